@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "shared/datum.h"
+
+namespace gasline {
+
+// A one-line field that only ever holds number text, complete or on its way:
+// a change that makes a valid number delivers it as a Real; a change to an incomplete
+// text ("", "-", "1.", "1e-") stays and delivers nothing; any other change is undone,
+// with the caret back where it was.
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumericEdit(const QString& initialText, QWidget* parent = nullptr);
+
+    // Real for a complete number, Null otherwise.
+    TData value() const;
+    // Writes the datum by the number-text rule, keeping the caret; counts as a change.
+    void setFromDatum(const TData& datum);
+
+signals:
+    void valueChanged(const gasline::TData& value);
+
+private:
+    void onTextChanged(const QString& text);
+    QString lastValidText_;
+    int lastValidCaret_ = 0;
+};
+
+} // namespace gasline

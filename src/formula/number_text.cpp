@@ -1,0 +1,216 @@
+#include "formula/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace gasline {
+
+std::string realToText(double value) {
+    if (value == 0.0) {
+        return "0";
+    }
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "INF" : "-INF";
+    }
+    // d.dddddddddddddde±x: the fifteen significant digits, correctly rounded.
+    char scientific[40];
+    const auto result =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14);
+    const std::string_view text(scientific, static_cast<std::size_t>(result.ptr - scientific));
+
+    std::string out;
+    std::size_t pos = 0;
+    if (text[0] == '-') {
+        out += '-';
+        pos = 1;
+    }
+    std::string digits;
+    const std::size_t ePos = text.find('e');
+    for (std::size_t i = pos; i < ePos; ++i) {
+        if (text[i] != '.') {
+            digits += text[i];
+        }
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= 0) {
+        const int integerDigits = exponent + 1;
+        if (integerDigits >= count) {
+            out += digits;
+            out.append(static_cast<std::size_t>(integerDigits - count), '0');
+        } else {
+            out.append(digits, 0, static_cast<std::size_t>(integerDigits));
+            out += '.';
+            out.append(digits, static_cast<std::size_t>(integerDigits));
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+std::string datumToText(const TData& datum) {
+    switch (datum.kind()) {
+    case DataKind::Integer:
+        return std::to_string(datum.integerValue());
+    case DataKind::Real:
+        return realToText(datum.realValue());
+    case DataKind::String:
+        return datum.text();
+    default:
+        return {};
+    }
+}
+
+double textToReal(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    double value = 0.0;
+    double weight = 1.0;
+    bool inFraction = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            const int digit = c - '0';
+            if (inFraction) {
+                weight = weight * 0.1;
+                value = value + digit * weight;
+            } else {
+                value = value * 10.0 + digit;
+            }
+        } else if (c == '.') {
+            if (inFraction) {
+                break;
+            }
+            inFraction = true;
+        } else if (c == 'e' || c == 'E') {
+            value = value * std::pow(10.0, textToInteger(text.substr(i + 1)));
+            break;
+        }
+    }
+    return negative ? -value : value;
+}
+
+std::int32_t textToInteger(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::uint32_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    }
+    if (negative) {
+        value = 0u - value;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t realToInteger(double value) {
+    const double rounded = std::nearbyint(value);
+    // 2^63 itself is out of range; every double below it converts exactly.
+    if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0)) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(rounded)));
+}
+
+double datumToReal(const TData& datum) {
+    switch (datum.kind()) {
+    case DataKind::Integer:
+        return datum.integerValue();
+    case DataKind::Real:
+        return datum.realValue();
+    case DataKind::String:
+        return textToReal(datum.text());
+    default:
+        return 0.0;
+    }
+}
+
+std::int32_t datumToInteger(const TData& datum) {
+    switch (datum.kind()) {
+    case DataKind::Integer:
+        return datum.integerValue();
+    case DataKind::Real:
+        return realToInteger(datum.realValue());
+    case DataKind::String:
+        return textToInteger(datum.text());
+    default:
+        return 0;
+    }
+}
+
+double roundToStep(double value, double step) {
+    return step * std::nearbyint(value / step);
+}
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool isValidFieldText(std::string_view s) {
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < s.size() && isBlank(s[i])) {
+            ++i;
+        }
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        ++i;
+    }
+    std::size_t mantissaDigits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        ++mantissaDigits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0) {
+        return false;
+    }
+    skipBlanks();
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        skipBlanks();
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            ++i;
+        }
+        skipBlanks();
+        std::size_t exponentDigits = 0;
+        for (; i < s.size() && isDigit(s[i]); ++i) {
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0) {
+            return false;
+        }
+    }
+    return i == s.size();
+}
+
+} // namespace
+
+FieldText classifyFieldText(std::string_view text) {
+    if (isValidFieldText(text)) {
+        return FieldText::Valid;
+    }
+    std::string extended(text);
+    extended += '0';
+    return isValidFieldText(extended) ? FieldText::Incomplete : FieldText::Invalid;
+}
+
+} // namespace gasline

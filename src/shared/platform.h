@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace gasline {
+
+// The few things the program asks of the operating system, behind small interfaces so
+// that tests can record message boxes, step timers and see what would be opened.
+
+// A modal message box with the given text and title, one OK button, no icon, owned by
+// the main window. Returns when the user has closed it.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void show(const std::string& text, const std::string& title) = 0;
+};
+
+// A window-message timer. Ticks arrive on the user-interface thread; a tick that arrives
+// while a tick of the same timer is still being handled is dropped.
+class Timer {
+public:
+    using TickHandler = std::function<void()>;
+
+    explicit Timer(TickHandler onTick) : onTick_(std::move(onTick)) {}
+    virtual ~Timer() = default;
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // Starts the timer, or restarts it when it runs.
+    virtual void start(int intervalMs) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+
+protected:
+    void deliverTick() {
+        if (inTick_) {
+            return;
+        }
+        inTick_ = true;
+        onTick_();
+        inTick_ = false;
+    }
+
+private:
+    TickHandler onTick_;
+    bool inTick_ = false;
+};
+
+class TimerFactory {
+public:
+    virtual ~TimerFactory() = default;
+    virtual std::unique_ptr<Timer> createTimer(Timer::TickHandler onTick) = 0;
+};
+
+// The shell's "open" action, for documents (a file name, relative to the current
+// directory) and for web addresses. Returns false when the shell could not open it.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual bool open(const std::string& target) = 0;
+};
+
+struct LocalDateTime {
+    int year = 2000;
+    int month = 1;     // 1 to 12
+    int day = 1;       // 1 to 31
+    int dayOfWeek = 6; // 0 = Sunday
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalDateTime now() const = 0;
+};
+
+} // namespace gasline

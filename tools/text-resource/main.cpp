@@ -1,0 +1,46 @@
+// Build step: turns a UTF-8 text file of the source tree into the form the program
+// carries it in: Windows-1251 bytes, CR LF line breaks, one zero byte at the end.
+// A single line break at the very end of the file is dropped, so that editors that
+// end every file with one do not change the text.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "shared/cp1251.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: gasline-text-resource INPUT OUTPUT\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot read " << argv[1] << '\n';
+        return 1;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 20);
+    for (const char c : text) {
+        if (c == '\r') {
+            continue;
+        }
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    std::string bytes = gasline::cp1251::fromUtf8(crlf);
+    bytes += '\0';
+    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::cerr << "cannot write " << argv[2] << '\n';
+        return 1;
+    }
+    return 0;
+}
