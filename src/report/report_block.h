@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "shared/datum.h"
+#include "shared/platform.h"
+
+namespace gasline {
+
+// Fills the report template with the values of its value points and writes the report
+// file, spread over timer ticks, then asks the shell to open the file.
+class ReportBlock {
+public:
+    static constexpr int kValuePointCount = 70;
+    static constexpr const char* kFileName = "Отчет.doc";
+
+    // `templateText`: the report template, UTF-8, lines separated by CR LF.
+    // The report is written into `directory` (the current directory of the process by default).
+    ReportBlock(std::string templateText, TimerFactory& timers, Shell& shell, MessageBoxes& boxes,
+                std::filesystem::path directory = {});
+    ~ReportBlock();
+    ReportBlock(const ReportBlock&) = delete;
+    ReportBlock& operator=(const ReportBlock&) = delete;
+
+    // Work 0: start a generation.
+    void start(const TData& datum = {});
+    // Value point `index` (0 to 69) fills the placeholder "[index+1]".
+    void connectValue(int index, DataPoint point);
+    // Event 0: progress of the replacement phase, Integer 0 to 29.
+    void onProgress(EventPoint handler);
+
+    bool isGenerating() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The date text: in the order Y, M, W, D, h, m, s every occurrence of that letter in
+// `format` becomes the year, month, day of the week, day, hour, minute and second,
+// values below 10 with a leading zero. "D.M.Y" gives "05.03.2026".
+std::string formatDate(std::string format, const LocalDateTime& time);
+
+} // namespace gasline
