@@ -1,11 +1,11 @@
 #pragma once
 
+#include "shared/datum.h"
+#include "shared/platform.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "shared/datum.h"
-#include "shared/platform.h"
 
 namespace gasline {
 
