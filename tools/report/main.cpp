@@ -1,0 +1,108 @@
+// Writes "Отчет.doc" from the report template with the values the velocity page reports
+// after a Calculate with its start inputs, without the GUI, so that the report can be
+// checked in a real word processor.
+//
+// usage: gasline-report TEMPLATE_RESOURCE [DIRECTORY]
+// TEMPLATE_RESOURCE is the template as the program carries it (the encoded "STR1").
+#include "report/report_block.h"
+#include "shared/cp1251.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace gasline;
+
+// Runs the timers one after the other until all have stopped, in place of a message loop.
+class SteppedTimer : public Timer {
+public:
+    using Timer::Timer;
+    void start(int) override { active_ = true; }
+    void stop() override { active_ = false; }
+    bool isActive() const override { return active_; }
+    void tick() { deliverTick(); }
+
+private:
+    bool active_ = false;
+};
+
+class SteppedTimers : public TimerFactory {
+public:
+    std::unique_ptr<Timer> createTimer(Timer::TickHandler onTick) override {
+        auto timer = std::make_unique<SteppedTimer>(std::move(onTick));
+        timers_.push_back(timer.get());
+        return timer;
+    }
+    void runUntilStopped() {
+        for (SteppedTimer* timer : timers_) {
+            while (timer->isActive()) {
+                timer->tick();
+            }
+        }
+    }
+
+private:
+    std::vector<SteppedTimer*> timers_;
+};
+
+class PrintingShell : public Shell {
+public:
+    bool open(const std::string& target) override {
+        std::cout << "written: " << target << '\n';
+        return true;
+    }
+};
+
+class StderrBoxes : public MessageBoxes {
+public:
+    void show(const std::string& text, const std::string& title) override {
+        std::cerr << title << ' ' << text << '\n';
+        shown = true;
+    }
+    bool shown = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: gasline-report TEMPLATE_RESOURCE [DIRECTORY]\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot read " << argv[1] << '\n';
+        return 1;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!bytes.empty() && bytes.back() == '\0') {
+        bytes.pop_back();
+    }
+
+    SteppedTimers timers;
+    PrintingShell shell;
+    StderrBoxes boxes;
+    ReportBlock block(cp1251::toUtf8(bytes), timers, shell, boxes,
+                      argc == 3 ? std::filesystem::path(argv[2]) : std::filesystem::path());
+
+    const LocalDateTime date{2026, 3, 5, 4, 12, 0, 0};
+    const std::pair<int, TData> values[] = {
+        {0, TData::string("1144")},  {3, TData::string("Сеть низкого давления")},
+        {4, TData::string("180")},   {5, TData::real(43.4807)},
+        {6, TData::string("41")},    {7, TData::string("250")},
+        {8, TData::string("Сталь")}, {9, TData::string("Velumar")},
+        {10, TData::string("6.47")}, {11, TData::string(formatDate("D.M.Y", date))},
+    };
+    for (const auto& [index, value] : values) {
+        block.connectValue(index, [value = value](const TData&) { return value; });
+    }
+    block.start();
+    timers.runUntilStopped();
+    return boxes.shown ? 1 : 0;
+}
