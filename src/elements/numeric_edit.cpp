@@ -1,1 +1,59 @@
-// (being written)
+#include "elements/numeric_edit.h"
+
+#include "elements/text.h"
+#include "formula/number_text.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace gasline {
+
+NumericEdit::NumericEdit(const QString& initialText, QWidget* parent) : QLineEdit(initialText, parent) {
+    if (classifyFieldText(toUtf8(initialText)) == FieldText::Valid) {
+        lastValidText_ = initialText;
+        lastValidCaret_ = cursorPosition();
+    }
+    connect(this, &QLineEdit::textChanged, this, &NumericEdit::onTextChanged);
+}
+
+TData NumericEdit::value() const {
+    const std::string current = toUtf8(text());
+    if (classifyFieldText(current) != FieldText::Valid) {
+        return TData::null();
+    }
+    return TData::real(textToReal(current));
+}
+
+void NumericEdit::setFromDatum(const TData& datum) {
+    const int caret = cursorPosition();
+    {
+        // The change is handled once below, after the caret is back; a text equal to the
+        // present one must count as a change too, which textChanged would not report.
+        const QSignalBlocker handledBelow(this);
+        setText(datumToQString(datum));
+        setCursorPosition(std::min<int>(caret, static_cast<int>(text().size())));
+    }
+    onTextChanged();
+}
+
+void NumericEdit::onTextChanged() {
+    const std::string current = toUtf8(text());
+    switch (classifyFieldText(current)) {
+    case FieldText::Valid:
+        lastValidText_ = text();
+        lastValidCaret_ = cursorPosition();
+        emit valueChanged(TData::real(textToReal(current)));
+        break;
+    case FieldText::Incomplete:
+        break;
+    case FieldText::Invalid: {
+        // Undoing is not a change of its own: the restored number was delivered already.
+        const QSignalBlocker undoQuietly(this);
+        setText(lastValidText_);
+        setCursorPosition(lastValidCaret_);
+        break;
+    }
+    }
+}
+
+} // namespace gasline

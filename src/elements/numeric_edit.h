@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QLineEdit>
-
 #include "shared/datum.h"
+
+#include <QLineEdit>
 
 namespace gasline {
 
 // A one-line field that only ever holds number text, complete or on its way:
 // a change that makes a valid number delivers it as a Real; a change to an incomplete
 // text ("", "-", "1.", "1e-") stays and delivers nothing; any other change is undone,
-// with the caret back where it was.
+// bringing back the text and caret of the last change that made a valid number.
 class NumericEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ signals:
     void valueChanged(const gasline::TData& value);
 
 private:
-    void onTextChanged(const QString& text);
+    void onTextChanged();
     QString lastValidText_;
     int lastValidCaret_ = 0;
 };

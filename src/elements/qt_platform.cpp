@@ -1,1 +1,73 @@
-// (being written)
+#include "elements/qt_platform.h"
+
+#include "elements/text.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+namespace gasline {
+
+namespace {
+
+class QtTimer : public Timer {
+public:
+    explicit QtTimer(TickHandler onTick) : Timer(std::move(onTick)) {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { deliverTick(); });
+    }
+    void start(int intervalMs) override { timer_.start(intervalMs); }
+    void stop() override { timer_.stop(); }
+    bool isActive() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+};
+
+// Web addresses are recognised by their scheme; anything else is a file name, which
+// the shell resolves against the current directory.
+QUrl targetUrl(const QString& target) {
+    const QUrl asAddress(target, QUrl::StrictMode);
+    static const QStringList addressSchemes = {"http", "https", "ftp", "mailto"};
+    if (asAddress.isValid() && addressSchemes.contains(asAddress.scheme(), Qt::CaseInsensitive)) {
+        return asAddress;
+    }
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
+}
+
+} // namespace
+
+void QtMessageBoxes::show(const std::string& text, const std::string& title) {
+    QString shownText = toQString(text);
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, toQString(title), shownText, QMessageBox::Ok, owner_.data());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::unique_ptr<Timer> QtTimerFactory::createTimer(Timer::TickHandler onTick) {
+    return std::make_unique<QtTimer>(std::move(onTick));
+}
+
+bool QtShell::open(const std::string& target) {
+    return QDesktopServices::openUrl(targetUrl(toQString(target)));
+}
+
+LocalDateTime QtClock::now() const {
+    const QDateTime current = QDateTime::currentDateTime();
+    const QDate date = current.date();
+    const QTime time = current.time();
+    return {
+        .year = date.year(),
+        .month = date.month(),
+        .day = date.day(),
+        .dayOfWeek = date.dayOfWeek() % 7, // Qt counts Monday 1 ... Sunday 7
+        .hour = time.hour(),
+        .minute = time.minute(),
+        .second = time.second(),
+    };
+}
+
+} // namespace gasline

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QTextEdit>
-
 #include "shared/datum.h"
+
+#include <QTextEdit>
 
 namespace gasline {
 
@@ -24,6 +24,14 @@ public:
     // The first line and its colour, as the user sees them.
     QString firstLine() const;
     QColor firstLineColour() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Lines below the first are cut off by a bottom margin, and the view kept at the top.
+    void showFirstLineOnly();
 };
 
 } // namespace gasline
