@@ -1,0 +1,106 @@
+#include "pages/velocity/velocity_input_group.h"
+
+#include "elements/numeric_edit.h"
+#include "pages/velocity/check_input_message.h"
+#include "pages/velocity/page_controls.h"
+#include "pages/velocity/shared_value_names.h"
+
+namespace gasline {
+
+namespace {
+
+// Q = %1 in nm³/h, d = %2 in mm, p = %3 in MPa absolute; the velocity in m/s.
+constexpr const char* kVelocityAtNormalConditions = "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)";
+constexpr const char* kVelocityAtNetworkPressure = "(%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)) / 10 / %3";
+
+constexpr const char* kFlowStart = "1144";
+constexpr const char* kDiameterStart = "250";
+constexpr const char* kPressureStart = "0.325";
+
+// A caption and the numeric field below or beside it; the field is named after the caption
+// for assistive tools.
+NumericEdit* addCaptionedField(QWidget* group, const QString& name, const QString& caption,
+                               const QRect& captionGeometry, CaptionSize captionSize,
+                               const QString& startText, const QRect& fieldGeometry) {
+    addCaption(group, name + QStringLiteral("Caption"), caption, captionGeometry, captionSize);
+    auto* field = new NumericEdit(startText, group);
+    field->setObjectName(name + QStringLiteral("Field"));
+    field->setAccessibleName(caption);
+    field->setGeometry(fieldGeometry);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, kInputFieldColour);
+    field->setPalette(palette);
+    return field;
+}
+
+} // namespace
+
+VelocityInputGroup::VelocityInputGroup(Services& services, QWidget* parent)
+    : QGroupBox(QStringLiteral("Исходные данные"), parent),
+      flow_(services.values, shared_names::kFlow, kFlowStart),
+      diameter_(services.values, shared_names::kDiameter, kDiameterStart),
+      pressure_(services.values, shared_names::kPressure, kPressureStart),
+      velocity_({.formula = kVelocityAtNormalConditions, .argCount = 3}, services.boxes) {
+    setObjectName(QStringLiteral("velocityInputGroup"));
+    setAccessibleName(title());
+    setGeometry(5, 10, 294, 101);
+    fillBackground(*this, Qt::white);
+
+    diameterField_ =
+        addCaptionedField(this, QStringLiteral("diameter"), QStringLiteral("Диаметр газопровода (мм)"),
+                          QRect(5, 14, 143, 15), CaptionSize::FitText, kDiameterStart, QRect(5, 29, 140, 20));
+    flowField_ = addCaptionedField(
+        this, QStringLiteral("flow"), QStringLiteral("Расход газа при нормальных условиях (нм3/час)"),
+        QRect(160, 34, 118, 42), CaptionSize::FixedWrapped, kFlowStart, QRect(160, 76, 110, 20));
+    pressureField_ = addCaptionedField(this, QStringLiteral("pressure"),
+                                       QStringLiteral("Усредненное давление газа, абсолютное в сети (МПа)"),
+                                       QRect(5, 50, 153, 27), CaptionSize::FixedWrapped, kPressureStart,
+                                       QRect(5, 76, 140, 20));
+    // The pressure counts only at the network pressure, which a medium- or high-pressure
+    // category on the diameter page switches on.
+    pressureField_->setEnabled(false);
+
+    velocity_.connectArgument(1, flow_.dataPoint());
+    velocity_.connectArgument(2, diameter_.dataPoint());
+    velocity_.connectArgument(3, pressure_.dataPoint());
+    velocity_.onComputed([this](const TData& velocity) { emit velocityComputed(velocity); });
+    velocity_.onFailed([&boxes = services.boxes](const TData&) { showCheckInputMessage(boxes); });
+
+    // The diameter page hears of the new flow before the shared value changes.
+    connect(flowField_, &NumericEdit::valueChanged, this, [this](const TData& value) {
+        emit flowChanged(value);
+        flow_.store(value);
+    });
+    connect(diameterField_, &NumericEdit::valueChanged, this,
+            [this](const TData& value) { diameter_.store(value); });
+    connect(pressureField_, &NumericEdit::valueChanged, this,
+            [this](const TData& value) { pressure_.store(value); });
+}
+
+VelocityInputGroup::~VelocityInputGroup() = default;
+
+void VelocityInputGroup::calculateVelocity(const TData& datum) {
+    velocity_.calculate(datum);
+}
+
+void VelocityInputGroup::useNormalConditions() {
+    pressureField_->setEnabled(false);
+    velocity_.setFormulaText(kVelocityAtNormalConditions);
+}
+
+void VelocityInputGroup::useNetworkPressure() {
+    pressureField_->setEnabled(true);
+    velocity_.setFormulaText(kVelocityAtNetworkPressure);
+}
+
+void VelocityInputGroup::setPressureText(const TData& datum) {
+    // The new text is a change like a typed one: it reaches "Давление газа" even while
+    // the field is disabled, so the pressure is ready when the mode switches.
+    pressureField_->setFromDatum(datum);
+}
+
+QList<QWidget*> VelocityInputGroup::focusOrder() const {
+    return {diameterField_, pressureField_, flowField_};
+}
+
+} // namespace gasline
