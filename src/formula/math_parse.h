@@ -1,33 +1,25 @@
 #pragma once
 
+#include "formula/formula_error.h"
+#include "shared/datum.h"
+#include "shared/platform.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "shared/datum.h"
-#include "shared/platform.h"
-
 namespace gasline {
 
 enum class ResultKind { Real, Integer };
 enum class AngleUnit { Radians, Degrees };
-
-enum class FormulaErrorCode { Syntax = 0, Calculation = 1 };
-
-struct FormulaError {
-    FormulaErrorCode code;
-    int position; // characters (single bytes) before the scan point when the error surfaced
-};
 
 enum class SetFormulaResult {
     Accepted,
     NotAString, // the datum was not a String: the formula stays as it was
     TooLong,    // longer than kMaxFormulaLength single-byte characters: the formula stays
 };
-
-inline constexpr std::size_t kMaxFormulaLength = 32766;
 
 class Evaluator;
 
@@ -63,7 +55,8 @@ public:
     void onComputed(EventPoint handler);
     void onFailed(EventPoint handler);
 
-    // Argument point k (1 to argCount); an unconnected point answers Break.
+    // Argument point k (1 to argCount; other numbers are ignored). An unconnected point
+    // answers Break.
     void connectArgument(int k, DataPoint point);
 
     // Data point Value: the last result, or the error datum after a failure.
@@ -75,6 +68,10 @@ public:
 
 private:
     class Arguments;
+    // The datum Computed and Value hand on for a result: Real, or Integer by the low 32 bits
+    // of the nearest integer.
+    TData resultDatum(double value) const;
+
     Settings settings_;
     MessageBoxes& boxes_;
     std::vector<DataPoint> arguments_;

@@ -36,7 +36,8 @@ std::string realToText(double value) {
         }
     }
     int exponent = 0;
-    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
@@ -93,11 +94,19 @@ double textToReal(std::string_view text) {
             }
             inFraction = true;
         } else if (c == 'e' || c == 'E') {
-            value = value * std::pow(10.0, textToInteger(text.substr(i + 1)));
+            value = scaleByPowerOfTen(value, textToInteger(text.substr(i + 1)));
             break;
         }
     }
     return negative ? -value : value;
+}
+
+double scaleByPowerOfTen(double mantissa, std::int32_t exponent) {
+    // Beyond 10^308 the power is infinite, and zero times infinity would not be zero.
+    if (mantissa == 0.0) {
+        return mantissa;
+    }
+    return mantissa * std::pow(10.0, exponent);
 }
 
 std::int32_t textToInteger(std::string_view text) {
@@ -158,8 +167,12 @@ double roundToStep(double value, double step) {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool isValidFieldText(std::string_view s) {
     std::size_t i = 0;

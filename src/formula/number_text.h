@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shared/datum.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "shared/datum.h"
 
 namespace gasline {
 
@@ -22,6 +22,9 @@ std::string datumToText(const TData& datum);
 // the first "." starts the fraction and a second one ends the reading; "e"/"E" ends the
 // mantissa and the rest is an exponent read by rule C; every other character is skipped.
 double textToReal(std::string_view text);
+// The mantissa times ten to the exponent, as rule B applies an exponent. A zero mantissa
+// stays zero whatever the exponent.
+double scaleByPowerOfTen(double mantissa, std::int32_t exponent);
 // Rule C: optional sign, then digits up to the first non-digit; wraps at 32 bits.
 std::int32_t textToInteger(std::string_view text);
 // Rule D: nearest integer, ties to even, the low 32 bits of the 64-bit result.

@@ -40,9 +40,13 @@ GlobalVar::GlobalVar(NamedValueTable& table, std::string_view name, std::string 
     *entry_ = TData::string(std::move(startText));
 }
 
-void GlobalVar::store(const TData& datum) { *entry_ = datum.withoutChain(); }
+void GlobalVar::store(const TData& datum) {
+    *entry_ = datum.withoutChain();
+}
 
-TData GlobalVar::value() const { return *entry_; }
+TData GlobalVar::value() const {
+    return *entry_;
+}
 
 DataPoint GlobalVar::dataPoint() const {
     const TData* entry = entry_;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "shared/datum.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "shared/datum.h"
 
 namespace gasline {
 

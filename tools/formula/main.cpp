@@ -1,1 +1,48 @@
-int main() { return 2; }
+// Checks a formula text by hand: evaluates it the way a formula element of the program
+// does, with each further command-line argument handed to its argument point as text.
+#include "formula/math_parse.h"
+#include "formula/number_text.h"
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The tool reports failures itself, through the Failed event; no box is ever shown.
+class NoMessageBoxes : public gasline::MessageBoxes {
+public:
+    void show(const std::string&, const std::string&) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace gasline;
+    if (argc < 2) {
+        std::cerr << "usage: gasline-formula FORMULA [ARG...]\n";
+        return 2;
+    }
+    NoMessageBoxes boxes;
+    MathParse::Settings settings;
+    settings.argCount = argc - 2;
+    MathParse formula(settings, boxes);
+    if (formula.setFormulaText(argv[1]) == SetFormulaResult::TooLong) {
+        std::cerr << "gasline-formula: the formula is longer than " << kMaxFormulaLength << " characters\n";
+        return 2;
+    }
+    for (int k = 1; k <= argc - 2; ++k) {
+        formula.connectArgument(
+            k, [text = std::string(argv[k + 1])](const TData&) { return TData::string(text); });
+    }
+    bool failed = false;
+    formula.onComputed([](const TData& result) { std::cout << datumToText(result) << '\n'; });
+    formula.onFailed([&failed](const TData&) { failed = true; });
+    formula.calculate();
+    if (failed) {
+        const FormulaError error = *formula.lastError();
+        std::cout << (error.code == FormulaErrorCode::Syntax ? "syntax error" : "calculation error")
+                  << " at position " << error.position << '\n';
+        return 1;
+    }
+    return 0;
+}
