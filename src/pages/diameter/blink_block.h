@@ -20,7 +20,6 @@ public:
     BlinkBlock(TimerFactory& timers, EnabledSetter setEnabled);
 
     void start();
-    bool isBlinking() const { return timer_->isActive(); }
 
 private:
     void onTick();

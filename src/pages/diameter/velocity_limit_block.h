@@ -12,7 +12,6 @@ public:
     static constexpr const char* kMediumHighPressureLimit = "15";
 
     void setLimit(std::string limitText) { limitText_ = std::move(limitText); }
-    const std::string& limit() const { return limitText_; }
 
     // Judges a rounded velocity: strictly above the limit is red. Returns the new colour.
     int judge(double roundedVelocity);
