@@ -4,6 +4,7 @@
 #include "elements/text.h"
 #include "pages/diameter/control_layout.h"
 #include "shared/named_values.h"
+#include "shared/shared_value_names.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -74,11 +75,11 @@ struct DiameterInputGroup::Parts {
     // Built in the order of the layout table: later controls lie over earlier ones where
     // they overlap (the unit labels over their captions).
     Parts(Services& services, DataPoint allowableLossSource, QWidget* group)
-        : categoryValue(services.values, "категория сети", kCategories[0]),
-          materialValue(services.values, "Материал газопровода", kMaterials[0]),
-          densityValue(services.values, "Плотность газа", kDensityField.initialText),
-          lengthValue(services.values, "Длина газопровода", kLengthField.initialText),
-          allowableLossValue(services.values, "Допустимые потери", kAllowableLossField.initialText),
+        : categoryValue(services.values, shared_names::kCategory, kCategories[0]),
+          materialValue(services.values, shared_names::kMaterial, kMaterials[0]),
+          densityValue(services.values, shared_names::kDensity, kDensityField.initialText),
+          lengthValue(services.values, shared_names::kLength, kLengthField.initialText),
+          allowableLossValue(services.values, shared_names::kAllowableLoss, kAllowableLossField.initialText),
           allowableLossSource(std::move(allowableLossSource)) {
         addCaption(group, {kCategoryCaption, {5, 14, 83, 16}});
         category = addList(group, kCategories, {5, 30, 285, 21}, kCategoryCaption, "Выбор категории сети");

@@ -9,7 +9,7 @@
 #include "pages/diameter/diameter_input_group.h"
 #include "pages/diameter/diameter_result_group.h"
 #include "pages/diameter/flow_regime_block.h"
-#include "pages/diameter/input_error_box.h"
+#include "pages/input_error_box.h"
 
 #include <QLineEdit>
 

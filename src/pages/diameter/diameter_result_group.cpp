@@ -7,11 +7,12 @@
 #include "formula/number_text.h"
 #include "pages/diameter/blink_block.h"
 #include "pages/diameter/control_layout.h"
-#include "pages/diameter/input_error_box.h"
 #include "pages/diameter/polyethylene_series_block.h"
 #include "pages/diameter/steel_series_block.h"
 #include "pages/diameter/velocity_limit_block.h"
+#include "pages/input_error_box.h"
 #include "shared/named_values.h"
+#include "shared/shared_value_names.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -85,9 +86,9 @@ TData fieldText(const QLineEdit* field) {
 struct DiameterResultGroup::Parts {
     Parts(Services& services, Inputs inputsIn, QWidget* group)
         : inputs(std::move(inputsIn)), errorBox(services.boxes, InputErrorBox::kResultsTitle),
-          densityValue(services.values, "Плотность газа", "0.72"),
-          lengthValue(services.values, "Длина газопровода"),
-          specificLossValue(services.values, "Удельные потери"), steelSeries(inputs.designDiameter),
+          densityValue(services.values, shared_names::kDensity, "0.72"),
+          lengthValue(services.values, shared_names::kLength),
+          specificLossValue(services.values, shared_names::kPressureDrop), steelSeries(inputs.designDiameter),
           polyethyleneSeries(inputs.designDiameter),
           velocityFormula({.formula = kStartVelocityFormula, .argCount = 3}, services.boxes),
           frictionFactorFormula({.formula = kTurbulentFrictionFormula, .argCount = 1}, services.boxes),

@@ -3,7 +3,7 @@
 #include "elements/text.h"
 #include "formula/number_text.h"
 #include "pages/velocity/rounded_result_display.h"
-#include "pages/velocity/shared_value_names.h"
+#include "shared/shared_value_names.h"
 
 namespace gasline {
 

@@ -1,9 +1,9 @@
 #include "pages/velocity/velocity_input_group.h"
 
 #include "elements/numeric_edit.h"
-#include "pages/velocity/check_input_message.h"
+#include "pages/input_error_box.h"
 #include "pages/velocity/page_controls.h"
-#include "pages/velocity/shared_value_names.h"
+#include "shared/shared_value_names.h"
 
 namespace gasline {
 
@@ -64,7 +64,8 @@ VelocityInputGroup::VelocityInputGroup(Services& services, QWidget* parent)
     velocity_.connectArgument(2, diameter_.dataPoint());
     velocity_.connectArgument(3, pressure_.dataPoint());
     velocity_.onComputed([this](const TData& velocity) { emit velocityComputed(velocity); });
-    velocity_.onFailed([&boxes = services.boxes](const TData&) { showCheckInputMessage(boxes); });
+    velocity_.onFailed(
+        [box = InputErrorBox(services.boxes, InputErrorBox::kPageTitle)](const TData&) { box.show(); });
 
     // The diameter page hears of the new flow before the shared value changes.
     connect(flowField_, &NumericEdit::valueChanged, this, [this](const TData& value) {

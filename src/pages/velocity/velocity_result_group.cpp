@@ -5,12 +5,12 @@
 #include "elements/text.h"
 #include "elements/text_resource.h"
 #include "formula/number_text.h"
-#include "pages/velocity/check_input_message.h"
+#include "pages/input_error_box.h"
 #include "pages/velocity/page_controls.h"
 #include "pages/velocity/reynolds_display_block.h"
-#include "pages/velocity/shared_value_names.h"
 #include "pages/velocity/velocity_display_block.h"
 #include "report/report_block.h"
+#include "shared/shared_value_names.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,7 +171,8 @@ void VelocityResultGroup::connectFormulas(Services& services) {
     pressureDrop_.onComputed([this](const TData& pressureDrop) { showPressureDrop(pressureDrop); });
     specificLoss_.onComputed([this](const TData& specificLoss) { showSpecificLoss(specificLoss); });
     for (MathParse* formula : {&reynolds_, &frictionFactor_, &pressureDrop_, &specificLoss_}) {
-        formula->onFailed([&boxes = services.boxes](const TData&) { showCheckInputMessage(boxes); });
+        formula->onFailed(
+            [box = InputErrorBox(services.boxes, InputErrorBox::kPageTitle)](const TData&) { box.show(); });
     }
 }
 

@@ -2,8 +2,7 @@
 
 namespace gasline::shared_names {
 
-// The names under which the velocity page finds the values it shares with the diameter
-// page and the report.
+// The names under which the pages and the report share their values.
 inline constexpr const char* kFlow = "Стандартный расход";
 inline constexpr const char* kDiameter = "Диаметр газопровода";
 inline constexpr const char* kPressure = "Давление газа";

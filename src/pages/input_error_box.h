@@ -6,9 +6,9 @@
 
 namespace gasline {
 
-// The box that asks the user to check the input after a failed formula. The page and its
-// results group show the same text under different titles, so the user can tell which of
-// them complained.
+// The box that asks the user to check the input after a failed formula. The diameter page
+// and its results group show the same text under different titles, so the user can tell
+// which of them complained; the velocity page uses the page title throughout.
 class InputErrorBox {
 public:
     static constexpr const char* kText = "Проверьте правильность исходных данных!";
