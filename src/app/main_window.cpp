@@ -1,0 +1,188 @@
+#include "app/main_window.h"
+
+#include "app/form_geometry.h"
+#include "app/program_images.h"
+#include "app/tab_strip_style.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+namespace gasline {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Расчет диаметра газопровода согласно СП 42-101-2003");
+// The trailing spaces widen the tabs as the captions always had them.
+const QString kDiameterTabCaption = QStringLiteral("Гидравлический расчет     ");
+const QString kVelocityTabCaption = QStringLiteral("Расчет скорости газа         ");
+constexpr int kDiameterTab = 0;
+constexpr int kVelocityTab = 1;
+const QRect kTabStripGeometry(5, 5, 300, 350);
+const QRect kCalculateButtonGeometry(5, 275, 115, 25);
+
+QFont formFont(int pointSize = 8, int weight = QFont::Normal) {
+    return QFont(QStringLiteral("MS Sans Serif"), pointSize, weight);
+}
+
+void setBackground(QWidget& widget, const QColor& colour) {
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, colour);
+    widget.setPalette(colours);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services& services) {
+    buildForm();
+    buildTabStrip();
+    velocityPage_ = std::make_unique<VelocityPage>(services, clientArea_);
+    diameterPage_ = std::make_unique<DiameterPage>(services, clientArea_);
+    velocityPage_->setAccessibleName(kVelocityTabCaption.trimmed());
+    diameterPage_->setAccessibleName(kDiameterTabCaption.trimmed());
+    buildMenu();
+    helpWindow_ = std::make_unique<HelpWindow>(windowIcon());
+    splash_ = std::make_unique<SplashWindow>(services.timers);
+    buildCalculateButton();
+    connectParts();
+}
+
+MainWindow::~MainWindow() {
+    for (const QMetaObject::Connection& link : links_) {
+        disconnect(link);
+    }
+}
+
+void MainWindow::buildForm() {
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon(QStringLiteral("ICON0")));
+    setFont(formFont());
+    placeSizeableForm(*this, {20, 105}, {314, 534});
+    // Fully transparent until the splash has ended.
+    setWindowOpacity(0.0);
+    clientArea_ = new QWidget(this);
+    setBackground(*clientArea_, Qt::white);
+    setCentralWidget(clientArea_);
+}
+
+void MainWindow::buildTabStrip() {
+    // The strip's body lies under the pages, which cover it, so its tabs hold nothing and
+    // only the headers show; choosing a tab brings the matching page to the top instead.
+    tabStrip_ = std::make_unique<QTabWidget>(clientArea_);
+    tabStrip_->setGeometry(kTabStripGeometry);
+    tabStrip_->setFont(formFont());
+    auto* style = new TabStripStyle;
+    style->setParent(tabStrip_.get());
+    tabStrip_->tabBar()->setStyle(style);
+    setBackground(*tabStrip_, palette().color(QPalette::Button));
+    for (const QString& caption : {kDiameterTabCaption, kVelocityTabCaption}) {
+        tabStrip_->addTab(new QWidget, caption);
+    }
+    tabStrip_->setCurrentIndex(kDiameterTab);
+}
+
+void MainWindow::buildMenu() {
+    menuBar_ = std::make_unique<QMenuBar>(this);
+    aboutItem_ = menuBar_->addAction(QStringLiteral("О программе"));
+    // Without a menu key of its own the help would be out of reach of the keyboard.
+    aboutItem_->setShortcut(QKeySequence::HelpContents);
+    auto* picture = new QLabel(menuBar_.get());
+    picture->setPixmap(programBitmap(QStringLiteral("BITMAP0")));
+    picture->setContentsMargins(3, 0, 3, 0);
+    menuBar_->setCornerWidget(picture, Qt::TopLeftCorner);
+    setMenuBar(menuBar_.get());
+}
+
+void MainWindow::buildCalculateButton() {
+    calculateButton_ = std::make_unique<FlatButton>(QStringLiteral("Расчитать"), clientArea_);
+    calculateButton_->setGeometry(kCalculateButtonGeometry);
+    calculateButton_->setFont(formFont(12, QFont::Bold));
+    calculateButton_->setToolTip(QStringLiteral("Выполнить расчет"));
+}
+
+void MainWindow::connectParts() {
+    struct Relay {
+        void (DiameterPage::*event)(const TData&);
+        void (VelocityPage::*work)(const TData&);
+    };
+    // Diameter page events 0, 1 and 5 go to velocity page work points that do nothing,
+    // and events 7 and 8 go nowhere; only these carry something across.
+    static constexpr Relay kDiameterToVelocity[] = {
+        {&DiameterPage::lowPressureChosen, &VelocityPage::useLowPressure},
+        {&DiameterPage::mediumHighPressureChosen, &VelocityPage::useMediumHighPressure},
+        {&DiameterPage::pressureChanged, &VelocityPage::setPressureText},
+        {&DiameterPage::pressureDropFormulaChosen, &VelocityPage::setPressureDropFormula},
+        {&DiameterPage::pressureDropCaptionChosen, &VelocityPage::setPressureDropCaption},
+    };
+    DiameterPage* const diameter = diameterPage_.get();
+    VelocityPage* const velocity = velocityPage_.get();
+    for (const Relay& relay : kDiameterToVelocity) {
+        links_.push_back(connect(diameter, relay.event, velocity, relay.work));
+    }
+    // Printing first brings the diameter results up to date, then writes the report.
+    links_.push_back(
+        connect(velocity, &VelocityPage::printRequested, this, [diameter, velocity](const TData& datum) {
+            diameter->calculate(datum);
+            velocity->generateReport(datum);
+        }));
+    links_.push_back(connect(velocity, &VelocityPage::flowChanged, diameter, &DiameterPage::setFlowText));
+    velocity->setDiameterChannels(diameter->channelBundle());
+
+    links_.push_back(connect(tabStrip_.get(), &QTabWidget::currentChanged, this, &MainWindow::selectPage));
+    links_.push_back(
+        connect(calculateButton_.get(), &QAbstractButton::clicked, this, &MainWindow::calculateSelectedPage));
+    links_.push_back(connect(aboutItem_, &QAction::triggered, helpWindow_.get(),
+                             [help = helpWindow_.get()] { help->showHelp(TData::null()); }));
+    links_.push_back(connect(splash_.get(), &SplashWindow::ended, this, &MainWindow::endSplashPhase));
+}
+
+void MainWindow::start() {
+    splash_->showSplash(TData::null());
+    show();
+    splash_->startUp();
+}
+
+void MainWindow::selectPage(int index) {
+    if (index == kDiameterTab) {
+        diameterPage_->showPage();
+    } else if (index == kVelocityTab) {
+        velocityPage_->showPage();
+    } else {
+        return;
+    }
+    // The button lies over the pages and must stay above whichever came to the top.
+    calculateButton_->raise();
+    calculateButton_->show();
+}
+
+void MainWindow::calculateSelectedPage() {
+    // The tab is read at the click, so the calculated page is always the one in view.
+    if (tabStrip_->currentIndex() == kDiameterTab) {
+        diameterPage_->calculate(TData::null());
+    } else {
+        velocityPage_->calculate(TData::null());
+    }
+}
+
+void MainWindow::endSplashPhase() {
+    setWindowOpacity(1.0);
+}
+
+QWidget* MainWindow::pageBelow() const {
+    return tabStrip_->currentIndex() == kDiameterTab ? static_cast<QWidget*>(velocityPage_.get())
+                                                     : static_cast<QWidget*>(diameterPage_.get());
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    // The page below the selected one is covered, so the keyboard passes over its controls.
+    // Each step moves one widget along the chain, so the chain's length bounds the walk.
+    const qsizetype chainLength = findChildren<QWidget*>().size();
+    bool moved = QMainWindow::focusNextPrevChild(next);
+    for (qsizetype steps = 0; moved && steps < chainLength && pageBelow()->isAncestorOf(focusWidget());
+         ++steps) {
+        moved = QMainWindow::focusNextPrevChild(next);
+    }
+    return moved;
+}
+
+} // namespace gasline

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/help_window.h"
+#include "app/splash_window.h"
+#include "elements/flat_button.h"
+#include "pages/diameter/diameter_page.h"
+#include "pages/velocity/velocity_page.h"
+#include "shared/services.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <memory>
+#include <vector>
+
+namespace gasline {
+
+// The root of the program: the main form with its tab strip, menu and Calculate button,
+// the two pages, the help window and the splash. It holds no engineering logic; it routes
+// the user's actions to the pages and relays the pages' events to each other.
+//
+// The parts are members in the order they are built, so that they are destroyed in the
+// reverse order; the form itself is the object and goes last.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Services& services);
+    ~MainWindow() override;
+
+    // The start-up notifications, in the order the forms were built: the main form shows
+    // the splash and is shown itself, still transparent; the help window stays hidden; the
+    // splash keys its background away and is shown.
+    void start();
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void buildForm();
+    void buildTabStrip();
+    void buildMenu();
+    void buildCalculateButton();
+    void connectParts();
+
+    void selectPage(int index);
+    void calculateSelectedPage();
+    void endSplashPhase();
+    QWidget* pageBelow() const;
+
+    QWidget* clientArea_ = nullptr;
+    std::unique_ptr<QTabWidget> tabStrip_;
+    std::unique_ptr<VelocityPage> velocityPage_;
+    std::unique_ptr<DiameterPage> diameterPage_;
+    std::unique_ptr<QMenuBar> menuBar_;
+    QAction* aboutItem_ = nullptr;
+    std::unique_ptr<HelpWindow> helpWindow_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<FlatButton> calculateButton_;
+    // The links between the parts, made once everything is built and cut before anything
+    // is destroyed, so that no event travels while the scheme is incomplete.
+    std::vector<QMetaObject::Connection> links_;
+};
+
+} // namespace gasline

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "elements/qt_platform.h"
+#include "shared/named_values.h"
+#include "shared/services.h"
+
+namespace gasline {
+
+// The real services of one run of the program, over Qt.
+struct QtServices {
+    NamedValueTable values;
+    QtMessageBoxes boxes;
+    QtTimerFactory timers;
+    QtShell shell;
+    QtClock clock;
+    Services services{values, boxes, timers, shell, clock};
+};
+
+} // namespace gasline

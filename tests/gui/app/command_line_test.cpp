@@ -1,0 +1,50 @@
+#include "app/command_line.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace gasline {
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;
+    bool answered;
+};
+
+const CommandLineCase kCases[] = {
+    {"exact", {"/ih"}, true},
+    {"in double quotes", {"\"/ih\""}, true},
+    {"followed by more", {"/ih", "x"}, true},
+    {"capitals", {"/IH"}, false},
+    {"one capital", {"/Ih"}, false},
+    {"second argument", {"x", "/ih"}, false},
+    {"with a trailing space", {"/ih "}, false},
+    {"an opening quote only", {"\"/ih"}, false},
+    {"other dash", {"-ih"}, false},
+    {"no arguments", {}, false},
+    {"empty argument", {""}, false},
+    {"just quotes", {"\"\""}, false},
+};
+
+TEST(CommandLine, OnlyAFirstArgumentOfExactlySlashIhShowsTheMakerAndEnds) {
+    for (const CommandLineCase& row : kCases) {
+        SCOPED_TRACE(row.name);
+        testing::RecordingMessageBoxes boxes;
+        const std::optional<int> exitCode = answerCommandLine(row.arguments, boxes);
+        if (row.answered) {
+            EXPECT_EQ(exitCode, 0);
+            EXPECT_EQ(boxes.boxes,
+                      (std::vector<testing::RecordedBox>{{"Сделано в Quillet.", "Quillet Info"}}));
+        } else {
+            EXPECT_FALSE(exitCode.has_value());
+            EXPECT_TRUE(boxes.boxes.empty());
+        }
+        // Answering the command line never builds a window.
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace gasline

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/font_substitutes.h"
+#include "app/main_window.h"
+#include "support/fakes.h"
+
+#include <QAbstractButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gasline::testing {
+
+// The whole program on fake services, started as main() starts it.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() { window.start(); }
+    // Before the window is built, as main() does it.
+    static void SetUpTestSuite() { installFontSubstitutes(); }
+
+    QTabBar* tabs() { return window.findChild<QTabBar*>(); }
+    DiameterPage* diameterPage() { return window.findChild<DiameterPage*>(); }
+    VelocityPage* velocityPage() { return window.findChild<VelocityPage*>(); }
+    QAbstractButton* calculateButton() {
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->text() == QStringLiteral("Расчитать")) {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no Calculate button";
+        return nullptr;
+    }
+
+    void clickTab(int index) {
+        QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->tabRect(index).center());
+    }
+    void clickCalculate() { QTest::mouseClick(calculateButton(), Qt::LeftButton); }
+
+    // The part of the main form that the user sees at `point` of its client area.
+    QWidget* partOnTopAt(QPoint point) {
+        QWidget* const client = window.centralWidget();
+        QWidget* part = client->childAt(point);
+        while (part != nullptr && part->parentWidget() != client) {
+            part = part->parentWidget();
+        }
+        return part;
+    }
+    // The page the user sees where both pages lie.
+    QWidget* pageOnTop() {
+        const QRect shared = diameterPage()->geometry() & velocityPage()->geometry();
+        return partOnTopAt(shared.center());
+    }
+
+    template <class Widget> Widget* control(QWidget* page, const QString& accessibleName) {
+        for (Widget* candidate : page->findChildren<Widget*>()) {
+            if (candidate->accessibleName() == accessibleName) {
+                return candidate;
+            }
+        }
+        ADD_FAILURE() << "no control named " << accessibleName.toStdString();
+        return nullptr;
+    }
+
+    TData shared(const char* name) const { return fakes.values.find(name).value_or(TData::breakValue()); }
+
+    FakeServices fakes;
+    MainWindow window{fakes.services};
+};
+
+} // namespace gasline::testing

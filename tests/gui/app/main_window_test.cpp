@@ -1,0 +1,196 @@
+#include "elements/numeric_edit.h"
+#include "main_window_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <cmath>
+
+namespace gasline::testing {
+namespace {
+
+constexpr int kDiameterTab = 0;
+constexpr int kVelocityTab = 1;
+constexpr int kMediumHighPressure = 3;
+constexpr int kLowPressureNetwork = 0;
+
+const QString kFlow = QStringLiteral("Расход газа при нормальных условиях (нм3/час)");
+const QString kCategory = QStringLiteral("Категория сети");
+const QString kDiameterPressure = QStringLiteral("Усредненное давление газа, абсолютное в сети");
+const QString kVelocityPressure = QStringLiteral("Усредненное давление газа, абсолютное в сети (МПа)");
+
+void retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+TEST_F(MainWindowTest, ShowsTheFormAsSetOut) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет диаметра газопровода согласно СП 42-101-2003"));
+    EXPECT_EQ(window.pos(), QPoint(20, 105));
+    EXPECT_FALSE(window.windowIcon().isNull());
+    ASSERT_EQ(tabs()->count(), 2);
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("Гидравлический расчет     "));
+    EXPECT_EQ(tabs()->tabText(1), QStringLiteral("Расчет скорости газа         "));
+    EXPECT_EQ(tabs()->currentIndex(), kDiameterTab);
+    EXPECT_EQ(pageOnTop(), diameterPage());
+    EXPECT_EQ(diameterPage()->accessibleName(), QStringLiteral("Гидравлический расчет"));
+    EXPECT_EQ(velocityPage()->accessibleName(), QStringLiteral("Расчет скорости газа"));
+
+    QAbstractButton* calculate = calculateButton();
+    EXPECT_EQ(calculate->geometry(), QRect(5, 275, 115, 25));
+    EXPECT_EQ(calculate->toolTip(), QStringLiteral("Выполнить расчет"));
+    EXPECT_EQ(calculate->accessibleName(), QStringLiteral("Расчитать"));
+    EXPECT_TRUE(calculate->font().bold());
+    EXPECT_EQ(calculate->font().pointSize(), 12);
+
+    const QList<QAction*> items = window.menuBar()->actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.first()->text(), QStringLiteral("О программе"));
+    EXPECT_EQ(items.first()->menu(), nullptr);
+}
+
+TEST_F(MainWindowTest, CalculateReachesOnlyThePageOfTheSelectedTab) {
+    int diameterCalculations = 0;
+    QObject::connect(diameterPage(), &DiameterPage::calculationFinished, &window,
+                     [&diameterCalculations] { ++diameterCalculations; });
+
+    clickCalculate();
+    EXPECT_EQ(diameterCalculations, 1);
+    // The velocity page shows and keeps its velocity only when it calculates.
+    EXPECT_TRUE(shared("скорость газа").isNull());
+
+    clickTab(kVelocityTab);
+    clickCalculate();
+    EXPECT_EQ(diameterCalculations, 1);
+    EXPECT_EQ(shared("скорость газа"), TData::string("6.47"));
+
+    clickTab(kDiameterTab);
+    clickCalculate();
+    EXPECT_EQ(diameterCalculations, 2);
+}
+
+TEST_F(MainWindowTest, ClickOnTheSelectedTabFiresNothing) {
+    // Put the other page on top behind the tab strip's back: a tab event would undo that.
+    velocityPage()->raise();
+    clickTab(kDiameterTab);
+    EXPECT_EQ(pageOnTop(), velocityPage());
+
+    clickTab(kVelocityTab);
+    diameterPage()->raise();
+    clickTab(kVelocityTab);
+    EXPECT_EQ(pageOnTop(), diameterPage());
+}
+
+TEST_F(MainWindowTest, CalculateButtonStaysOnTopOfThePageOfEachTab) {
+    const QPoint onButton = calculateButton()->geometry().center();
+    for (const int tab : {kVelocityTab, kDiameterTab, kVelocityTab, kDiameterTab}) {
+        SCOPED_TRACE(tab);
+        clickTab(tab);
+        EXPECT_EQ(pageOnTop(), tab == kDiameterTab ? static_cast<QWidget*>(diameterPage())
+                                                   : static_cast<QWidget*>(velocityPage()));
+        EXPECT_EQ(partOnTopAt(onButton), calculateButton());
+        EXPECT_TRUE(calculateButton()->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, FlowTypedOnTheVelocityPageReachesTheDiameterPage) {
+    retype(control<NumericEdit>(velocityPage(), kFlow), QStringLiteral("2000"));
+    EXPECT_EQ(control<NumericEdit>(diameterPage(), kFlow)->text(), QStringLiteral("2000"));
+}
+
+TEST_F(MainWindowTest, PressureTypedOnTheDiameterPageReachesTheVelocityPage) {
+    control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kMediumHighPressure);
+    retype(control<NumericEdit>(diameterPage(), kDiameterPressure), QStringLiteral("0.6"));
+    EXPECT_EQ(control<NumericEdit>(velocityPage(), kVelocityPressure)->text(), QStringLiteral("0.6"));
+}
+
+TEST_F(MainWindowTest, CategoryChosenOnTheDiameterPageSwitchesTheVelocityPageFormulas) {
+    auto* category = control<QComboBox>(diameterPage(), kCategory);
+    const auto velocityPageLabel = [this](const QString& start) -> QString {
+        for (QLabel* label : velocityPage()->findChildren<QLabel*>()) {
+            if (label->text().startsWith(start)) {
+                return label->text();
+            }
+        }
+        return {};
+    };
+    const auto calculateVelocityPage = [this] {
+        clickTab(kVelocityTab);
+        clickCalculate();
+        return std::pair{shared("скорость газа"), shared("Удельные потери")};
+    };
+
+    category->setCurrentIndex(kMediumHighPressure);
+    EXPECT_EQ(velocityPageLabel(QStringLiteral("Падение давления")),
+              QStringLiteral("Падение давления на расч. длине газ-да (МПа2)"));
+    const auto [velocityAtPressure, dropAtPressure] = calculateVelocityPage();
+
+    clickTab(kDiameterTab);
+    category->setCurrentIndex(kLowPressureNetwork);
+    EXPECT_EQ(velocityPageLabel(QStringLiteral("Падение давления")),
+              QStringLiteral("Падение давления на расч. длине газ-да (Па)"));
+    const auto [velocityAtNormal, dropAtNormal] = calculateVelocityPage();
+
+    // At the network's absolute pressure of 0.325 MPa the gas is 3.25 times denser.
+    EXPECT_EQ(velocityAtNormal, TData::string("6.47"));
+    EXPECT_EQ(velocityAtPressure, TData::string("1.99"));
+    // The pressure drop formula came across with the category: the same pipe and flow give
+    // a difference of squared pressures in MPa² instead of a drop in Pa.
+    ASSERT_EQ(dropAtNormal.kind(), DataKind::Real);
+    ASSERT_EQ(dropAtPressure.kind(), DataKind::Real);
+    EXPECT_GT(dropAtNormal.realValue(), 1000 * dropAtPressure.realValue());
+}
+
+TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
+    const auto reportRunning = [this] {
+        return std::any_of(fakes.timers.timers.begin(), fakes.timers.timers.end(),
+                           [](ManualTimer* timer) { return timer->isActive() && timer->interval() == 1; });
+    };
+    std::vector<bool> reportRunningAtDiameterCalculation;
+    QObject::connect(diameterPage(), &DiameterPage::calculationFinished, &window,
+                     [&] { reportRunningAtDiameterCalculation.push_back(reportRunning()); });
+
+    clickTab(kVelocityTab);
+    QAbstractButton* print = control<QAbstractButton>(velocityPage(), QStringLiteral("Вывод на печать"));
+    QTest::mouseClick(print, Qt::LeftButton);
+
+    EXPECT_EQ(reportRunningAtDiameterCalculation, std::vector<bool>{false});
+    EXPECT_TRUE(reportRunning());
+}
+
+TEST_F(MainWindowTest, KeyboardPassesOverTheCoveredPage) {
+    for (const int tab : {kDiameterTab, kVelocityTab}) {
+        clickTab(tab);
+        QWidget* const covered = tab == kDiameterTab ? static_cast<QWidget*>(velocityPage())
+                                                     : static_cast<QWidget*>(diameterPage());
+        QWidget* const inView = tab == kDiameterTab ? static_cast<QWidget*>(diameterPage())
+                                                    : static_cast<QWidget*>(velocityPage());
+        QApplication::setActiveWindow(&window);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "tab " << tab << (key == Qt::Key_Tab ? " forward" : " backward"));
+            tabs()->setFocus();
+            std::vector<QWidget*> reached;
+            for (int step = 0; step < 12; ++step) {
+                QWidget* const current = QApplication::focusWidget();
+                ASSERT_NE(current, nullptr);
+                QTest::keyClick(current, key);
+                reached.push_back(QApplication::focusWidget());
+                ASSERT_NE(reached.back(), nullptr);
+                EXPECT_FALSE(covered->isAncestorOf(reached.back()))
+                    << reached.back()->accessibleName().toStdString();
+            }
+            EXPECT_TRUE(std::any_of(reached.begin(), reached.end(),
+                                    [inView](QWidget* widget) { return inView->isAncestorOf(widget); }));
+            if (key == Qt::Key_Backtab) {
+                // Going back from the tab strip the Calculate button comes first.
+                EXPECT_EQ(reached.front(), calculateButton());
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace gasline::testing
