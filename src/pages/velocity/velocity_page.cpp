@@ -27,6 +27,8 @@ QPlainTextEdit* addDescription(QWidget* page) {
     description->setFrameShape(QFrame::NoFrame);
     description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     description->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text is editable, but Tab must still move on, or a keyboard user is stuck here.
+    description->setTabChangesFocus(true);
     QPalette palette = description->palette();
     palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Light));
     description->setPalette(palette);

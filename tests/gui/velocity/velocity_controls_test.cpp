@@ -4,6 +4,7 @@
 #include "velocity_page_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -116,6 +117,18 @@ TEST_F(VelocityPageTest, DescriptionIsTheEditableScrollableTextAboutPermissibleV
     EXPECT_EQ(description.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(description.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(description.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(VelocityPageTest, TabMovesOnFromTheDescriptionInsteadOfTypingIntoIt) {
+    auto& description = control<QPlainTextEdit>("description");
+    const QString text = description.toPlainText();
+    QApplication::setActiveWindow(&window);
+    description.setFocus();
+
+    QTest::keyClick(&description, Qt::Key_Tab);
+
+    EXPECT_EQ(QApplication::focusWidget(), &control("Велумар"));
+    EXPECT_EQ(description.toPlainText(), text);
 }
 
 TEST_F(VelocityPageTest, ReportFurnitureStartsIdle) {
