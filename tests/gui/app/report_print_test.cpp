@@ -1,0 +1,72 @@
+#include "main_window_fixture.h"
+#include "shared/cp1251.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace gasline::testing {
+namespace {
+
+constexpr int kVelocityTab = 1;
+
+// The whole program printing its report into a directory of its own, as a user would:
+// with the velocity tab selected, Calculate, then "Вывод на печать".
+class ReportPrintTest : public MainWindowTest {
+protected:
+    ReportPrintTest() : previousDirectory_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
+    ~ReportPrintTest() override { QDir::setCurrent(previousDirectory_); }
+
+    void print() {
+        QTest::mouseClick(control<QAbstractButton>(velocityPage(), QStringLiteral("Вывод на печать")),
+                          Qt::LeftButton);
+        fakes.timers.runAll();
+    }
+    // The report as the word processor gets it, decoded from its single-byte code page.
+    std::string report() const {
+        std::ifstream in(QDir(directory_.path()).filePath(QStringLiteral("Отчет.doc")).toStdString(),
+                         std::ios::binary);
+        return cp1251::toUtf8(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    std::string title() const {
+        const std::string text = report();
+        const auto start = text.find("<title>");
+        const auto end = text.find("</title>");
+        if (start == std::string::npos || end == std::string::npos) {
+            return "(no title)";
+        }
+        return text.substr(start + 7, end - start - 7);
+    }
+
+private:
+    QTemporaryDir directory_;
+    QString previousDirectory_;
+};
+
+TEST_F(ReportPrintTest, ReportAfterAVelocityCalculationCarriesItsResultsAndTheDay) {
+    clickTab(kVelocityTab);
+    clickCalculate();
+
+    print();
+
+    EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180 43.4807 41 250 Сталь Velumar 6.47 05.03.2026 12");
+    const std::string text = report();
+    EXPECT_NE(text.find("43.4807</b> Па/м"), std::string::npos);
+    EXPECT_NE(text.find("6.47</b>"), std::string::npos);
+    EXPECT_NE(text.find("05.03.2026г."), std::string::npos);
+    EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"Отчет.doc"});
+}
+
+TEST_F(ReportPrintTest, ReportBeforeAnyVelocityCalculationLeavesItsResultsEmpty) {
+    clickTab(kVelocityTab);
+
+    print();
+
+    EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180  41 250 Сталь Velumar  05.03.2026 12");
+}
+
+} // namespace
+} // namespace gasline::testing
