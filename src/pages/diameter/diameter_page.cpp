@@ -3,6 +3,7 @@
 #include "elements/flat_button.h"
 #include "elements/lookup_list.h"
 #include "elements/text.h"
+#include "engineering/formulas.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
 #include "pages/diameter/control_layout.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr const char* kPageName = "Гидравлический расчет";
 constexpr const char* kSiteHint = "Нажав кнопку Вы посетите сайт разработчиков программы.";
 const QColor kCream(255, 251, 240);
-
-// Coefficient A of the low-pressure categories: a fixed text, not a computed value.
-constexpr const char* kLowPressureCoefficientA = "626";
-
-constexpr const char* kPressureCoefficientFormula = "(0.101325/(%1*162*pi^2))*10^0";
-constexpr const char* kSpecificLossFormula = "%1 / (1.1 * %2)";
-constexpr const char* kDesignDiameterFormula =
-    "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10";
 
 struct LookupSpec {
     const char* caption;
@@ -51,9 +44,10 @@ LookupList* addLookupList(QWidget* page, const LookupSpec& spec) {
 struct DiameterPage::Parts {
     explicit Parts(Services& servicesIn)
         : services(servicesIn), errorBox(services.boxes, InputErrorBox::kPageTitle),
-          pressureCoefficientFormula({.formula = kPressureCoefficientFormula, .argCount = 1}, services.boxes),
-          specificLossFormula({.formula = kSpecificLossFormula, .argCount = 2}, services.boxes),
-          designDiameterFormula({.formula = kDesignDiameterFormula, .argCount = 7}, services.boxes) {}
+          pressureCoefficientFormula({.formula = formulas::kPressureCoefficient, .argCount = 1},
+                                     services.boxes),
+          specificLossFormula({.formula = formulas::kSpecificAllowableLoss, .argCount = 2}, services.boxes),
+          designDiameterFormula({.formula = formulas::kDesignDiameter, .argCount = 7}, services.boxes) {}
 
     void build(DiameterPage* page);
     void connectFormulas();
@@ -97,7 +91,7 @@ void DiameterPage::Parts::build(DiameterPage* page) {
                                 page);
 
     addCaption(page, {"категория сети (A)", {450, 25, 98, 17}});
-    coefficientA = new QLineEdit(QString::fromUtf8(kLowPressureCoefficientA), page);
+    coefficientA = new QLineEdit(QString::fromUtf8(formulas::kLowPressureCoefficient), page);
     placeControl(coefficientA, {420, 45, 165, 20}, QString::fromUtf8("категория сети (A)"), kWhite);
     coefficientB =
         addLookupList(page, {"материал (B)", {475, 95, 69, 17}, {420, 115, 165, 40}, {"0.022", "0.0446"}});
@@ -188,7 +182,7 @@ void DiameterPage::Parts::applyCategory(DiameterPage* page, const TData& datum) 
     pressureCoefficientFormula.calculate(datum);
     QString a;
     if (category >= 0 && category < DiameterInputGroup::kMediumHighPressureCategory) {
-        a = QString::fromUtf8(kLowPressureCoefficientA);
+        a = QString::fromUtf8(formulas::kLowPressureCoefficient);
     } else if (category == DiameterInputGroup::kMediumHighPressureCategory) {
         a = datumToQString(pressureCoefficientFormula.value()); // empty after a failure
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
 #include "shared/datum.h"
 #include "shared/services.h"
+
+#include <QWidget>
 
 namespace gasline {
 

@@ -3,12 +3,13 @@
 #include "elements/numeric_edit.h"
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
+#include "engineering/formulas.h"
+#include "engineering/polyethylene_series_block.h"
+#include "engineering/steel_series_block.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
 #include "pages/diameter/blink_block.h"
 #include "pages/diameter/control_layout.h"
-#include "pages/diameter/polyethylene_series_block.h"
-#include "pages/diameter/steel_series_block.h"
 #include "pages/diameter/velocity_limit_block.h"
 #include "pages/input_error_box.h"
 #include "shared/named_values.h"
@@ -33,29 +34,21 @@ struct DiameterResultGroup::PressureClass {
 namespace {
 
 constexpr DiameterResultGroup::PressureClass kLowPressure{
-    "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)",
+    formulas::kVelocityAtNormalConditions,
     VelocityLimitBlock::kLowPressureLimit,
     "Удельные потери (Па/м)",
-    "626.1 * %1 * (%2^2) * %3 * %4 / ((%5/10)^5)",
+    formulas::kLowPressureDrop,
     "Падение давления на расч. длине газ-да (Па)",
 };
 
 // Gas at the average pressure rather than at normal conditions; the drop is P1² − P2².
 constexpr DiameterResultGroup::PressureClass kMediumHighPressure{
-    "(%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)) / 10 / %3",
+    formulas::kVelocityAtNetworkPressure,
     VelocityLimitBlock::kMediumHighPressureLimit,
     "Удельные потери (МПа/м)",
-    "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)",
+    formulas::kMediumHighPressureDrop,
     "Падение давления на расч. длине газ-да (МПа2)",
 };
-
-// Until the first category choice; gives the low-pressure velocity up to the last digits.
-constexpr const char* kStartVelocityFormula = "%1/3600/pi/%2 / %2*4000000";
-
-constexpr const char* kTurbulentFrictionFormula = "1/((1.82*lg(%1)-1.64)^2)";
-constexpr const char* kSmoothFrictionFormula = "0.3164/%1^0.25";
-constexpr double kReynoldsThreshold = 100000;
-constexpr const char* kPressureConstant = "0.151325";
 
 constexpr int kBlack = 0;
 constexpr int kRed = 255;
@@ -90,8 +83,10 @@ struct DiameterResultGroup::Parts {
           lengthValue(services.values, shared_names::kLength),
           specificLossValue(services.values, shared_names::kPressureDrop), steelSeries(inputs.designDiameter),
           polyethyleneSeries(inputs.designDiameter),
-          velocityFormula({.formula = kStartVelocityFormula, .argCount = 3}, services.boxes),
-          frictionFactorFormula({.formula = kTurbulentFrictionFormula, .argCount = 1}, services.boxes),
+          velocityFormula({.formula = formulas::kVelocityBeforeCategoryChoice, .argCount = 3},
+                          services.boxes),
+          frictionFactorFormula({.formula = formulas::kTurbulentFrictionFactor, .argCount = 1},
+                                services.boxes),
           pressureDropFormula({.formula = kLowPressure.pressureDropFormula, .argCount = 6}, services.boxes) {
         addCaption(group, {kDesignDiameterCaption, {5, 15, 132, 12}, true});
         designDiameterField = new NumericEdit(QStringLiteral("0"), group);
@@ -174,7 +169,8 @@ DiameterResultGroup::DiameterResultGroup(Services& services, Inputs inputs, QWid
     p.pressureDropFormula.connectArgument(4, p.lengthValue.dataPoint());
     p.pressureDropFormula.connectArgument(5,
                                           [&p](const TData&) { return fieldText(p.standardDiameterField); });
-    p.pressureDropFormula.connectArgument(6, [](const TData&) { return TData::string(kPressureConstant); });
+    p.pressureDropFormula.connectArgument(
+        6, [](const TData&) { return TData::string(formulas::kPressureConstant); });
     p.pressureDropFormula.onComputed([this](const TData& drop) { showPressureDrop(drop); });
     p.pressureDropFormula.onFailed([&p](const TData&) { p.errorBox.show(); });
 
@@ -268,9 +264,10 @@ void DiameterResultGroup::usePressureDropOf(const PressureClass& pressureClass) 
 void DiameterResultGroup::showReynoldsNumber(const TData& reynolds) {
     Parts& p = *parts_;
     const double value = datumToReal(reynolds);
-    const bool turbulent = value > kReynoldsThreshold;
+    const bool turbulent = value > formulas::kReynoldsThreshold;
     p.reynoldsColour = turbulent ? kRed : kBlack;
-    p.frictionFactorFormula.setFormulaText(turbulent ? kTurbulentFrictionFormula : kSmoothFrictionFormula);
+    p.frictionFactorFormula.setFormulaText(turbulent ? formulas::kTurbulentFrictionFactor
+                                                     : formulas::kSmoothPipeFrictionFactor);
     p.reynoldsField->clearText();
     p.reynoldsField->addOnTop(datumToQString(reynolds), p.reynoldsColour);
     p.frictionFactorFormula.calculate(reynolds);

@@ -1,14 +1,17 @@
 #include "pages/diameter/flow_regime_block.h"
 
+#include "engineering/formulas.h"
 #include "formula/number_text.h"
 
 namespace gasline {
 
 FlowRegimeBlock::FlowRegimeBlock(Inputs inputs, MessageBoxes& boxes)
-    : inputs_(std::move(inputs)), reynoldsFormula_({.formula = kReynoldsFormula, .argCount = 3}, boxes) {
+    : inputs_(std::move(inputs)),
+      reynoldsFormula_({.formula = formulas::kReynoldsNumber, .argCount = 3}, boxes) {
     reynoldsFormula_.connectArgument(1, inputs_.flow);
     reynoldsFormula_.connectArgument(2, [this](const TData&) { return diameterCopy_; });
-    reynoldsFormula_.connectArgument(3, [](const TData&) { return TData::string(kViscosity); });
+    reynoldsFormula_.connectArgument(
+        3, [](const TData&) { return TData::string(formulas::kKinematicViscosity); });
     reynoldsFormula_.onComputed([this](const TData& reynolds) { onComputed(reynolds); });
     reynoldsFormula_.onFailed([this](const TData& code) {
         if (failed_) {

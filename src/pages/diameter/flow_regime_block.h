@@ -31,9 +31,6 @@ public:
     // Event 2: the Reynolds formula failed; carries its error code.
     void onFailed(EventPoint handler) { failed_ = std::move(handler); }
 
-    static constexpr const char* kReynoldsFormula = "(0.0354 * %1) / (%2/10) / %3";
-    static constexpr const char* kViscosity = "0.0000145"; // kinematic viscosity of the gas, m2/s
-
 private:
     void onComputed(const TData& reynolds);
 

@@ -1,5 +1,6 @@
 #include "pages/velocity/reynolds_display_block.h"
 
+#include "engineering/formulas.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
 #include "pages/velocity/rounded_result_display.h"
@@ -7,9 +8,7 @@
 namespace gasline {
 
 namespace {
-constexpr double kReynoldsThreshold = 100000;
 // At or below the threshold; there is no laminar branch.
-constexpr const char* kSmoothFrictionFactor = "0.3164/%1^0.25";
 } // namespace
 
 ReynoldsDisplayBlock::ReynoldsDisplayBlock(RichTextField& field, MathParse& frictionFactor)
@@ -19,8 +18,9 @@ void ReynoldsDisplayBlock::show(const TData& reynolds) {
     // The regime is decided on the number as shown; the friction factor itself is then
     // computed from the unrounded one.
     const double rounded = roundToStep(datumToReal(reynolds), kDisplayStep);
-    const bool turbulent = rounded > kReynoldsThreshold;
-    frictionFactor_.setFormulaText(turbulent ? kTurbulentFrictionFactor : kSmoothFrictionFactor);
+    const bool turbulent = rounded > formulas::kReynoldsThreshold;
+    frictionFactor_.setFormulaText(turbulent ? formulas::kTurbulentFrictionFactor
+                                             : formulas::kSmoothPipeFrictionFactor);
     showRoundedResult(field_, rounded, turbulent);
 }
 

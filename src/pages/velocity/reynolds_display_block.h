@@ -7,9 +7,6 @@ namespace gasline {
 class MathParse;
 class RichTextField;
 
-// λ = 1/(1.82·lg Re − 1.64)² for a Reynolds number above 100000.
-inline constexpr const char* kTurbulentFrictionFactor = "1/((1.82*lg(%1)-1.64)^2)";
-
 // Shows the Reynolds number rounded to hundredths, red above 100000, and by that rounded
 // number chooses the friction-factor formula for the turbulent or the smooth regime.
 class ReynoldsDisplayBlock {

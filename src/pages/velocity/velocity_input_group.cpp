@@ -1,6 +1,7 @@
 #include "pages/velocity/velocity_input_group.h"
 
 #include "elements/numeric_edit.h"
+#include "engineering/formulas.h"
 #include "pages/input_error_box.h"
 #include "pages/velocity/page_controls.h"
 #include "shared/shared_value_names.h"
@@ -8,10 +9,6 @@
 namespace gasline {
 
 namespace {
-
-// Q = %1 in nm³/h, d = %2 in mm, p = %3 in MPa absolute; the velocity in m/s.
-constexpr const char* kVelocityAtNormalConditions = "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)";
-constexpr const char* kVelocityAtNetworkPressure = "(%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)) / 10 / %3";
 
 constexpr const char* kFlowStart = "1144";
 constexpr const char* kDiameterStart = "250";
@@ -40,7 +37,7 @@ VelocityInputGroup::VelocityInputGroup(Services& services, QWidget* parent)
       flow_(services.values, shared_names::kFlow, kFlowStart),
       diameter_(services.values, shared_names::kDiameter, kDiameterStart),
       pressure_(services.values, shared_names::kPressure, kPressureStart),
-      velocity_({.formula = kVelocityAtNormalConditions, .argCount = 3}, services.boxes) {
+      velocity_({.formula = formulas::kVelocityAtNormalConditions, .argCount = 3}, services.boxes) {
     setObjectName(QStringLiteral("velocityInputGroup"));
     setAccessibleName(title());
     setGeometry(5, 10, 294, 101);
@@ -86,12 +83,12 @@ void VelocityInputGroup::calculateVelocity(const TData& datum) {
 
 void VelocityInputGroup::useNormalConditions() {
     pressureField_->setEnabled(false);
-    velocity_.setFormulaText(kVelocityAtNormalConditions);
+    velocity_.setFormulaText(formulas::kVelocityAtNormalConditions);
 }
 
 void VelocityInputGroup::useNetworkPressure() {
     pressureField_->setEnabled(true);
-    velocity_.setFormulaText(kVelocityAtNetworkPressure);
+    velocity_.setFormulaText(formulas::kVelocityAtNetworkPressure);
 }
 
 void VelocityInputGroup::setPressureText(const TData& datum) {

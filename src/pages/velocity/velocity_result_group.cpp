@@ -4,6 +4,7 @@
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
 #include "elements/text_resource.h"
+#include "engineering/formulas.h"
 #include "formula/number_text.h"
 #include "pages/input_error_box.h"
 #include "pages/velocity/page_controls.h"
@@ -31,16 +32,6 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kStartTexts{{
     {shared_names::kAllowableLoss, "180"},
     {shared_names::kMaterial, "Сталь"},
 }};
-
-// Re = 0.0354·Q / ((d/10)·ν), Q in nm³/h, d in mm, ν in m²/s.
-constexpr const char* kReynoldsNumber = "(0.0354 * %1) / (%2/10) / %3";
-constexpr const char* kKinematicViscosity = "0.0000145";
-// ΔP = 626.1·λ·Q²·ρ·L / (d/10)⁵ in Pa, the low-pressure formula; the diameter page sends
-// the medium/high-pressure one, which also uses the pressure constant %6.
-constexpr const char* kLowPressureDrop = "626.1 * %1 * (%2^2) * %3 * %4 / ((%5/10)^5)";
-constexpr const char* kPressureConstant = "0.151325";
-// The allowable loss per metre of the design length, lengthened by 10 % for local resistances.
-constexpr const char* kSpecificAllowableLoss = "%1 / (1.1 * %2)";
 
 // Pressure drop and specific allowable loss are shown to millionths.
 constexpr double kLossStep = 0.000001;
@@ -93,10 +84,10 @@ std::pair<QLabel*, RichTextField*> addResultField(QWidget* group, const ResultFi
 VelocityResultGroup::VelocityResultGroup(Services& services, QWidget* parent)
     : QGroupBox(QStringLiteral("Результат расчета"), parent),
       pressureDropValue_(services.values, shared_names::kPressureDrop),
-      reynolds_({.formula = kReynoldsNumber, .argCount = 3}, services.boxes),
-      frictionFactor_({.formula = kTurbulentFrictionFactor, .argCount = 1}, services.boxes),
-      pressureDrop_({.formula = kLowPressureDrop, .argCount = 6}, services.boxes),
-      specificLoss_({.formula = kSpecificAllowableLoss, .argCount = 2}, services.boxes) {
+      reynolds_({.formula = formulas::kReynoldsNumber, .argCount = 3}, services.boxes),
+      frictionFactor_({.formula = formulas::kTurbulentFrictionFactor, .argCount = 1}, services.boxes),
+      pressureDrop_({.formula = formulas::kLowPressureDrop, .argCount = 6}, services.boxes),
+      specificLoss_({.formula = formulas::kSpecificAllowableLoss, .argCount = 2}, services.boxes) {
     setObjectName(QStringLiteral("velocityResultGroup"));
     setAccessibleName(title());
     setGeometry(5, 275, 292, 153);
@@ -153,7 +144,7 @@ void VelocityResultGroup::connectFormulas(Services& services) {
     NamedValueTable& values = services.values;
     reynolds_.connectArgument(1, shared(values, shared_names::kFlow));
     reynolds_.connectArgument(2, shared(values, shared_names::kDiameter));
-    reynolds_.connectArgument(3, constantText(kKinematicViscosity));
+    reynolds_.connectArgument(3, constantText(formulas::kKinematicViscosity));
     // The friction factor is computed from the unrounded Reynolds number; after a failed
     // Reynolds number it reads the error and fails as well.
     frictionFactor_.connectArgument(1, reynolds_.valuePoint());
@@ -162,7 +153,7 @@ void VelocityResultGroup::connectFormulas(Services& services) {
     pressureDrop_.connectArgument(3, shared(values, shared_names::kDensity));
     pressureDrop_.connectArgument(4, shared(values, shared_names::kLength));
     pressureDrop_.connectArgument(5, shared(values, shared_names::kDiameter));
-    pressureDrop_.connectArgument(6, constantText(kPressureConstant));
+    pressureDrop_.connectArgument(6, constantText(formulas::kPressureConstant));
     specificLoss_.connectArgument(1, shared(values, shared_names::kAllowableLoss));
     specificLoss_.connectArgument(2, shared(values, shared_names::kLength));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/diameter/standard_series_block.h"
+#include "engineering/standard_series_block.h"
 
 namespace gasline {
 

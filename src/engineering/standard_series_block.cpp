@@ -1,4 +1,4 @@
-#include "pages/diameter/standard_series_block.h"
+#include "engineering/standard_series_block.h"
 
 namespace gasline {
 

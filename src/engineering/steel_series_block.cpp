@@ -1,4 +1,4 @@
-#include "pages/diameter/steel_series_block.h"
+#include "engineering/steel_series_block.h"
 
 #include <array>
 

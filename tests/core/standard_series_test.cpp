@@ -1,5 +1,5 @@
-#include "pages/diameter/polyethylene_series_block.h"
-#include "pages/diameter/steel_series_block.h"
+#include "engineering/polyethylene_series_block.h"
+#include "engineering/steel_series_block.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "pages/diameter/polyethylene_series_block.h"
+#include "engineering/polyethylene_series_block.h"
 
 #include <array>
 
