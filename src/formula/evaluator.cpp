@@ -11,53 +11,36 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
 
-BinaryOperator sumOperatorOf(const Token& t) {
-    if (t.kind == TokenKind::Operator) {
-        if (t.symbol == '+') {
-            return BinaryOperator::Add;
-        }
-        if (t.symbol == '-') {
-            return BinaryOperator::Subtract;
-        }
-    }
-    return BinaryOperator::None;
+bool isTermOperator(BinaryOperator op) {
+    return op >= BinaryOperator::Multiply && op <= BinaryOperator::Modulo;
 }
 
-BinaryOperator termOperatorOf(const Token& t) {
-    if (t.kind == TokenKind::Operator) {
-        if (t.symbol == '*') {
-            return BinaryOperator::Multiply;
-        }
-        if (t.symbol == '/') {
-            return BinaryOperator::Divide;
-        }
-    } else if (t.kind == TokenKind::Name) {
-        if (t.name.kind == NameKind::Div) {
-            return BinaryOperator::IntegerDivide;
-        }
-        if (t.name.kind == NameKind::Mod) {
-            return BinaryOperator::Modulo;
-        }
-    }
-    return BinaryOperator::None;
+bool isSumOperator(BinaryOperator op) {
+    return op == BinaryOperator::Add || op == BinaryOperator::Subtract;
 }
 
 } // namespace
 
-// One evaluation: the scanner, and this evaluation's share of the frame stack and of the
-// argument cache. Frames and cache entries are addressed by index, never held across an
-// argument read, because a read may start another evaluation that grows the vectors.
+// One evaluation: the scanner, the frames and the argument cache. The outermost evaluation
+// uses the evaluator's frames and cache; one started by an argument read, while another is
+// under way, gets its own.
 class Evaluator::Run {
 public:
     Run(Evaluator& evaluator, ArgumentSource& arguments)
         : evaluator_(evaluator), arguments_(arguments), scanner_(evaluator.text_->c_str()),
-          frameBase_(evaluator.frames_.size()), cacheBase_(evaluator.cache_.size()) {
-        ++evaluator_.running_;
-        evaluator_.cache_.resize(cacheBase_ + static_cast<std::size_t>(evaluator_.settings_.argCount));
+          argCount_(evaluator.settings_.argCount), evaluation_(++evaluator.evaluations_) {
+        if (evaluator_.running_++ == 0) {
+            frameStorage_ = &evaluator_.frames_;
+            cache_ = evaluator_.cache_.data();
+        } else {
+            ownFrames_.resize(kInitialFrames);
+            frameStorage_ = &ownFrames_;
+            ownCache_.resize(static_cast<std::size_t>(argCount_));
+            cache_ = ownCache_.data();
+        }
+        frames_ = frameStorage_->data();
     }
     ~Run() {
-        evaluator_.frames_.resize(frameBase_);
-        evaluator_.cache_.resize(cacheBase_);
         if (--evaluator_.running_ == 0) {
             evaluator_.retiredTexts_.clear();
         }
@@ -72,338 +55,363 @@ private:
     enum class Step {
         Operand, // an operand is due next
         Value,   // an operand's value is ready
-        Done,
         Failed,
     };
+    // Small enough to come back in registers.
+    struct Outcome {
+        Step step;
+        double value = 0.0;
+    };
 
-    Step operand(double& value);
-    Step name(double& value);
-    Step argumentReference(double& value);
-    Step plainArgument(int k, double& value);
-    Step complete(double& value);
-    Step close(double& value);
-    Step closeFunctionArgument(double& value);
-    Step element(int k, double index, double& value);
-    Step matrixElement(int k, double row, double column, double& value);
-    Step call(int k, double x, double& value);
-    Step number(const TData& datum, double& value);
+    Outcome otherPrimary(bool negate);
+    Outcome name(bool negate);
+    Outcome argumentReference(bool negate);
+    Outcome plainArgument(int k);
+    Outcome closeOther(double value);
+    Outcome closeFunctionArgument(double value);
+    Outcome element(int k, double index);
+    Outcome matrixElement(int k, double row, double column);
+    Outcome call(int k, double x);
+    Outcome number(const TData& datum);
 
-    Step fail(FormulaErrorCode code) {
+    Outcome fail(FormulaErrorCode code) {
         failure_ = {code, scanner_.consumed()};
-        return Step::Failed;
+        return {Step::Failed};
+    }
+    std::nullopt_t failed(FormulaErrorCode code) {
+        fail(code);
+        return std::nullopt;
+    }
+    // After the scanner has moved on past a ready value.
+    Outcome valueThenNext(double value) {
+        scanner_.next();
+        return {Step::Value, value};
     }
     const Token& token() const { return scanner_.token(); }
-    Frame& top() { return evaluator_.frames_.back(); }
-    void open(Opened opened, int point = 0, FunctionId function = FunctionId::Cos) {
-        Frame frame;
-        frame.opened = opened;
+    // Opens a nesting; `negate` is the sign written before it, kept in the frame below.
+    void open(Opened opened, bool negate, int point = 0, FunctionId function = FunctionId::Cos) {
+        if (depth_ > 0) {
+            top().negate = negate;
+        }
+        if (depth_ == frameStorage_->size()) {
+            frameStorage_->resize(depth_ * 2);
+            frames_ = frameStorage_->data();
+        }
+        Frame& frame = frames_[depth_++];
+        frame.arguments = 0;
         frame.point = point;
+        frame.sumOperator = BinaryOperator::None;
+        frame.termOperator = BinaryOperator::None;
+        frame.powerPending = false;
+        frame.opened = opened;
         frame.function = function;
-        evaluator_.frames_.push_back(frame);
     }
-    void closeFrame() { evaluator_.frames_.pop_back(); }
+    // Closes the top nesting. True when a minus sign stood before it: its value, an operand
+    // of the frame below, is to be negated.
+    bool closeFrame() {
+        --depth_;
+        return top().negate;
+    }
+    static Outcome withSign(bool negate, Outcome outcome) {
+        if (negate) {
+            outcome.value = -outcome.value;
+        }
+        return outcome;
+    }
+    Frame& top() { return frames_[depth_ - 1]; }
 
     Evaluator& evaluator_;
     ArgumentSource& arguments_;
     Scanner scanner_;
-    std::size_t frameBase_;
-    std::size_t cacheBase_;
+    int argCount_;
+    std::uint64_t evaluation_;
+    std::vector<Frame>* frameStorage_;
+    std::vector<Frame> ownFrames_;
+    Frame* frames_;
+    std::size_t depth_ = 0;
+    std::vector<CachedArgument> ownCache_;
+    CachedArgument* cache_;
     FormulaError failure_{FormulaErrorCode::Syntax, 0};
 };
 
+// The grammar's recursion, Expression to Term to Power to Signed to Primary and back into
+// Expression for every nesting, runs as a loop over an operand and the operators around it.
+// Each frame holds the operands waiting at the three binary levels of the expression in
+// one nesting; a ready operand is folded into them, tightest level first, until an
+// operator asks for the next operand or the nesting closes and its value becomes an
+// operand of the frame below.
 std::optional<double> Evaluator::Run::execute() {
-    open(Opened::Formula);
+    open(Opened::Formula, false);
     scanner_.next();
-    double value = 0.0;
     for (;;) {
-        Step step = operand(value);
-        if (step == Step::Value) {
-            step = complete(value);
+        // Signed: an optional sign, then a Primary. A Primary that opens a nesting leaves its
+        // sign in the frame below, to be applied when the nesting closes.
+        bool negate = false;
+        if (isSumOperator(token().op)) {
+            negate = token().op == BinaryOperator::Subtract;
+            scanner_.next();
         }
-        if (step == Step::Done) {
-            return value;
+        double value = 0.0;
+        if (token().isNumber()) {
+            value = token().value;
+            if (!std::isfinite(value)) {
+                return failed(FormulaErrorCode::Calculation); // a literal beyond the double range
+            }
+            scanner_.next();
+        } else if (token().is(TokenKind::OpenParenthesis)) {
+            scanner_.next();
+            open(Opened::Parenthesis, negate);
+            continue;
+        } else {
+            const Outcome primary =
+                token().is(TokenKind::Percent) ? argumentReference(negate) : otherPrimary(negate);
+            if (primary.step == Step::Failed) {
+                return std::nullopt;
+            }
+            if (primary.step == Step::Operand) {
+                continue;
+            }
+            value = primary.value;
         }
-        if (step == Step::Failed) {
-            return std::nullopt;
+        if (negate) {
+            value = -value;
+        }
+
+        for (;;) {
+            Frame* f = &top();
+            if (f->powerPending) {
+                f->powerPending = false;
+                value = applyOperator(BinaryOperator::Power, f->base, value);
+                if (!std::isfinite(value)) {
+                    return failed(FormulaErrorCode::Calculation);
+                }
+            }
+            const BinaryOperator op = token().op;
+            if (op == BinaryOperator::Power) {
+                f->base = value;
+                f->powerPending = true;
+                scanner_.next();
+                break;
+            }
+            if (f->termOperator != BinaryOperator::None) {
+                value = applyOperator(f->termOperator, f->term, value);
+                f->termOperator = BinaryOperator::None;
+                if (!std::isfinite(value)) {
+                    return failed(FormulaErrorCode::Calculation);
+                }
+            }
+            if (isTermOperator(op)) {
+                f->term = value;
+                f->termOperator = op;
+                scanner_.next();
+                break;
+            }
+            if (f->sumOperator != BinaryOperator::None) {
+                value = applyOperator(f->sumOperator, f->sum, value);
+                f->sumOperator = BinaryOperator::None;
+                if (!std::isfinite(value)) {
+                    return failed(FormulaErrorCode::Calculation);
+                }
+            }
+            if (isSumOperator(op)) {
+                f->sum = value;
+                f->sumOperator = op;
+                scanner_.next();
+                break;
+            }
+            // No operator follows: the expression of this nesting is complete.
+            if (f->opened == Opened::Parenthesis) {
+                if (!token().is(TokenKind::CloseParenthesis)) {
+                    return failed(FormulaErrorCode::Syntax);
+                }
+                if (closeFrame()) {
+                    value = -value;
+                }
+                scanner_.next();
+                continue;
+            }
+            if (f->opened == Opened::Formula) {
+                if (!token().is(TokenKind::End)) {
+                    return failed(FormulaErrorCode::Syntax);
+                }
+                if (evaluator_.settings_.integerResult && !nearestInt64(value)) {
+                    return failed(FormulaErrorCode::Calculation);
+                }
+                return value;
+            }
+            const Outcome closed = closeOther(value);
+            if (closed.step == Step::Failed) {
+                return std::nullopt;
+            }
+            if (closed.step == Step::Operand) {
+                break;
+            }
+            value = closed.value;
         }
     }
 }
 
-// Signed: an optional sign, then a Primary. A Primary that opens a nesting leaves its sign
-// in the frame below, to be applied when the nesting closes.
-Evaluator::Run::Step Evaluator::Run::operand(double& value) {
-    bool negate = false;
-    if (token().isOperator('-') || token().isOperator('+')) {
-        negate = token().symbol == '-';
-        scanner_.next();
-    }
-    top().negate = negate;
-    const Token& t = token();
-    switch (t.kind) {
-    case TokenKind::Delimiter:
-        if (t.symbol == '%') {
-            return argumentReference(value);
-        }
-        if (t.symbol == '(') {
-            scanner_.next();
-            open(Opened::Parenthesis);
-            return Step::Operand;
-        }
-        break;
-    case TokenKind::Integer:
-    case TokenKind::Real:
-    case TokenKind::Hexadecimal:
-        if (!std::isfinite(t.value)) {
-            return fail(FormulaErrorCode::Calculation); // a literal beyond the double range
-        }
-        value = t.value;
-        scanner_.next();
-        return Step::Value;
-    case TokenKind::Name:
-        return name(value);
-    default:
-        break;
+// The Primaries other than a number, a parenthesis and an argument reference: a constant or
+// a function call; anything else where an operand is due is a syntax error.
+Evaluator::Run::Outcome Evaluator::Run::otherPrimary(bool negate) {
+    if (token().is(TokenKind::Name)) {
+        return name(negate);
     }
     return fail(FormulaErrorCode::Syntax);
 }
 
-Evaluator::Run::Step Evaluator::Run::name(double& value) {
+Evaluator::Run::Outcome Evaluator::Run::name(bool negate) {
     const NameMeaning meaning = token().name;
     switch (meaning.kind) {
     case NameKind::Pi:
-        value = kPi;
-        scanner_.next();
-        return Step::Value;
+        return valueThenNext(kPi);
     case NameKind::E:
-        value = kE;
-        scanner_.next();
-        return Step::Value;
+        return valueThenNext(kE);
     case NameKind::Function:
         scanner_.next();
-        if (!token().isDelimiter('(')) {
+        if (!token().is(TokenKind::OpenParenthesis)) {
             return fail(FormulaErrorCode::Syntax);
         }
         scanner_.next();
-        open(Opened::Function, 0, meaning.function);
-        return Step::Operand;
+        open(Opened::Function, negate, 0, meaning.function);
+        return {Step::Operand};
     default:
         return fail(FormulaErrorCode::Syntax);
     }
 }
 
-Evaluator::Run::Step Evaluator::Run::argumentReference(double& value) {
+Evaluator::Run::Outcome Evaluator::Run::argumentReference(bool negate) {
     scanner_.next();
-    if (token().kind != TokenKind::Integer || token().value > evaluator_.settings_.argCount) {
+    if (!token().is(TokenKind::Integer) || token().value > argCount_) {
         return fail(FormulaErrorCode::Syntax);
     }
     const int k = static_cast<int>(token().value);
     scanner_.next();
     if (k == 0) {
-        value = evaluator_.register_;
-        return Step::Value;
+        return {Step::Value, evaluator_.register_};
     }
-    if (token().isDelimiter('[')) {
+    if (token().is(TokenKind::OpenBracket)) {
         scanner_.next();
-        open(Opened::Element, k);
-        return Step::Operand;
+        open(Opened::Element, negate, k);
+        return {Step::Operand};
     }
-    if (token().isDelimiter('(')) {
+    if (token().is(TokenKind::OpenParenthesis)) {
         scanner_.next();
-        open(Opened::PointCall, k);
-        return Step::Operand;
+        open(Opened::PointCall, negate, k);
+        return {Step::Operand};
     }
-    return plainArgument(k, value);
+    const CachedArgument& cached = cache_[k - 1];
+    if (cached.evaluation == evaluation_) {
+        return {Step::Value, cached.value};
+    }
+    return plainArgument(k);
 }
 
-Evaluator::Run::Step Evaluator::Run::plainArgument(int k, double& value) {
-    const std::size_t slot = cacheBase_ + static_cast<std::size_t>(k - 1);
-    if (!evaluator_.cache_[slot].read) {
-        const TData datum = arguments_.read(k);
-        if (const auto code = errorCodeOf(datum)) {
-            return fail(*code <= 0 ? FormulaErrorCode::Syntax : FormulaErrorCode::Calculation);
-        }
-        double read = 0.0;
-        if (number(datum, read) == Step::Failed) {
-            return Step::Failed;
-        }
-        evaluator_.cache_[slot] = {read, true};
+// The first plain read of argument k in this evaluation.
+Evaluator::Run::Outcome Evaluator::Run::plainArgument(int k) {
+    const ArgumentNumber read = arguments_.read(k);
+    if (read.isError) {
+        return fail(read.errorCode <= 0 ? FormulaErrorCode::Syntax : FormulaErrorCode::Calculation);
     }
-    value = evaluator_.cache_[slot].value;
-    return Step::Value;
+    if (!std::isfinite(read.value)) {
+        return fail(FormulaErrorCode::Calculation);
+    }
+    cache_[k - 1] = {read.value, evaluation_};
+    return {Step::Value, read.value};
 }
 
 // Integer and Real as they are, String by the number-text rule, any other kind 0.
-Evaluator::Run::Step Evaluator::Run::number(const TData& datum, double& value) {
-    value = datumToReal(datum);
+Evaluator::Run::Outcome Evaluator::Run::number(const TData& datum) {
+    const double value = datum.kind() == DataKind::Real ? datum.realValue() : datumToReal(datum);
     if (!std::isfinite(value)) {
         return fail(FormulaErrorCode::Calculation);
     }
-    return Step::Value;
+    return {Step::Value, value};
 }
 
-// Folds a ready operand into the levels of the current frame: power, then term, then sum.
-// When no operator follows, the frame's expression is complete and the frame closes; its
-// value is then an operand of the frame below, and folding goes on there.
-Evaluator::Run::Step Evaluator::Run::complete(double& value) {
-    for (;;) {
-        Frame& f = top();
-        if (f.negate) {
-            value = -value;
-            f.negate = false;
-        }
-        if (f.powerPending) {
-            f.powerPending = false;
-            const auto power = applyOperator(BinaryOperator::Power, f.base, value);
-            if (!power) {
-                return fail(FormulaErrorCode::Calculation);
-            }
-            value = *power;
-        }
-        if (token().isOperator('^')) {
-            f.base = value;
-            f.powerPending = true;
-            scanner_.next();
-            return Step::Operand;
-        }
-        if (f.termOperator != BinaryOperator::None) {
-            const auto term = applyOperator(f.termOperator, f.term, value);
-            if (!term) {
-                return fail(FormulaErrorCode::Calculation);
-            }
-            value = *term;
-            f.termOperator = BinaryOperator::None;
-        }
-        if (const BinaryOperator op = termOperatorOf(token()); op != BinaryOperator::None) {
-            f.term = value;
-            f.termOperator = op;
-            scanner_.next();
-            return Step::Operand;
-        }
-        if (f.sumOperator != BinaryOperator::None) {
-            const auto sum = applyOperator(f.sumOperator, f.sum, value);
-            if (!sum) {
-                return fail(FormulaErrorCode::Calculation);
-            }
-            value = *sum;
-            f.sumOperator = BinaryOperator::None;
-        }
-        if (const BinaryOperator op = sumOperatorOf(token()); op != BinaryOperator::None) {
-            f.sum = value;
-            f.sumOperator = op;
-            scanner_.next();
-            return Step::Operand;
-        }
-        const Step closed = close(value);
-        if (closed != Step::Value) {
-            return closed;
-        }
-    }
-}
-
-Evaluator::Run::Step Evaluator::Run::close(double& value) {
+// Closes a nesting other than a parenthesis: a function call, an element access or a call
+// of an argument point.
+Evaluator::Run::Outcome Evaluator::Run::closeOther(double value) {
     Frame& f = top();
     switch (f.opened) {
-    case Opened::Formula:
-        if (token().kind != TokenKind::End) {
-            return fail(FormulaErrorCode::Syntax);
-        }
-        if (evaluator_.settings_.integerResult && !nearestInt64(value)) {
-            return fail(FormulaErrorCode::Calculation);
-        }
-        return Step::Done;
-    case Opened::Parenthesis:
-        if (!token().isDelimiter(')')) {
-            return fail(FormulaErrorCode::Syntax);
-        }
-        closeFrame();
-        scanner_.next();
-        return Step::Value;
     case Opened::Function:
         return closeFunctionArgument(value);
     case Opened::Element: {
-        if (token().isDelimiter(',')) {
+        if (token().is(TokenKind::Comma)) {
             f.first = value;
             f.opened = Opened::MatrixColumn;
             scanner_.next();
-            return Step::Operand;
+            return {Step::Operand};
         }
-        if (!token().isDelimiter(']')) {
+        if (!token().is(TokenKind::CloseBracket)) {
             return fail(FormulaErrorCode::Syntax);
         }
         const int k = f.point;
-        closeFrame();
-        return element(k, value, value);
+        const bool negate = closeFrame();
+        return withSign(negate, element(k, value));
     }
     case Opened::MatrixColumn: {
-        if (!token().isDelimiter(']')) {
+        if (!token().is(TokenKind::CloseBracket)) {
             return fail(FormulaErrorCode::Syntax);
         }
         const int k = f.point;
         const double row = f.first;
-        closeFrame();
-        return matrixElement(k, row, value, value);
+        const bool negate = closeFrame();
+        return withSign(negate, matrixElement(k, row, value));
     }
     case Opened::PointCall: {
-        if (!token().isDelimiter(')')) {
+        if (!token().is(TokenKind::CloseParenthesis)) {
             return fail(FormulaErrorCode::Syntax);
         }
         const int k = f.point;
-        closeFrame();
-        return call(k, value, value);
+        const bool negate = closeFrame();
+        return withSign(negate, call(k, value));
     }
+    default:
+        return fail(FormulaErrorCode::Syntax);
     }
-    return fail(FormulaErrorCode::Syntax);
 }
 
-Evaluator::Run::Step Evaluator::Run::closeFunctionArgument(double& value) {
+Evaluator::Run::Outcome Evaluator::Run::closeFunctionArgument(double value) {
     Frame& f = top();
     const FunctionArity arity = arityOf(f.function);
     const int count = ++f.arguments;
     const double angleFactor = evaluator_.settings_.angleFactor;
-    if (token().isDelimiter(',')) {
+    if (token().is(TokenKind::Comma)) {
         if (count >= arity.most) {
             return fail(FormulaErrorCode::Syntax);
         }
-        if (count == 1) {
-            f.first = value;
-        } else { // min and max, folded as they go
-            const auto folded = applyFunction(f.function, f.first, value, 2, angleFactor);
-            if (!folded) {
-                return fail(FormulaErrorCode::Calculation);
-            }
-            f.first = *folded;
-        }
+        // min and max fold their arguments as they go
+        f.first = count == 1 ? value : applyFunction(f.function, f.first, value, 2, angleFactor);
         scanner_.next();
-        return Step::Operand;
+        return {Step::Operand};
     }
-    if (!token().isDelimiter(')') || count < arity.fewest) {
+    if (!token().is(TokenKind::CloseParenthesis) || count < arity.fewest) {
         return fail(FormulaErrorCode::Syntax);
     }
-    const auto result =
+    const double result =
         applyFunction(f.function, count == 1 ? value : f.first, value, count == 1 ? 1 : 2, angleFactor);
-    if (!result) {
+    if (!std::isfinite(result)) {
         return fail(FormulaErrorCode::Calculation);
     }
-    value = *result;
-    closeFrame();
-    scanner_.next();
-    return Step::Value;
+    const bool negate = closeFrame();
+    return withSign(negate, valueThenNext(result));
 }
 
-Evaluator::Run::Step Evaluator::Run::element(int k, double index, double& value) {
+Evaluator::Run::Outcome Evaluator::Run::element(int k, double index) {
     const TData datum = arguments_.collection(k);
     if (datum.kind() != DataKind::Array || !datum.arrayValue()) {
         return fail(FormulaErrorCode::Calculation);
     }
     const std::optional<TData> answer = datum.arrayValue()->element(TData::real(index));
-    if (!answer || number(*answer, value) == Step::Failed) {
+    if (!answer) {
         return fail(FormulaErrorCode::Calculation);
     }
-    scanner_.next();
-    return Step::Value;
+    const Outcome read = number(*answer);
+    return read.step == Step::Failed ? read : valueThenNext(read.value);
 }
 
-Evaluator::Run::Step Evaluator::Run::matrixElement(int k, double row, double column, double& value) {
+Evaluator::Run::Outcome Evaluator::Run::matrixElement(int k, double row, double column) {
     const auto r = nearestInt64(row);
     const auto c = nearestInt64(column);
     if (!r || !c) {
@@ -414,20 +422,20 @@ Evaluator::Run::Step Evaluator::Run::matrixElement(int k, double row, double col
         return fail(FormulaErrorCode::Calculation);
     }
     const TData answer = datum.matrixValue()->element(*r, *c);
-    if (answer.kind() == DataKind::Null || number(answer, value) == Step::Failed) {
+    if (answer.kind() == DataKind::Null) {
         return fail(FormulaErrorCode::Calculation);
     }
-    scanner_.next();
-    return Step::Value;
+    const Outcome read = number(answer);
+    return read.step == Step::Failed ? read : valueThenNext(read.value);
 }
 
-Evaluator::Run::Step Evaluator::Run::call(int k, double x, double& value) {
+Evaluator::Run::Outcome Evaluator::Run::call(int k, double x) {
     const TData answer = arguments_.readWith(k, x);
-    if (answer.kind() == DataKind::Null || number(answer, value) == Step::Failed) {
+    if (answer.kind() == DataKind::Null) {
         return fail(FormulaErrorCode::Calculation);
     }
-    scanner_.next();
-    return Step::Value;
+    const Outcome read = number(answer);
+    return read.step == Step::Failed ? read : valueThenNext(read.value);
 }
 
 Evaluator::Evaluator(Settings settings)
@@ -436,6 +444,8 @@ Evaluator::Evaluator(Settings settings)
     if (settings_.argCount < 0) {
         settings_.argCount = 0;
     }
+    cache_.resize(static_cast<std::size_t>(settings_.argCount));
+    frames_.resize(kInitialFrames);
 }
 
 bool Evaluator::setText(std::string_view singleByte) {

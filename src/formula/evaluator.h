@@ -6,6 +6,7 @@
 #include "shared/datum.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,12 +15,21 @@
 
 namespace gasline {
 
+// A plain argument read, as a number: the datum read turned into one (Integer and Real as
+// they are, String by the number-text rule, any other kind 0), or the error code of the
+// error datum of a formula element.
+struct ArgumentNumber {
+    double value = 0.0;
+    bool isError = false;
+    int errorCode = 0;
+};
+
 // Where an evaluation gets its argument values; the formula element supplies them. Any of
 // these may run other elements, this evaluator included, before it returns.
 class ArgumentSource {
 public:
     // Argument k (1 to N) read plainly: "%k".
-    virtual TData read(int k) = 0;
+    virtual ArgumentNumber read(int k) = 0;
     // Argument k asked with a value: "%k(x)".
     virtual TData readWith(int k, double x) = 0;
     // The datum argument k offers for element access: "%k[i]" and "%k[i,j]".
@@ -76,17 +86,21 @@ private:
         BinaryOperator sumOperator = BinaryOperator::None;
         BinaryOperator termOperator = BinaryOperator::None;
         bool powerPending = false;
-        bool negate = false;
+        bool negate = false; // a minus sign stands before the nesting opened above this one
         Opened opened = Opened::Formula;
         FunctionId function = FunctionId::Cos;
     };
 
+    // An argument value, valid for the evaluation whose number it carries.
     struct CachedArgument {
         double value = 0.0;
-        bool read = false;
+        std::uint64_t evaluation = 0;
     };
 
     class Run;
+
+    // Frames for this much nesting are there from the start; deeper formulas add more.
+    static constexpr std::size_t kInitialFrames = 16;
 
     Settings settings_;
     // Each text ends with the end marker. A text replaced while evaluations are under way is
@@ -96,7 +110,10 @@ private:
     double register_;
     std::optional<FormulaError> error_;
     int running_ = 0; // evaluations under way: an argument read may start another one
-    // Shared by the evaluations under way, each above the one that started it.
+    std::uint64_t evaluations_ = 0;
+    // The frames and the argument cache of the outermost evaluation, kept from one
+    // evaluation to the next; an evaluation started by an argument read has its own. The
+    // evaluation number in a cache entry makes clearing the cache unnecessary.
     std::vector<Frame> frames_;
     std::vector<CachedArgument> cache_;
 };

@@ -11,105 +11,98 @@ using Extended = long double;
 
 constexpr Extended kTwoTo63 = 9223372036854775808.0L;
 
-std::optional<double> finite(Extended value) {
-    const auto rounded = static_cast<double>(value);
-    if (!std::isfinite(rounded)) {
-        return std::nullopt;
-    }
-    return rounded;
+// Beyond the double range the rounded result is infinite: a calculation error.
+double toDouble(Extended value) {
+    return static_cast<double>(value);
 }
 
 // Every logarithm of zero or of a negative number is a calculation error.
-std::optional<Extended> binaryLog(Extended x) {
+Extended binaryLog(Extended x) {
     if (!(x > 0.0L)) {
-        return std::nullopt;
+        return kCalculationError;
     }
     return std::log2(x);
 }
 
 // ln(argument) / divisor
-std::optional<double> scaledLog(Extended argument, Extended divisor) {
+double scaledLog(Extended argument, Extended divisor) {
     if (!(argument > 0.0L)) {
-        return std::nullopt;
+        return kCalculationError;
     }
-    return finite(std::log(argument) / divisor);
+    return toDouble(std::log(argument) / divisor);
 }
 
-// e^x, kept as a double the way the hyperbolic functions need it; nothing on overflow.
-std::optional<double> exponentAsDouble(Extended x) {
-    return finite(std::exp(x));
-}
-
-std::optional<double> hyperbolic(FunctionId function, double x) {
+double hyperbolic(FunctionId function, double x) {
     const bool doubled = function == FunctionId::Th || function == FunctionId::Cth;
-    const auto held = exponentAsDouble(doubled ? 2.0L * x : static_cast<Extended>(x));
-    if (!held) {
-        return std::nullopt;
+    // c = e^x or e^(2x) is held as a double: its overflow is an error of its own.
+    const double held = toDouble(std::exp(doubled ? 2.0L * x : static_cast<Extended>(x)));
+    if (!std::isfinite(held)) {
+        return kCalculationError;
     }
-    const Extended c = *held;
+    const Extended c = held;
     switch (function) {
     case FunctionId::Ch:
-        return finite((c + 1.0L / c) / 2.0L);
+        return toDouble((c + 1.0L / c) / 2.0L);
     case FunctionId::Sh:
-        return finite((c - 1.0L / c) / 2.0L);
+        return toDouble((c - 1.0L / c) / 2.0L);
     case FunctionId::Th:
-        return finite((c - 1.0L) / (c + 1.0L));
+        return toDouble((c - 1.0L) / (c + 1.0L));
     default: // Cth
-        return finite((c + 1.0L) / (c - 1.0L));
+        return toDouble((c + 1.0L) / (c - 1.0L));
     }
 }
 
 // s·R(x/s), s·(x/s − T(x/s)) and s·T(x/s); R and T give 64-bit integers.
-std::optional<double> stepFunction(FunctionId function, double x, double step) {
+double stepFunction(FunctionId function, double x, double step) {
     if (step == 0.0) {
-        return std::nullopt;
+        return kCalculationError;
     }
     const Extended quotient = static_cast<Extended>(x) / step;
     if (function == FunctionId::Frac) {
-        return finite(step * (quotient - std::trunc(quotient)));
+        return toDouble(step * (quotient - std::trunc(quotient)));
     }
-    const Extended whole = function == FunctionId::Round ? std::nearbyint(quotient) : std::trunc(quotient);
+    const Extended whole = function == FunctionId::Round ? std::rint(quotient) : std::trunc(quotient);
     if (!(std::fabs(whole) < kTwoTo63)) {
-        return std::nullopt;
+        return kCalculationError;
     }
-    return finite(step * static_cast<Extended>(static_cast<std::int64_t>(whole)));
+    return toDouble(step * static_cast<Extended>(static_cast<std::int64_t>(whole)));
 }
 
-std::optional<double> trigonometric(FunctionId function, double x, double angleFactor) {
+double trigonometric(FunctionId function, double x, double angleFactor) {
     const Extended angle = static_cast<Extended>(x) * angleFactor;
     // Beyond 2^63 the angle cannot be reduced: sine and cosine give 0, tangents fail.
     const bool reducible = std::fabs(angle) < kTwoTo63;
     switch (function) {
     case FunctionId::Cos:
-        return reducible ? finite(std::cos(angle)) : 0.0;
+        return reducible ? toDouble(std::cos(angle)) : 0.0;
     case FunctionId::Sin:
-        return reducible ? finite(std::sin(angle)) : 0.0;
+        return reducible ? toDouble(std::sin(angle)) : 0.0;
     case FunctionId::Tg:
         if (!reducible) {
-            return std::nullopt;
+            return kCalculationError;
         }
-        return finite(std::tan(angle));
+        return toDouble(std::tan(angle));
     default: { // Ctg
         if (!reducible) {
-            return std::nullopt;
+            return kCalculationError;
         }
         const Extended tangent = std::tan(angle);
         if (tangent == 0.0L) {
-            return std::nullopt;
+            return kCalculationError;
         }
-        return finite(1.0L / tangent);
+        return toDouble(1.0L / tangent);
     }
     }
 }
 
-std::optional<double> inverseTrigonometric(FunctionId function, double x, double y, double angleFactor) {
+double inverseTrigonometric(FunctionId function, double x, double y, double angleFactor) {
     const Extended v = x;
     Extended angle = 0.0L;
     switch (function) {
     case FunctionId::Arccos:
     case FunctionId::Arcsin: {
         if (std::fabs(v) > 1.0L) {
-            return std::nullopt;
+            return kCalculationError;
         }
         const Extended other = std::sqrt(1.0L - v * v);
         angle = function == FunctionId::Arccos ? std::atan2(other, v) : std::atan2(v, other);
@@ -125,49 +118,38 @@ std::optional<double> inverseTrigonometric(FunctionId function, double x, double
         angle = std::atan2(v, static_cast<Extended>(y));
         break;
     }
-    return finite(angle / angleFactor);
+    return toDouble(angle / angleFactor);
 }
 
-std::optional<double> logarithm(FunctionId function, double x, double y) {
+double logarithm(FunctionId function, double x, double y) {
     switch (function) {
-    case FunctionId::Log: { // log(base, x)
-        const auto ofBase = binaryLog(x);
-        const auto ofValue = binaryLog(y);
-        if (!ofBase || !ofValue || *ofBase == 0.0L) {
-            return std::nullopt;
-        }
-        return finite(*ofValue / *ofBase);
-    }
-    case FunctionId::Lg: {
-        const auto ofValue = binaryLog(x);
-        if (!ofValue) {
-            return std::nullopt;
-        }
-        return finite(*ofValue / std::log2(10.0L));
-    }
+    case FunctionId::Log: // log(base, x); base 1 divides by zero
+        return toDouble(binaryLog(y) / binaryLog(x));
+    case FunctionId::Lg:
+        return toDouble(binaryLog(x) / std::log2(10.0L));
     default: // Ln
         return scaledLog(x, 1.0L);
     }
 }
 
-std::optional<double> inverseHyperbolic(FunctionId function, double x) {
+double inverseHyperbolic(FunctionId function, double x) {
     const Extended v = x;
     switch (function) {
     case FunctionId::Arcch:
         if (v < 1.0L) {
-            return std::nullopt;
+            return kCalculationError;
         }
         return scaledLog(v + std::sqrt(v * v - 1.0L), 1.0L);
     case FunctionId::Arcsh:
         return scaledLog(v + std::sqrt(v * v + 1.0L), 1.0L);
     case FunctionId::Arcth:
         if (std::fabs(v) >= 1.0L) {
-            return std::nullopt;
+            return kCalculationError;
         }
         return scaledLog((1.0L + v) / (1.0L - v), 2.0L);
     default: // Arccth
         if (std::fabs(v) <= 1.0L) {
-            return std::nullopt;
+            return kCalculationError;
         }
         return scaledLog((v + 1.0L) / (v - 1.0L), 2.0L);
     }
@@ -192,7 +174,7 @@ FunctionArity arityOf(FunctionId function) {
     }
 }
 
-std::optional<double> applyFunction(FunctionId function, double x, double y, int count, double angleFactor) {
+double applyFunction(FunctionId function, double x, double y, int count, double angleFactor) {
     switch (function) {
     case FunctionId::Cos:
     case FunctionId::Sin:
@@ -220,14 +202,14 @@ std::optional<double> applyFunction(FunctionId function, double x, double y, int
     case FunctionId::Ln:
         return logarithm(function, x, y);
     case FunctionId::Exp:
-        return finite(std::exp(static_cast<Extended>(x)));
+        return toDouble(std::exp(static_cast<Extended>(x)));
     case FunctionId::Sqr:
-        return finite(static_cast<Extended>(x) * x);
+        return toDouble(static_cast<Extended>(x) * x);
     case FunctionId::Sqrt:
         if (x < 0.0) {
-            return std::nullopt;
+            return kCalculationError;
         }
-        return finite(std::sqrt(static_cast<Extended>(x)));
+        return toDouble(std::sqrt(static_cast<Extended>(x)));
     case FunctionId::Abs:
         return std::fabs(x);
     case FunctionId::Sign:
@@ -240,7 +222,7 @@ std::optional<double> applyFunction(FunctionId function, double x, double y, int
     case FunctionId::Max:
         return count == 2 ? (function == FunctionId::Min ? std::fmin(x, y) : std::fmax(x, y)) : x;
     }
-    return std::nullopt;
+    return kCalculationError;
 }
 
 } // namespace gasline

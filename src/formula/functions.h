@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace gasline {
 
@@ -47,9 +46,10 @@ inline constexpr int kAnyNumberOfArguments = 0x7fffffff;
 
 FunctionArity arityOf(FunctionId function);
 
-// The value of a function of one or two arguments; `y` counts only when `count` is 2. The
-// caller folds the longer argument lists of min and max two at a time. Nothing when the value is a
-// calculation error: an argument outside the domain, a division by zero or a result beyond the double range.
-std::optional<double> applyFunction(FunctionId function, double x, double y, int count, double angleFactor);
+// The value of a function of one or two arguments, rounded to a double; `y` counts only
+// when `count` is 2. The caller folds the longer argument lists of min and max two at a
+// time. A value that is not finite when it is a calculation error: an argument outside the
+// domain, a division by zero or a result beyond the double range.
+double applyFunction(FunctionId function, double x, double y, int count, double angleFactor);
 
 } // namespace gasline

@@ -17,25 +17,31 @@ constexpr const char* kCalculationErrorMessage =
     "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ";
 constexpr const char* kErrorTitle = "String-Debug";
 
+const TData kPlainRead; // the request of a plain read
+
 } // namespace
 
 // The argument points as the evaluator reads them. A plain read that finds its point
 // unconnected, or answered with Break, takes the fallback datum instead and moves it on
-// along its chain.
+// along its chain; the datum read is then turned into a number.
 class MathParse::Arguments : public ArgumentSource {
 public:
     explicit Arguments(MathParse& element) : element_(element) {}
 
-    TData read(int k) override {
-        if (const DataPoint& point = element_.arguments_[static_cast<std::size_t>(k - 1)]) {
-            TData answer = point(TData{});
-            if (!answer.isBreak()) {
-                return answer;
-            }
+    ArgumentNumber read(int k) override {
+        const DataPoint& point = element_.arguments_[static_cast<std::size_t>(k - 1)];
+        TData answer = point ? point(kPlainRead) : TData::breakValue();
+        if (answer.isBreak()) {
+            answer = element_.fallback_;
+            element_.fallback_ = answer.next() ? *answer.next() : TData{};
         }
-        TData current = element_.fallback_;
-        element_.fallback_ = current.next() ? *current.next() : TData{};
-        return current;
+        if (answer.kind() == DataKind::Real) {
+            return {answer.realValue()};
+        }
+        if (const auto code = errorCodeOf(answer)) {
+            return {0.0, true, *code};
+        }
+        return {datumToReal(answer)};
     }
 
     TData readWith(int k, double x) override {
@@ -45,7 +51,7 @@ public:
 
     TData collection(int k) override {
         const DataPoint& point = element_.arguments_[static_cast<std::size_t>(k - 1)];
-        return point ? point(TData{}) : TData::breakValue();
+        return point ? point(kPlainRead) : TData::breakValue();
     }
 
 private:

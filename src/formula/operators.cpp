@@ -1,25 +1,16 @@
 #include "formula/operators.h"
 
 #include <cmath>
-#include <limits>
 
 namespace gasline {
 namespace {
 
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
-
-std::optional<double> finite(long double value) {
-    const auto rounded = static_cast<double>(value);
-    if (!std::isfinite(rounded)) {
-        return std::nullopt;
-    }
-    return rounded;
-}
+constexpr double kTwoTo63 = 9223372036854775808.0;
 
 // |n|-th power of a, or of 1/a for n <= 0, by repeated squaring in extended precision.
-std::optional<double> integerPower(double a, std::int64_t n) {
+double integerPower(double a, std::int64_t n) {
     if (n <= 0 && a == 0.0) {
-        return std::nullopt;
+        return kCalculationError;
     }
     long double factor = n <= 0 ? 1.0L / a : static_cast<long double>(a);
     auto remaining = static_cast<std::uint64_t>(n < 0 ? -n : n);
@@ -33,13 +24,14 @@ std::optional<double> integerPower(double a, std::int64_t n) {
             factor *= factor;
         }
     }
-    return finite(result);
+    return static_cast<double>(result);
 }
 
-std::optional<double> power(double a, double b) {
-    const long double roundedExponent = std::nearbyint(static_cast<long double>(b));
+double power(double a, double b) {
+    // rint rounds ties to even in the default rounding mode, which the program never changes.
+    const double roundedExponent = std::rint(b);
     if (std::fabs(roundedExponent) >= kTwoTo63) {
-        return std::nullopt;
+        return kCalculationError;
     }
     if (roundedExponent == b && std::fabs(roundedExponent) <= std::numeric_limits<std::int32_t>::max()) {
         return integerPower(a, static_cast<std::int64_t>(roundedExponent));
@@ -48,58 +40,47 @@ std::optional<double> power(double a, double b) {
         return 0.0;
     }
     if (!(a > 0.0)) {
-        return std::nullopt; // the logarithm of zero or of a negative base
+        return kCalculationError; // the logarithm of zero or of a negative base
     }
-    return finite(std::exp(static_cast<long double>(b) * std::log(static_cast<long double>(a))));
+    // e^(b·ln a), which pow gives correctly rounded without the rounding error of b·ln a.
+    return std::pow(a, b);
 }
 
 // Truncating division of the rounded operands. The one quotient that leaves the 64-bit
 // range, -2^63 div -1, is still exact as a double.
-std::optional<double> integerDivision(double a, double b, bool remainder) {
+double integerDivision(double a, double b, bool remainder) {
     const auto dividend = nearestInt64(a);
     const auto divisor = nearestInt64(b);
     if (!dividend || !divisor || *divisor == 0) {
-        return std::nullopt;
+        return kCalculationError;
     }
     if (*divisor == -1 && *dividend == std::numeric_limits<std::int64_t>::min()) {
-        return remainder ? 0.0 : 9223372036854775808.0;
+        return remainder ? 0.0 : kTwoTo63;
     }
     return static_cast<double>(remainder ? *dividend % *divisor : *dividend / *divisor);
 }
 
 } // namespace
 
-std::optional<std::int64_t> nearestInt64(long double value) {
-    const long double rounded = std::nearbyint(value);
+std::optional<std::int64_t> nearestInt64(double value) {
+    const double rounded = std::rint(value);
     if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(rounded);
 }
 
-std::optional<double> applyOperator(BinaryOperator op, double a, double b) {
+double applyIntegerOrPowerOperator(BinaryOperator op, double a, double b) {
     switch (op) {
-    case BinaryOperator::Add:
-        return finite(a + b);
-    case BinaryOperator::Subtract:
-        return finite(a - b);
-    case BinaryOperator::Multiply:
-        return finite(a * b);
-    case BinaryOperator::Divide:
-        if (b == 0.0) {
-            return std::nullopt;
-        }
-        return finite(a / b);
     case BinaryOperator::IntegerDivide:
         return integerDivision(a, b, false);
     case BinaryOperator::Modulo:
         return integerDivision(a, b, true);
     case BinaryOperator::Power:
         return power(a, b);
-    case BinaryOperator::None:
-        break;
+    default:
+        return applyOperator(op, a, b);
     }
-    return b; // no operator: the right operand stands alone
 }
 
 } // namespace gasline

@@ -30,140 +30,111 @@ bool isNameStart(char c) {
            static_cast<unsigned char>(c) >= 0xC0;
 }
 
+const char* skipDigits(const char* p) {
+    while (isDigit(*p)) {
+        ++p;
+    }
+    return p;
+}
+
 } // namespace
 
-void Scanner::skipBlanks() {
-    while (text_[pos_] == ' ' || text_[pos_] == '\t') {
-        ++pos_;
-    }
-}
-
-void Scanner::invalid() {
-    token_.kind = TokenKind::Invalid;
-    token_.symbol = 0;
-}
-
-void Scanner::next() {
-    skipBlanks();
-    const char c = text_[pos_];
-    switch (c) {
-    case kEndMarker:
-        token_.kind = TokenKind::End;
-        return;
-    case '%':
-    case '(':
-    case ')':
-    case ',':
-    case '[':
-    case ']':
-        ++pos_;
-        token_.kind = TokenKind::Delimiter;
-        token_.symbol = c;
-        return;
-    case '*':
-    case '+':
-    case '-':
-    case '/':
-    case '^':
-        ++pos_;
-        token_.kind = TokenKind::Operator;
-        token_.symbol = c;
-        // An operator is never followed directly by a sign: '2*-3' needs '2*(-3)'.
-        skipBlanks();
-        if (text_[pos_] == '+' || text_[pos_] == '-') {
-            invalid();
-        }
-        return;
-    default:
-        break;
-    }
+void Scanner::scanOther() {
+    const char c = *cursor_;
     if (isDigit(c) || c == '.' || c == '$') {
         scanNumber();
     } else if (isNameStart(c)) {
         scanName();
     } else {
-        ++pos_;
-        invalid();
+        ++cursor_;
+        set(TokenKind::Invalid, BinaryOperator::None);
     }
 }
 
 void Scanner::scanNumber() {
-    if (text_[pos_] == '$' || (text_[pos_] == '0' && text_[pos_ + 1] == 'x')) {
+    const char* p = cursor_;
+    if (*p == '$' || (*p == '0' && p[1] == 'x')) {
         scanHexadecimal();
         return;
     }
-    const std::size_t start = pos_;
-    while (isDigit(text_[pos_])) {
-        ++pos_;
+    // The integer part as the number-text rule builds it, digit by digit; a fraction sends
+    // the whole mantissa through the rule itself.
+    const char* start = p;
+    double value = 0.0;
+    for (; isDigit(*p); ++p) {
+        value = value * 10.0 + (*p - '0');
     }
     bool real = false;
-    if (text_[pos_] == '.') {
+    if (*p == '.') {
         real = true;
-        ++pos_;
-        while (isDigit(text_[pos_])) {
-            ++pos_;
+        p = skipDigits(p + 1);
+        if (p - start == 1) {
+            cursor_ = p;
+            set(TokenKind::Invalid, BinaryOperator::None); // the point alone
+            return;
         }
+        value = textToReal(std::string_view(start, static_cast<std::size_t>(p - start)));
     }
-    if (real && pos_ - start == 1) {
-        invalid(); // the point alone
-        return;
-    }
-    double value = textToReal(std::string_view(text_ + start, pos_ - start));
 
-    // The exponent may stand apart from the mantissa: '2 e 3' is 2000.
-    const std::size_t mantissaEnd = pos_;
-    skipBlanks();
-    if (text_[pos_] == 'e' || text_[pos_] == 'E') {
-        ++pos_;
-        skipBlanks();
-        const bool negative = text_[pos_] == '-';
-        if (text_[pos_] == '+' || text_[pos_] == '-') {
-            ++pos_;
+    // The exponent may stand apart from the mantissa: '2 e 3' is 2000. Without one, the
+    // blanks after the mantissa are not part of the number.
+    const char* e = skipBlanks(p);
+    if (*e == 'e' || *e == 'E') {
+        e = skipBlanks(e + 1);
+        const bool negative = *e == '-';
+        if (*e == '+' || *e == '-') {
+            e = skipBlanks(e + 1);
         }
-        skipBlanks();
-        if (!isDigit(text_[pos_])) {
-            invalid();
+        if (!isDigit(*e)) {
+            cursor_ = e;
+            set(TokenKind::Invalid, BinaryOperator::None);
             return;
         }
         std::uint32_t exponent = 0;
-        for (; isDigit(text_[pos_]); ++pos_) {
-            exponent = exponent * 10u + static_cast<std::uint32_t>(text_[pos_] - '0');
+        for (; isDigit(*e); ++e) {
+            exponent = exponent * 10u + static_cast<std::uint32_t>(*e - '0');
         }
         if (negative) {
             exponent = 0u - exponent;
         }
         value = scaleByPowerOfTen(value, static_cast<std::int32_t>(exponent));
         real = true;
-    } else {
-        pos_ = mantissaEnd;
+        p = e;
     }
-    token_.kind = real ? TokenKind::Real : TokenKind::Integer;
+    cursor_ = p;
+    set(real ? TokenKind::Real : TokenKind::Integer, BinaryOperator::None);
     token_.value = value;
 }
 
 void Scanner::scanHexadecimal() {
-    pos_ += text_[pos_] == '$' ? 1 : 2;
-    const std::size_t start = pos_;
+    const char* p = cursor_ + (*cursor_ == '$' ? 1 : 2);
+    const char* start = p;
     // Only the last eight digits count: the value is a 32-bit two's-complement number.
     std::uint32_t value = 0;
-    for (int digit = hexDigitValue(text_[pos_]); digit >= 0; digit = hexDigitValue(text_[++pos_])) {
+    for (int digit = hexDigitValue(*p); digit >= 0; digit = hexDigitValue(*++p)) {
         value = (value << 4) | static_cast<std::uint32_t>(digit);
     }
-    if (pos_ == start) {
-        invalid();
+    cursor_ = p;
+    if (p == start) {
+        set(TokenKind::Invalid, BinaryOperator::None);
         return;
     }
-    token_.kind = TokenKind::Hexadecimal;
+    set(TokenKind::Hexadecimal, BinaryOperator::None);
     token_.value = static_cast<std::int32_t>(value);
 }
 
 void Scanner::scanName() {
-    const std::size_t start = pos_;
-    while (isNameStart(text_[pos_]) || isDigit(text_[pos_])) {
-        ++pos_;
+    const char* start = cursor_;
+    const char* p = start;
+    while (isNameStart(*p) || isDigit(*p)) {
+        ++p;
     }
-    token_.kind = TokenKind::Name;
-    token_.name = lookupName(text_ + start, pos_ - start);
+    cursor_ = p;
+    const NameMeaning meaning = lookupName(start, static_cast<std::size_t>(p - start));
+    set(TokenKind::Name, meaning.kind == NameKind::Div   ? BinaryOperator::IntegerDivide
+                         : meaning.kind == NameKind::Mod ? BinaryOperator::Modulo
+                                                         : BinaryOperator::None);
+    token_.name = meaning;
 }
 
 } // namespace gasline

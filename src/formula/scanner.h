@@ -1,7 +1,9 @@
 #pragma once
 
 #include "formula/names.h"
+#include "formula/operators.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,40 +12,158 @@ namespace gasline {
 // The byte that ends every formula text; scanning stops at the first one.
 inline constexpr char kEndMarker = '\x01';
 
-enum class TokenKind : std::uint8_t { End, Name, Integer, Real, Hexadecimal, Delimiter, Operator, Invalid };
+// The delimiters are kinds of their own, so that telling a token takes one comparison.
+enum class TokenKind : std::uint8_t {
+    End,
+    Name,
+    Integer,
+    Real,
+    Hexadecimal,
+    Percent,
+    OpenParenthesis,
+    CloseParenthesis,
+    Comma,
+    OpenBracket,
+    CloseBracket,
+    Operator,
+    Invalid,
+};
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    char symbol = 0;    // the character of a Delimiter or an Operator
-    NameMeaning name;   // what a Name stands for
-    double value = 0.0; // the value of a number (Integer, Real, Hexadecimal)
+    BinaryOperator op = BinaryOperator::None; // the binary operator it stands for, "div" and "mod" included
+    NameMeaning name;                         // what a Name stands for
+    double value = 0.0;                       // the value of a number (Integer, Real, Hexadecimal)
 
-    bool is(TokenKind k, char c) const { return kind == k && symbol == c; }
-    bool isDelimiter(char c) const { return is(TokenKind::Delimiter, c); }
-    bool isOperator(char c) const { return is(TokenKind::Operator, c); }
+    bool is(TokenKind k) const { return kind == k; }
+    bool isNumber() const { return kind >= TokenKind::Integer && kind <= TokenKind::Hexadecimal; }
 };
 
 // Cuts a Windows-1251 formula text into tokens, one at a time, without copying it. Names
-// are classified and numbers valued while they are read.
+// are classified and numbers valued while they are read. Scanning is most of the time an
+// evaluation takes, so the common tokens (delimiters, operators, the end) are read inline
+// and the text is walked with a local pointer.
 class Scanner {
 public:
     // `text` must hold kEndMarker; it must outlive the scanner.
-    explicit Scanner(const char* text) : text_(text) {}
+    explicit Scanner(const char* text) : begin_(text), cursor_(text) {}
 
-    void next();
+    void next() {
+        const char* p = cursor_;
+        CharClass charClass = classOf(*p);
+        while (charClass == CharClass::Blank) {
+            charClass = classOf(*++p);
+        }
+        switch (charClass) {
+        case CharClass::End:
+            cursor_ = p;
+            set(TokenKind::End, BinaryOperator::None);
+            return;
+        case CharClass::Delimiter:
+            cursor_ = p + 1;
+            set(kDelimiters[static_cast<unsigned char>(*p)], BinaryOperator::None);
+            return;
+        case CharClass::Operator:
+            // An operator is never followed directly by a sign: '2*-3' needs '2*(-3)'.
+            cursor_ = skipBlanks(p + 1);
+            if (*cursor_ == '+' || *cursor_ == '-') {
+                set(TokenKind::Invalid, BinaryOperator::None);
+            } else {
+                set(TokenKind::Operator, kOperators[static_cast<unsigned char>(*p)]);
+            }
+            return;
+        case CharClass::Digit:
+            scanInteger(p);
+            return;
+        default:
+            cursor_ = p;
+            scanOther();
+            return;
+        }
+    }
     const Token& token() const { return token_; }
     // Characters before the scan point; the scan point lies just after the last token read.
-    int consumed() const { return static_cast<int>(pos_); }
+    int consumed() const { return static_cast<int>(cursor_ - begin_); }
 
 private:
-    void skipBlanks();
+    enum class CharClass : std::uint8_t { Other, Blank, End, Delimiter, Operator, Digit };
+
+    static constexpr std::array<CharClass, 256> kClasses = [] {
+        std::array<CharClass, 256> classes{};
+        classes[static_cast<unsigned char>(' ')] = CharClass::Blank;
+        classes[static_cast<unsigned char>('\t')] = CharClass::Blank;
+        classes[static_cast<unsigned char>(kEndMarker)] = CharClass::End;
+        for (const char c : {'%', '(', ')', ',', '[', ']'}) {
+            classes[static_cast<unsigned char>(c)] = CharClass::Delimiter;
+        }
+        for (const char c : {'*', '+', '-', '/', '^'}) {
+            classes[static_cast<unsigned char>(c)] = CharClass::Operator;
+        }
+        for (char c = '0'; c <= '9'; ++c) {
+            classes[static_cast<unsigned char>(c)] = CharClass::Digit;
+        }
+        return classes;
+    }();
+    static constexpr std::array<TokenKind, 256> kDelimiters = [] {
+        std::array<TokenKind, 256> kinds{};
+        kinds[static_cast<unsigned char>('%')] = TokenKind::Percent;
+        kinds[static_cast<unsigned char>('(')] = TokenKind::OpenParenthesis;
+        kinds[static_cast<unsigned char>(')')] = TokenKind::CloseParenthesis;
+        kinds[static_cast<unsigned char>(',')] = TokenKind::Comma;
+        kinds[static_cast<unsigned char>('[')] = TokenKind::OpenBracket;
+        kinds[static_cast<unsigned char>(']')] = TokenKind::CloseBracket;
+        return kinds;
+    }();
+    static constexpr std::array<BinaryOperator, 256> kOperators = [] {
+        std::array<BinaryOperator, 256> operators{};
+        operators[static_cast<unsigned char>('+')] = BinaryOperator::Add;
+        operators[static_cast<unsigned char>('-')] = BinaryOperator::Subtract;
+        operators[static_cast<unsigned char>('*')] = BinaryOperator::Multiply;
+        operators[static_cast<unsigned char>('/')] = BinaryOperator::Divide;
+        operators[static_cast<unsigned char>('^')] = BinaryOperator::Power;
+        return operators;
+    }();
+
+    static CharClass classOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+    static const char* skipBlanks(const char* p) {
+        while (classOf(*p) == CharClass::Blank) {
+            ++p;
+        }
+        return p;
+    }
+    void set(TokenKind kind, BinaryOperator op) {
+        token_.kind = kind;
+        token_.op = op;
+    }
+
+    // A plain run of digits, the commonest number ("%1", "10"), is read here; anything more
+    // (a point, an exponent, a hexadecimal prefix, more digits than a double holds exactly)
+    // by scanNumber. Up to fifteen digits, counting in an integer gives what the number-text
+    // rule's digit-by-digit sum in double precision gives: every partial sum is exact.
+    void scanInteger(const char* p) {
+        const char* q = p;
+        std::uint64_t digits = 0;
+        do {
+            digits = digits * 10 + static_cast<std::uint64_t>(*q - '0');
+            ++q;
+        } while (*q >= '0' && *q <= '9');
+        const char* after = classOf(*q) == CharClass::Blank ? skipBlanks(q) : q;
+        if (q - p > 15 || *q == '.' || *after == 'e' || *after == 'E' || (*p == '0' && p[1] == 'x')) {
+            cursor_ = p;
+            scanNumber();
+            return;
+        }
+        cursor_ = q;
+        set(TokenKind::Integer, BinaryOperator::None);
+        token_.value = static_cast<double>(digits);
+    }
+    void scanOther();
     void scanNumber();
     void scanHexadecimal();
     void scanName();
-    void invalid();
 
-    const char* text_;
-    std::size_t pos_ = 0;
+    const char* begin_;
+    const char* cursor_;
     Token token_;
 };
 

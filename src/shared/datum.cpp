@@ -4,44 +4,40 @@
 
 namespace gasline {
 
-TData TData::integer(std::int32_t value) {
-    TData d;
-    d.kind_ = DataKind::Integer;
-    d.integer_ = value;
-    return d;
+const std::string TData::kNoText;
+const std::shared_ptr<const ArrayValue> TData::kNoArray;
+const std::shared_ptr<const MatrixValue> TData::kNoMatrix;
+const std::shared_ptr<const TData> TData::kNoNext;
+
+TData::Payload& TData::changePayload() {
+    auto changed = payload_ ? std::make_shared<Payload>(*payload_) : std::make_shared<Payload>();
+    Payload& payload = *changed;
+    payload_ = std::move(changed);
+    return payload;
 }
 
-TData TData::real(double value) {
-    TData d;
-    d.kind_ = DataKind::Real;
-    d.real_ = value;
-    return d;
+void TData::setText(std::string text) {
+    changePayload().text = std::move(text);
 }
 
 TData TData::string(std::string text) {
     TData d;
     d.kind_ = DataKind::String;
-    d.text_ = std::move(text);
+    d.changePayload().text = std::move(text);
     return d;
 }
 
 TData TData::array(std::shared_ptr<const ArrayValue> value) {
     TData d;
     d.kind_ = DataKind::Array;
-    d.array_ = std::move(value);
+    d.changePayload().array = std::move(value);
     return d;
 }
 
 TData TData::matrix(std::shared_ptr<const MatrixValue> value) {
     TData d;
     d.kind_ = DataKind::Matrix;
-    d.matrix_ = std::move(value);
-    return d;
-}
-
-TData TData::breakValue() {
-    TData d;
-    d.kind_ = DataKind::Break;
+    d.changePayload().matrix = std::move(value);
     return d;
 }
 
@@ -50,45 +46,45 @@ TData TData::channelRequest(std::int32_t channel, std::optional<TData> inner) {
     d.kind_ = DataKind::ChannelRequest;
     d.integer_ = channel;
     if (inner) {
-        d.next_ = std::make_shared<const TData>(std::move(*inner));
+        d.changePayload().next = std::make_shared<const TData>(std::move(*inner));
     }
     return d;
 }
 
 TData TData::innerRequest() const {
-    if (kind_ == DataKind::ChannelRequest && next_) {
-        return *next_;
+    if (kind_ == DataKind::ChannelRequest && next()) {
+        return *next();
     }
     return {};
 }
 
 TData TData::withNext(TData next) const {
     TData d = *this;
-    d.next_ = std::make_shared<const TData>(std::move(next));
+    d.changePayload().next = std::make_shared<const TData>(std::move(next));
     return d;
 }
 
 TData TData::withoutChain() const {
     TData d = *this;
-    if (d.kind_ != DataKind::ChannelRequest) {
-        d.next_.reset();
+    if (d.kind_ != DataKind::ChannelRequest && d.next()) {
+        d.changePayload().next.reset();
     }
     return d;
 }
 
 bool operator==(const TData& a, const TData& b) {
-    if (a.kind_ != b.kind_ || a.integer_ != b.integer_ || a.text_ != b.text_ || a.array_ != b.array_ ||
-        a.matrix_ != b.matrix_) {
+    if (a.kind_ != b.kind_ || a.integer_ != b.integer_ || a.text() != b.text() ||
+        a.arrayValue() != b.arrayValue() || a.matrixValue() != b.matrixValue()) {
         return false;
     }
     // Compare reals bitwise so that NaN equals itself and -0 differs from 0.
     if (std::memcmp(&a.real_, &b.real_, sizeof(double)) != 0) {
         return false;
     }
-    if (!a.next_ || !b.next_) {
-        return a.next_ == b.next_;
+    if (!a.next() || !b.next()) {
+        return a.next() == b.next();
     }
-    return *a.next_ == *b.next_;
+    return *a.next() == *b.next();
 }
 
 TData errorDatum(int code) {

@@ -48,12 +48,12 @@ public:
     TData() = default;
 
     static TData null() { return {}; }
-    static TData integer(std::int32_t value);
-    static TData real(double value);
+    static TData integer(std::int32_t value) { return TData(DataKind::Integer, value, 0.0); }
+    static TData real(double value) { return TData(DataKind::Real, 0, value); }
     static TData string(std::string text);
     static TData array(std::shared_ptr<const ArrayValue> value);
     static TData matrix(std::shared_ptr<const MatrixValue> value);
-    static TData breakValue();
+    static TData breakValue() { return TData(DataKind::Break, 0, 0.0); }
     // A request for channel `channel`; `inner` is handed to the channel when the
     // channel is itself a bundle.
     static TData channelRequest(std::int32_t channel, std::optional<TData> inner = std::nullopt);
@@ -64,33 +64,53 @@ public:
 
     std::int32_t integerValue() const { return integer_; }
     double realValue() const { return real_; }
-    const std::string& text() const { return text_; }
-    const std::shared_ptr<const ArrayValue>& arrayValue() const { return array_; }
-    const std::shared_ptr<const MatrixValue>& matrixValue() const { return matrix_; }
+    const std::string& text() const { return payload_ ? payload_->text : kNoText; }
+    const std::shared_ptr<const ArrayValue>& arrayValue() const {
+        return payload_ ? payload_->array : kNoArray;
+    }
+    const std::shared_ptr<const MatrixValue>& matrixValue() const {
+        return payload_ ? payload_->matrix : kNoMatrix;
+    }
     std::int32_t channel() const { return integer_; }
     // The request that a nested bundle answers; Null when the request carries none.
     TData innerRequest() const;
 
     // Further values consumed one by one by formula elements whose argument points are
     // unconnected (see MathParse).
-    const std::shared_ptr<const TData>& next() const { return next_; }
+    const std::shared_ptr<const TData>& next() const { return payload_ ? payload_->next : kNoNext; }
     TData withNext(TData next) const;
     TData withoutChain() const;
 
     // The text field and the integer field of a Null datum, as an error datum uses them.
     void setInteger(std::int32_t value) { integer_ = value; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);
 
     friend bool operator==(const TData& a, const TData& b);
 
 private:
+    TData(DataKind kind, std::int32_t integer, double real) : kind_(kind), integer_(integer), real_(real) {}
+
+    // Everything but the kind and the numbers, shared between copies and never changed once
+    // shared: data travel by copy along every link and into every formula argument, and a
+    // number copies as four words.
+    struct Payload {
+        std::string text;
+        std::shared_ptr<const ArrayValue> array;
+        std::shared_ptr<const MatrixValue> matrix;
+        std::shared_ptr<const TData> next;
+    };
+    // A fresh payload, a copy of the current one, for a change.
+    Payload& changePayload();
+
+    static const std::string kNoText;
+    static const std::shared_ptr<const ArrayValue> kNoArray;
+    static const std::shared_ptr<const MatrixValue> kNoMatrix;
+    static const std::shared_ptr<const TData> kNoNext;
+
     DataKind kind_ = DataKind::Null;
     std::int32_t integer_ = 0;
     double real_ = 0.0;
-    std::string text_;
-    std::shared_ptr<const ArrayValue> array_;
-    std::shared_ptr<const MatrixValue> matrix_;
-    std::shared_ptr<const TData> next_;
+    std::shared_ptr<const Payload> payload_;
 };
 
 // The text a failed formula element leaves in its Value point.

@@ -1,5 +1,6 @@
 // Every formula text the pages use, evaluated with the inputs the pages hand it, gives the
 // figures the pages show; and each agrees with the same formula written out in C++.
+#include "engineering/formulas.h"
 #include "formula/number_text.h"
 #include "formula_cases.h"
 
@@ -11,17 +12,17 @@
 namespace gasline::testing {
 namespace {
 
-constexpr const char* kVelocityAtStart = "%1/3600/pi/%2 / %2*4000000";
-constexpr const char* kVelocityNormal = "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)";
-constexpr const char* kVelocityAtPressure = "(%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)) / 10 / %3";
-constexpr const char* kReynolds = "(0.0354 * %1) / (%2/10) / %3";
-constexpr const char* kFrictionAbove100000 = "1/((1.82*lg(%1)-1.64)^2)";
-constexpr const char* kFrictionUpTo100000 = "0.3164/%1^0.25";
-constexpr const char* kPressureDropLow = "626.1 * %1 * (%2^2) * %3 * %4 / ((%5/10)^5)";
-constexpr const char* kPressureDropHigh = "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)";
-constexpr const char* kSpecificLoss = "%1 / (1.1 * %2)";
-constexpr const char* kPressureCoefficient = "(0.101325/(%1*162*pi^2))*10^0";
-constexpr const char* kDesignDiameter = "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10";
+// The texts the program computes with, from the one place both pages take them.
+using namespace formulas;
+constexpr const char* kVelocityAtStart = kVelocityBeforeCategoryChoice;
+constexpr const char* kVelocityNormal = kVelocityAtNormalConditions;
+constexpr const char* kVelocityAtPressure = kVelocityAtNetworkPressure;
+constexpr const char* kReynolds = kReynoldsNumber;
+constexpr const char* kFrictionAbove100000 = kTurbulentFrictionFactor;
+constexpr const char* kFrictionUpTo100000 = kSmoothPipeFrictionFactor;
+constexpr const char* kPressureDropLow = kLowPressureDrop;
+constexpr const char* kPressureDropHigh = kMediumHighPressureDrop;
+constexpr const char* kSpecificLoss = kSpecificAllowableLoss;
 
 // A number as the formula language and the program's texts read it: digit by digit, so
 // "0.001" is one bit above the double nearest to 0.001. The C++ twins of the formulas use
@@ -30,8 +31,8 @@ double read(const char* text) {
     return textToReal(text);
 }
 
-const double kViscosity = read("0.0000145");
-const double kPressureConstant = read("0.151325");
+const double kViscosity = read(kKinematicViscosity);
+const double kPressureConstantValue = read(kPressureConstant);
 
 constexpr double kPi = std::numbers::pi;
 
@@ -111,7 +112,7 @@ TEST(SystemFormulas, ReynoldsNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shownRe);
         const double re =
-            valueOf(kReynolds, {TData::real(c.q), TData::string(c.d), TData::string("0.0000145")});
+            valueOf(kReynolds, {TData::real(c.q), TData::string(c.d), TData::string(kKinematicViscosity)});
         EXPECT_EQ(shown(re, 0.01), c.shownRe);
         EXPECT_EQ(re, (read("0.0354") * c.q) / (read(c.d) / 10) / kViscosity);
     }
@@ -154,7 +155,7 @@ TEST(SystemFormulas, FrictionFactorAndPressureDrop) {
         const double d = read(c.d);
         reynolds.connectArgument(1, [&c](const TData&) { return TData::real(c.q); });
         reynolds.connectArgument(2, [&c](const TData&) { return TData::string(c.d); });
-        reynolds.connectArgument(3, [](const TData&) { return TData::string("0.0000145"); });
+        reynolds.connectArgument(3, [](const TData&) { return TData::string(kKinematicViscosity); });
         double re = 0;
         reynolds.onComputed([&](const TData& result) {
             re = c.roundedRe ? roundToStep(result.realValue(), 0.01) : result.realValue();
@@ -167,7 +168,7 @@ TEST(SystemFormulas, FrictionFactorAndPressureDrop) {
         drop.connectArgument(3, [](const TData&) { return TData::string("0.72"); });
         drop.connectArgument(4, [](const TData&) { return TData::string("41"); });
         drop.connectArgument(5, [&c](const TData&) { return TData::string(c.d); });
-        drop.connectArgument(6, [](const TData&) { return TData::string("0.151325"); });
+        drop.connectArgument(6, [](const TData&) { return TData::string(kPressureConstant); });
         std::optional<double> dropValue;
         drop.onComputed([&](const TData& result) { dropValue = result.realValue(); });
 
@@ -182,7 +183,7 @@ TEST(SystemFormulas, FrictionFactorAndPressureDrop) {
         const double dropInCpp =
             c.dropFormula == kPressureDropLow
                 ? read("626.1") * lambda * (c.q * c.q) * read("0.72") * 41 / std::pow(d / 10, 5)
-                : kPressureConstant * lambda * (c.q * c.q) * read("0.72") * 41 * read("1.1") / 81 / kPi /
+                : kPressureConstantValue * lambda * (c.q * c.q) * read("0.72") * 41 * read("1.1") / 81 / kPi /
                       kPi / std::pow(d * read("0.1"), 5);
         expectAgree(*dropValue, dropInCpp, 8);
     }
@@ -194,9 +195,9 @@ TEST(SystemFormulas, FrictionFactorFigures) {
     // The velocity page's medium/high-pressure drop before rounding.
     const double re = (read("0.0354") * 1144) / (250.0 / 10) / kViscosity;
     const double lambda = frictionFactorInCpp(re);
-    const double drop =
-        valueOf(kPressureDropHigh, {TData::real(lambda), TData::string("1144"), TData::string("0.72"),
-                                    TData::string("41"), TData::string("250"), TData::string("0.151325")});
+    const double drop = valueOf(kPressureDropHigh, {TData::real(lambda), TData::string("1144"),
+                                                    TData::string("0.72"), TData::string("41"),
+                                                    TData::string("250"), TData::string(kPressureConstant)});
     EXPECT_EQ(realToText(drop).substr(0, 11), "0.000014460");
 }
 
@@ -221,9 +222,10 @@ TEST(SystemFormulas, DesignDiameter) {
     const std::string coefficientText = realToText(coefficient);
 
     const DesignCase cases[] = {
-        {"low pressure, steel", "626", "0.022", "2", "5", "180", 200.6398152, "200.64", "3.991131"},
-        {"low pressure, polyethylene", "626", "0.0446", "1.75", "4.75", "180", 188.1952631, "188.2",
+        {"low pressure, steel", kLowPressureCoefficient, "0.022", "2", "5", "180", 200.6398152, "200.64",
          "3.991131"},
+        {"low pressure, polyethylene", kLowPressureCoefficient, "0.0446", "1.75", "4.75", "180", 188.1952631,
+         "188.2", "3.991131"},
         {"medium/high pressure, steel", coefficientText.c_str(), "0.022", "2", "5", "0.18", 39.91222607,
          "39.91", "0.003991"},
     };
@@ -270,7 +272,7 @@ TEST(SystemFormulas, FailuresOfThePages) {
         {"zero diameter in the velocity", kVelocityNormal, texts({"1144", "0"}), calculationErrorAt(41)},
         {"zero pressure in the velocity", kVelocityAtPressure, texts({"1144", "250", "0"}),
          calculationErrorAt(53)},
-        {"zero diameter in the Reynolds number", kReynolds, texts({"1144", "0", "0.0000145"}),
+        {"zero diameter in the Reynolds number", kReynolds, texts({"1144", "0", kKinematicViscosity}),
          calculationErrorAt(26)},
         {"zero Reynolds number", kFrictionUpTo100000, texts({"0"}), calculationErrorAt(14)},
         {"negative Reynolds number", kFrictionUpTo100000, texts({"-5"}), calculationErrorAt(14)},
