@@ -1,8 +1,10 @@
+#include "elements/gradient_progress_bar.h"
 #include "main_window_fixture.h"
 #include "shared/cp1251.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -66,6 +68,32 @@ TEST_F(ReportPrintTest, ReportBeforeAnyVelocityCalculationLeavesItsResultsEmpty)
     print();
 
     EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180  41 250 Сталь Velumar  05.03.2026 12");
+}
+
+TEST_F(ReportPrintTest, ProgressBarStaysEmptyWhileValuesAreCollectedAndIsFullAfterTheReplacement) {
+    clickTab(kVelocityTab);
+    auto* progress = velocityPage()->findChild<GradientProgressBar*>();
+    ASSERT_NE(progress, nullptr);
+    QTest::mouseClick(control<QAbstractButton>(velocityPage(), QStringLiteral("Вывод на печать")),
+                      Qt::LeftButton);
+    ManualTimer* report = nullptr;
+    for (ManualTimer* timer : fakes.timers.timers) {
+        if (timer->isActive() && timer->interval() == 1) {
+            report = timer;
+        }
+    }
+    ASSERT_NE(report, nullptr);
+
+    std::vector<int> positions;
+    while (report->tick()) {
+        positions.push_back(progress->value());
+    }
+
+    ASSERT_EQ(positions.size(), 120u);
+    EXPECT_EQ(std::count(positions.begin(), positions.begin() + 60, 0), 60);
+    EXPECT_EQ(positions[60], 0);
+    EXPECT_EQ(positions[88], 28);
+    EXPECT_EQ(std::count(positions.begin() + 88, positions.end(), 28), 32);
 }
 
 } // namespace
