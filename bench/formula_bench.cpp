@@ -1,9 +1,11 @@
 // One evaluation of the design-diameter and the velocity formulas by the formula element,
 // which re-scans the text every time and reads its arguments through its argument points,
 // beside muParser evaluating the same formulas compiled once. Prints the ratios at the end.
+#include "engineering/formulas.h"
 #include "formula/math_parse.h"
 #include "shared/named_values.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -24,12 +26,17 @@ public:
 // The design diameter with the default inputs of the diameter page: A, B, density, flow,
 // m, specific allowable loss, m1.
 const std::vector<double> kDesignInputs = {626, 0.022, 0.72, 1144, 2, 3.9911308203991127, 5};
-constexpr const char* kDesignDiameter = "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10";
+constexpr const char* kDesignDiameter = formulas::kDesignDiameter;
 constexpr const char* kDesignDiameterMuParser = "((((a * b * c) * (d ^ e)) / (f)) ^ (1 / g)) * 10";
 
 const std::vector<double> kVelocityInputs = {1144, 250};
-constexpr const char* kVelocity = "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)";
+constexpr const char* kVelocity = formulas::kVelocityAtNormalConditions;
 constexpr const char* kVelocityMuParser = "a / ((_pi / 4) * (b * 0.001) ^ 2 * 3600)";
+
+// The fastest repetition: on a machine busy with other work, the least disturbed one.
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 
 void evaluateElement(benchmark::State& state, const char* formula, const std::vector<TData>& inputs) {
     NoMessageBoxes boxes;
@@ -74,7 +81,7 @@ void evaluateMuParser(benchmark::State& state, const char* formula, std::vector<
 void DesignDiameter_Element(benchmark::State& state) {
     evaluateElement(state, kDesignDiameter, reals(kDesignInputs));
 }
-BENCHMARK(DesignDiameter_Element);
+BENCHMARK(DesignDiameter_Element)->ComputeStatistics("min", fastest);
 
 // As the diameter page feeds it: texts of the A field and the lookup lists, numbers of
 // the fields, and the Value of the specific-loss formula.
@@ -83,17 +90,17 @@ void DesignDiameter_ElementPageData(benchmark::State& state) {
                     {TData::string("626"), TData::string("0.022"), TData::real(0.72), TData::real(1144),
                      TData::string("2"), TData::real(kDesignInputs[5]), TData::string("5")});
 }
-BENCHMARK(DesignDiameter_ElementPageData);
+BENCHMARK(DesignDiameter_ElementPageData)->ComputeStatistics("min", fastest);
 
 void DesignDiameter_MuParser(benchmark::State& state) {
     evaluateMuParser(state, kDesignDiameterMuParser, kDesignInputs);
 }
-BENCHMARK(DesignDiameter_MuParser);
+BENCHMARK(DesignDiameter_MuParser)->ComputeStatistics("min", fastest);
 
 void Velocity_Element(benchmark::State& state) {
     evaluateElement(state, kVelocity, reals(kVelocityInputs));
 }
-BENCHMARK(Velocity_Element);
+BENCHMARK(Velocity_Element)->ComputeStatistics("min", fastest);
 
 // As the velocity page feeds it: the shared named values, still holding their start texts.
 void Velocity_ElementSharedValues(benchmark::State& state) {
@@ -111,16 +118,16 @@ void Velocity_ElementSharedValues(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(Velocity_ElementSharedValues);
+BENCHMARK(Velocity_ElementSharedValues)->ComputeStatistics("min", fastest);
 
 void Velocity_MuParser(benchmark::State& state) {
     evaluateMuParser(state, kVelocityMuParser, kVelocityInputs);
 }
-BENCHMARK(Velocity_MuParser);
+BENCHMARK(Velocity_MuParser)->ComputeStatistics("min", fastest);
 
 // Keeps the CPU time per iteration of every benchmark for the ratios printed at the end:
-// the median when the runs are repeated (--benchmark_repetitions), which the other work
-// of a busy machine disturbs least.
+// with repetitions (--benchmark_repetitions=N) the fastest one, which the other work of a
+// busy machine disturbs least.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -129,11 +136,13 @@ public:
             if (run.error_occurred) {
                 continue;
             }
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
                 nanoseconds[name] = run.GetAdjustedCPUTime();
-                medians_.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && medians_.count(name) == 0) {
-                nanoseconds[name] = run.GetAdjustedCPUTime();
+                fastest_.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && fastest_.count(name) == 0) {
+                const auto known = nanoseconds.find(name);
+                const double time = run.GetAdjustedCPUTime();
+                nanoseconds[name] = known == nanoseconds.end() ? time : std::min(known->second, time);
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -141,7 +150,7 @@ public:
     std::map<std::string, double> nanoseconds;
 
 private:
-    std::set<std::string> medians_;
+    std::set<std::string> fastest_;
 };
 
 } // namespace

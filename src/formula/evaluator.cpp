@@ -39,6 +39,7 @@ public:
             cache_ = ownCache_.data();
         }
         frames_ = frameStorage_->data();
+        capacity_ = frameStorage_->size();
     }
     ~Run() {
         if (--evaluator_.running_ == 0) {
@@ -93,11 +94,13 @@ private:
         if (depth_ > 0) {
             top().negate = negate;
         }
-        if (depth_ == frameStorage_->size()) {
-            frameStorage_->resize(depth_ * 2);
+        if (depth_ == capacity_) {
+            capacity_ *= 2;
+            frameStorage_->resize(capacity_);
             frames_ = frameStorage_->data();
         }
         Frame& frame = frames_[depth_++];
+        top_ = &frame;
         frame.arguments = 0;
         frame.point = point;
         frame.sumOperator = BinaryOperator::None;
@@ -110,7 +113,8 @@ private:
     // of the frame below, is to be negated.
     bool closeFrame() {
         --depth_;
-        return top().negate;
+        top_ = &frames_[depth_ - 1];
+        return top_->negate;
     }
     static Outcome withSign(bool negate, Outcome outcome) {
         if (negate) {
@@ -118,7 +122,7 @@ private:
         }
         return outcome;
     }
-    Frame& top() { return frames_[depth_ - 1]; }
+    Frame& top() { return *top_; }
 
     Evaluator& evaluator_;
     ArgumentSource& arguments_;
@@ -128,7 +132,9 @@ private:
     std::vector<Frame>* frameStorage_;
     std::vector<Frame> ownFrames_;
     Frame* frames_;
+    std::size_t capacity_;
     std::size_t depth_ = 0;
+    Frame* top_ = nullptr;
     std::vector<CachedArgument> ownCache_;
     CachedArgument* cache_;
     FormulaError failure_{FormulaErrorCode::Syntax, 0};
@@ -463,7 +469,9 @@ bool Evaluator::setText(std::string_view singleByte) {
     return true;
 }
 
-EvaluationResult Evaluator::evaluate(ArgumentSource& arguments) {
+// Evaluation is the hot path of every calculation. Made one function, the compiler keeps
+// the scan position, the current token and the top frame in registers.
+[[gnu::flatten]] EvaluationResult Evaluator::evaluate(ArgumentSource& arguments) {
     if (error_) {
         register_ = settings_.defaultResult;
     }

@@ -24,7 +24,7 @@ const TData kPlainRead; // the request of a plain read
 // The argument points as the evaluator reads them. A plain read that finds its point
 // unconnected, or answered with Break, takes the fallback datum instead and moves it on
 // along its chain; the datum read is then turned into a number.
-class MathParse::Arguments : public ArgumentSource {
+class MathParse::Arguments final : public ArgumentSource {
 public:
     explicit Arguments(MathParse& element) : element_(element) {}
 

@@ -54,16 +54,13 @@ public:
         while (charClass == CharClass::Blank) {
             charClass = classOf(*++p);
         }
-        switch (charClass) {
-        case CharClass::End:
-            cursor_ = p;
-            set(TokenKind::End, BinaryOperator::None);
-            return;
-        case CharClass::Delimiter:
+        // Most frequent first: delimiters, then numbers, then operators.
+        if (charClass == CharClass::Delimiter) {
             cursor_ = p + 1;
             set(kDelimiters[static_cast<unsigned char>(*p)], BinaryOperator::None);
-            return;
-        case CharClass::Operator:
+        } else if (charClass == CharClass::Digit) {
+            scanInteger(p);
+        } else if (charClass == CharClass::Operator) {
             // An operator is never followed directly by a sign: '2*-3' needs '2*(-3)'.
             cursor_ = skipBlanks(p + 1);
             if (*cursor_ == '+' || *cursor_ == '-') {
@@ -71,14 +68,12 @@ public:
             } else {
                 set(TokenKind::Operator, kOperators[static_cast<unsigned char>(*p)]);
             }
-            return;
-        case CharClass::Digit:
-            scanInteger(p);
-            return;
-        default:
+        } else if (charClass == CharClass::End) {
+            cursor_ = p;
+            set(TokenKind::End, BinaryOperator::None);
+        } else {
             cursor_ = p;
             scanOther();
-            return;
         }
     }
     const Token& token() const { return token_; }
@@ -147,8 +142,12 @@ private:
             digits = digits * 10 + static_cast<std::uint64_t>(*q - '0');
             ++q;
         } while (*q >= '0' && *q <= '9');
-        const char* after = classOf(*q) == CharClass::Blank ? skipBlanks(q) : q;
-        if (q - p > 15 || *q == '.' || *after == 'e' || *after == 'E' || (*p == '0' && p[1] == 'x')) {
+        // What may continue a number is a point, an exponent letter (also after blanks) or
+        // the "x" of "0x": all of them characters of no class of their own.
+        const CharClass following = classOf(*q);
+        const bool continues = following == CharClass::Other ||
+                               (following == CharClass::Blank && (*skipBlanks(q) | 0x20) == 'e');
+        if (continues || q - p > 15) {
             cursor_ = p;
             scanNumber();
             return;
