@@ -41,8 +41,8 @@ struct Token {
 
 // Cuts a Windows-1251 formula text into tokens, one at a time, without copying it. Names
 // are classified and numbers valued while they are read. Scanning is most of the time an
-// evaluation takes, so the common tokens (delimiters, operators, the end) are read inline
-// and the text is walked with a local pointer.
+// evaluation takes, so the common tokens (delimiters, operators, plain integers, the end)
+// are read inline and the text is walked with a local pointer.
 class Scanner {
 public:
     // `text` must hold kEndMarker; it must outlive the scanner.
