@@ -1,6 +1,7 @@
 #include "report/replace_text.h"
 #include "report/report_block.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -9,7 +10,9 @@ namespace gasline {
 namespace {
 
 std::string twoDigitsAtLeast(int value) {
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
 }
 
 } // namespace

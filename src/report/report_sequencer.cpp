@@ -41,9 +41,13 @@ void ReportSequencer::runStep(int step) {
     case 0:
         steps_.collectValue(step);
         break;
-    case 1:
-        steps_.addPlaceholder("[" + std::to_string(step + 1) + "]");
+    case 1: {
+        std::string placeholder = "[";
+        placeholder += std::to_string(step + 1);
+        placeholder += ']';
+        steps_.addPlaceholder(placeholder);
         break;
+    }
     case 2:
         steps_.replacePlaceholder(step);
         if (step == kTicksPerPhase - 1) {
