@@ -8,6 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="${BUILD_DIR:-$root/build-fuzz}"
 
+"$root/scripts/install-deps.sh" clang libclang-rt-14-dev
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DGASLINE_CORE_ONLY=ON -DGASLINE_SANITIZE=ON -DGASLINE_BUILD_FUZZERS=ON -DGASLINE_BUILD_BENCHMARKS=OFF
 cmake --build "$build" --target gasline_formula_fuzzer
