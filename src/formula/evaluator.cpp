@@ -23,20 +23,27 @@ bool isSumOperator(BinaryOperator op) {
 
 // One evaluation: the scanner, the frames and the argument cache. The outermost evaluation
 // uses the evaluator's frames and cache; one started by an argument read, while another is
-// under way, gets its own.
+// under way, gets its own, held outside the run: no pointer into the run ever reaches code
+// the compiler cannot see, so it may keep the scan position and the current token in
+// registers across the argument reads.
 class Evaluator::Run {
 public:
-    Run(Evaluator& evaluator, ArgumentSource& arguments)
+    struct NestedStorage {
+        std::vector<Frame> frames;
+        std::vector<CachedArgument> cache;
+    };
+
+    Run(Evaluator& evaluator, ArgumentSource& arguments, NestedStorage& nested)
         : evaluator_(evaluator), arguments_(arguments), scanner_(evaluator.text_->c_str()),
           argCount_(evaluator.settings_.argCount), evaluation_(++evaluator.evaluations_) {
         if (evaluator_.running_++ == 0) {
             frameStorage_ = &evaluator_.frames_;
             cache_ = evaluator_.cache_.data();
         } else {
-            ownFrames_.resize(kInitialFrames);
-            frameStorage_ = &ownFrames_;
-            ownCache_.resize(static_cast<std::size_t>(argCount_));
-            cache_ = ownCache_.data();
+            nested.frames.resize(kInitialFrames);
+            frameStorage_ = &nested.frames;
+            nested.cache.resize(static_cast<std::size_t>(argCount_));
+            cache_ = nested.cache.data();
         }
         frames_ = frameStorage_->data();
         capacity_ = frameStorage_->size();
@@ -130,12 +137,10 @@ private:
     int argCount_;
     std::uint64_t evaluation_;
     std::vector<Frame>* frameStorage_;
-    std::vector<Frame> ownFrames_;
     Frame* frames_;
     std::size_t capacity_;
     std::size_t depth_ = 0;
     Frame* top_ = nullptr;
-    std::vector<CachedArgument> ownCache_;
     CachedArgument* cache_;
     FormulaError failure_{FormulaErrorCode::Syntax, 0};
 };
@@ -478,7 +483,8 @@ bool Evaluator::setText(std::string_view singleByte) {
     error_.reset();
     std::optional<double> value;
     {
-        Run run(*this, arguments);
+        Run::NestedStorage nested;
+        Run run(*this, arguments, nested);
         value = run.execute();
         if (!value) {
             error_ = run.failure();

@@ -39,23 +39,20 @@ const char* skipDigits(const char* p) {
 
 } // namespace
 
-void Scanner::scanOther() {
-    const char c = *cursor_;
+Scanner::Scanned Scanner::scanOther(const char* p) {
+    const char c = *p;
     if (isDigit(c) || c == '.' || c == '$') {
-        scanNumber();
-    } else if (isNameStart(c)) {
-        scanName();
-    } else {
-        ++cursor_;
-        set(TokenKind::Invalid, BinaryOperator::None);
+        return scanNumber(p);
     }
+    if (isNameStart(c)) {
+        return scanName(p);
+    }
+    return invalid(p + 1);
 }
 
-void Scanner::scanNumber() {
-    const char* p = cursor_;
+Scanner::Scanned Scanner::scanNumber(const char* p) {
     if (*p == '$' || (*p == '0' && p[1] == 'x')) {
-        scanHexadecimal();
-        return;
+        return scanHexadecimal(p);
     }
     // The integer part as the number-text rule builds it, digit by digit; a fraction sends
     // the whole mantissa through the rule itself.
@@ -69,9 +66,7 @@ void Scanner::scanNumber() {
         real = true;
         p = skipDigits(p + 1);
         if (p - start == 1) {
-            cursor_ = p;
-            set(TokenKind::Invalid, BinaryOperator::None); // the point alone
-            return;
+            return invalid(p); // the point alone
         }
         value = textToReal(std::string_view(start, static_cast<std::size_t>(p - start)));
     }
@@ -86,9 +81,7 @@ void Scanner::scanNumber() {
             e = skipBlanks(e + 1);
         }
         if (!isDigit(*e)) {
-            cursor_ = e;
-            set(TokenKind::Invalid, BinaryOperator::None);
-            return;
+            return invalid(e);
         }
         std::uint32_t exponent = 0;
         for (; isDigit(*e); ++e) {
@@ -101,40 +94,35 @@ void Scanner::scanNumber() {
         real = true;
         p = e;
     }
-    cursor_ = p;
-    set(real ? TokenKind::Real : TokenKind::Integer, BinaryOperator::None);
-    token_.value = value;
+    return scanned(p, real ? TokenKind::Real : TokenKind::Integer, value);
 }
 
-void Scanner::scanHexadecimal() {
-    const char* p = cursor_ + (*cursor_ == '$' ? 1 : 2);
+Scanner::Scanned Scanner::scanHexadecimal(const char* p) {
+    p += *p == '$' ? 1 : 2;
     const char* start = p;
     // Only the last eight digits count: the value is a 32-bit two's-complement number.
     std::uint32_t value = 0;
     for (int digit = hexDigitValue(*p); digit >= 0; digit = hexDigitValue(*++p)) {
         value = (value << 4) | static_cast<std::uint32_t>(digit);
     }
-    cursor_ = p;
     if (p == start) {
-        set(TokenKind::Invalid, BinaryOperator::None);
-        return;
+        return invalid(p);
     }
-    set(TokenKind::Hexadecimal, BinaryOperator::None);
-    token_.value = static_cast<std::int32_t>(value);
+    return scanned(p, TokenKind::Hexadecimal, static_cast<std::int32_t>(value));
 }
 
-void Scanner::scanName() {
-    const char* start = cursor_;
-    const char* p = start;
+Scanner::Scanned Scanner::scanName(const char* p) {
+    const char* start = p;
     while (isNameStart(*p) || isDigit(*p)) {
         ++p;
     }
-    cursor_ = p;
     const NameMeaning meaning = lookupName(start, static_cast<std::size_t>(p - start));
-    set(TokenKind::Name, meaning.kind == NameKind::Div   ? BinaryOperator::IntegerDivide
-                         : meaning.kind == NameKind::Mod ? BinaryOperator::Modulo
-                                                         : BinaryOperator::None);
-    token_.name = meaning;
+    Scanned name = scanned(p, TokenKind::Name);
+    name.token.op = meaning.kind == NameKind::Div   ? BinaryOperator::IntegerDivide
+                    : meaning.kind == NameKind::Mod ? BinaryOperator::Modulo
+                                                    : BinaryOperator::None;
+    name.token.name = meaning;
+    return name;
 }
 
 } // namespace gasline

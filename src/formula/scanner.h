@@ -72,8 +72,7 @@ public:
             cursor_ = p;
             set(TokenKind::End, BinaryOperator::None);
         } else {
-            cursor_ = p;
-            scanOther();
+            take(scanOther(p));
         }
     }
     const Token& token() const { return token_; }
@@ -148,18 +147,37 @@ private:
         const bool continues = following == CharClass::Other ||
                                (following == CharClass::Blank && (*skipBlanks(q) | 0x20) == 'e');
         if (continues || q - p > 15) {
-            cursor_ = p;
-            scanNumber();
+            take(scanNumber(p));
             return;
         }
         cursor_ = q;
         set(TokenKind::Integer, BinaryOperator::None);
-        token_.value = static_cast<double>(digits);
+        // At most fifteen digits: the count fits a signed integer, which converts in one step.
+        token_.value = static_cast<double>(static_cast<std::int64_t>(digits));
     }
-    void scanOther();
-    void scanNumber();
-    void scanHexadecimal();
-    void scanName();
+
+    // A token read by the rarer paths, and where it ends. They hand it back rather than
+    // storing it, so that the scanner never leaves inline code and the compiler may keep
+    // the scan position and the current token in registers.
+    struct Scanned {
+        const char* end;
+        Token token;
+    };
+    static Scanned scanned(const char* end, TokenKind kind, double value = 0.0) {
+        Scanned result{end, {}};
+        result.token.kind = kind;
+        result.token.value = value;
+        return result;
+    }
+    static Scanned invalid(const char* end) { return scanned(end, TokenKind::Invalid); }
+    void take(const Scanned& scanned) {
+        cursor_ = scanned.end;
+        token_ = scanned.token;
+    }
+    static Scanned scanOther(const char* p);
+    static Scanned scanNumber(const char* p);
+    static Scanned scanHexadecimal(const char* p);
+    static Scanned scanName(const char* p);
 
     const char* begin_;
     const char* cursor_;
