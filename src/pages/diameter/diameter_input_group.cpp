@@ -2,7 +2,7 @@
 
 #include "elements/numeric_edit.h"
 #include "elements/text.h"
-#include "pages/diameter/control_layout.h"
+#include "pages/page_controls.h"
 #include "shared/named_values.h"
 #include "shared/shared_value_names.h"
 
@@ -81,22 +81,25 @@ struct DiameterInputGroup::Parts {
           lengthValue(services.values, shared_names::kLength, kLengthField.initialText),
           allowableLossValue(services.values, shared_names::kAllowableLoss, kAllowableLossField.initialText),
           allowableLossSource(std::move(allowableLossSource)) {
-        addCaption(group, {kCategoryCaption, {5, 14, 83, 16}});
+        addCaption(group, QString::fromUtf8(kCategoryCaption), {5, 14, 83, 16}, CaptionSize::Fixed);
         category = addList(group, kCategories, {5, 30, 285, 21}, kCategoryCaption, "Выбор категории сети");
-        addCaption(group, {kAllowableLossCaption, {5, 54, 108, 32}, true});
-        allowableLossUnit = addCaption(group, {kLowPressureUnit, {93, 67, 36, 17}});
-        addCaption(group, {kPressureCaption, {135, 54, 154, 27}, true});
-        addCaption(group, {kMediumHighPressureUnit, {235, 67, 33, 17}});
+        addCaption(group, QString::fromUtf8(kAllowableLossCaption), {5, 54, 108, 32},
+                   CaptionSize::FixedWrapped);
+        allowableLossUnit =
+            addCaption(group, QString::fromUtf8(kLowPressureUnit), {93, 67, 36, 17}, CaptionSize::Fixed);
+        addCaption(group, QString::fromUtf8(kPressureCaption), {135, 54, 154, 27}, CaptionSize::FixedWrapped);
+        addCaption(group, QString::fromUtf8(kMediumHighPressureUnit), {235, 67, 33, 17}, CaptionSize::Fixed);
         allowableLoss = addField(group, kAllowableLossField);
         pressure = addField(group, kPressureField);
         pressure->setEnabled(false);
-        addCaption(group, {kFlowCaption, {5, 108, 117, 42}, true});
-        addCaption(group, {kMaterialCaption, {135, 130, 122, 12}});
+        addCaption(group, QString::fromUtf8(kFlowCaption), {5, 108, 117, 42}, CaptionSize::FixedWrapped);
+        addCaption(group, QString::fromUtf8(kMaterialCaption), {135, 130, 122, 12}, CaptionSize::Fixed);
         material = addList(group, kMaterials, {135, 149, 155, 21}, kMaterialCaption,
                            "Выбор материала проектируемого газопровода");
         flow = addField(group, kFlowField);
-        addCaption(group, {kDensityCaption, {135, 173, 155, 27}, true, 7});
-        addCaption(group, {kLengthCaption, {5, 188, 122, 12}});
+        addCaption(group, QString::fromUtf8(kDensityCaption), {135, 173, 155, 27}, CaptionSize::FixedWrapped)
+            ->setFont(pageFont(7));
+        addCaption(group, QString::fromUtf8(kLengthCaption), {5, 188, 122, 12}, CaptionSize::Fixed);
         length = addField(group, kLengthField);
         density = addField(group, kDensityField);
     }

@@ -6,11 +6,11 @@
 #include "engineering/formulas.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
-#include "pages/diameter/control_layout.h"
 #include "pages/diameter/diameter_input_group.h"
 #include "pages/diameter/diameter_result_group.h"
 #include "pages/diameter/flow_regime_block.h"
 #include "pages/input_error_box.h"
+#include "pages/page_controls.h"
 
 #include <QLineEdit>
 
@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kPageName = "Гидравлический расчет";
 constexpr const char* kSiteHint = "Нажав кнопку Вы посетите сайт разработчиков программы.";
-const QColor kCream(255, 251, 240);
 
 struct LookupSpec {
     const char* caption;
@@ -30,7 +29,7 @@ struct LookupSpec {
 };
 
 LookupList* addLookupList(QWidget* page, const LookupSpec& spec) {
-    addCaption(page, {spec.caption, spec.captionGeometry});
+    addCaption(page, QString::fromUtf8(spec.caption), spec.captionGeometry, CaptionSize::Fixed);
     auto* list = new LookupList(spec.lines, page);
     placeControl(list, spec.geometry, QString::fromUtf8(spec.caption), kWhite);
     return list;
@@ -90,7 +89,7 @@ void DiameterPage::Parts::build(DiameterPage* page) {
                                 },
                                 page);
 
-    addCaption(page, {"категория сети (A)", {450, 25, 98, 17}});
+    addCaption(page, QString::fromUtf8("категория сети (A)"), {450, 25, 98, 17}, CaptionSize::Fixed);
     coefficientA = new QLineEdit(QString::fromUtf8(formulas::kLowPressureCoefficient), page);
     placeControl(coefficientA, {420, 45, 165, 20}, QString::fromUtf8("категория сети (A)"), kWhite);
     coefficientB =

@@ -9,9 +9,9 @@
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
 #include "pages/diameter/blink_block.h"
-#include "pages/diameter/control_layout.h"
 #include "pages/diameter/velocity_limit_block.h"
 #include "pages/input_error_box.h"
+#include "pages/page_controls.h"
 #include "shared/named_values.h"
 #include "shared/shared_value_names.h"
 
@@ -88,25 +88,28 @@ struct DiameterResultGroup::Parts {
           frictionFactorFormula({.formula = formulas::kTurbulentFrictionFactor, .argCount = 1},
                                 services.boxes),
           pressureDropFormula({.formula = kLowPressure.pressureDropFormula, .argCount = 6}, services.boxes) {
-        addCaption(group, {kDesignDiameterCaption, {5, 15, 132, 12}, true});
+        addCaption(group, QString::fromUtf8(kDesignDiameterCaption), {5, 15, 132, 12},
+                   CaptionSize::FixedWrapped);
         designDiameterField = new NumericEdit(QStringLiteral("0"), group);
         styleResultField(designDiameterField, {5, 30, 130, 20}, kDesignDiameterCaption,
                          "Расчетный диаметр газопровода");
-        addCaption(group, {kStandardDiameterCaption, {5, 58, 125, 17}});
+        addCaption(group, QString::fromUtf8(kStandardDiameterCaption), {5, 58, 125, 17}, CaptionSize::Fixed);
         standardDiameterField = new QLineEdit(QStringLiteral("0"), group);
         styleResultField(standardDiameterField, {4, 71, 130, 20}, kStandardDiameterCaption,
                          "Расчетный диаметр газопровода приведенный к стандартному ряду");
-        specificLossCaption = addCaption(group, {kLowPressure.specificLossCaption, {2, 100, 136, 12}, true});
+        specificLossCaption = addCaption(group, QString::fromUtf8(kLowPressure.specificLossCaption),
+                                         {2, 100, 136, 12}, CaptionSize::FixedWrapped);
         specificLossField = new QLineEdit(QStringLiteral("0"), group);
         styleResultField(specificLossField, {4, 115, 130, 20}, kLowPressure.specificLossCaption,
                          "Удельные потери давления: для сетей низкого давления^Р (Па/м), для "
                          "сетей среднего и высокого давлений ^Р (МПа/м)");
-        addCaption(group, {kVelocityCaption, {143, 15, 115, 15}});
+        addCaption(group, QString::fromUtf8(kVelocityCaption), {143, 15, 115, 15}, CaptionSize::Fixed);
         velocityField = addRichField(group, {142, 31, 140, 20}, kVelocityCaption,
                                      "Расчетная скорость газа газопровода из стандартного ряда");
-        addCaption(group, {kReynoldsCaption, {143, 57, 100, 17}});
+        addCaption(group, QString::fromUtf8(kReynoldsCaption), {143, 57, 100, 17}, CaptionSize::Fixed);
         reynoldsField = addRichField(group, {142, 71, 140, 20}, kReynoldsCaption, nullptr);
-        pressureDropCaption = addCaption(group, {kLowPressure.pressureDropCaption, {142, 89, 147, 27}, true});
+        pressureDropCaption = addCaption(group, QString::fromUtf8(kLowPressure.pressureDropCaption),
+                                         {142, 89, 147, 27}, CaptionSize::FixedWrapped);
         pressureDropField =
             addRichField(group, {142, 116, 140, 20}, kLowPressure.pressureDropCaption, nullptr);
 

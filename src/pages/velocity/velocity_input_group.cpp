@@ -3,8 +3,10 @@
 #include "elements/numeric_edit.h"
 #include "engineering/formulas.h"
 #include "pages/input_error_box.h"
-#include "pages/velocity/page_controls.h"
+#include "pages/page_controls.h"
 #include "shared/shared_value_names.h"
+
+#include <QLabel>
 
 namespace gasline {
 
@@ -19,13 +21,13 @@ constexpr const char* kPressureStart = "0.325";
 NumericEdit* addCaptionedField(QWidget* group, const QString& name, const QString& caption,
                                const QRect& captionGeometry, CaptionSize captionSize,
                                const QString& startText, const QRect& fieldGeometry) {
-    addCaption(group, name + QStringLiteral("Caption"), caption, captionGeometry, captionSize);
+    addCaption(group, caption, captionGeometry, captionSize)->setObjectName(name + QStringLiteral("Caption"));
     auto* field = new NumericEdit(startText, group);
     field->setObjectName(name + QStringLiteral("Field"));
     field->setAccessibleName(caption);
     field->setGeometry(fieldGeometry);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, kInputFieldColour);
+    palette.setColor(QPalette::Base, kInputGreen);
     field->setPalette(palette);
     return field;
 }

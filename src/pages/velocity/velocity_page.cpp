@@ -2,7 +2,7 @@
 
 #include "elements/flat_button.h"
 #include "elements/text_resource.h"
-#include "pages/velocity/page_controls.h"
+#include "pages/page_controls.h"
 #include "pages/velocity/velocity_input_group.h"
 #include "pages/velocity/velocity_result_group.h"
 

@@ -7,12 +7,13 @@
 #include "engineering/formulas.h"
 #include "formula/number_text.h"
 #include "pages/input_error_box.h"
-#include "pages/velocity/page_controls.h"
+#include "pages/page_controls.h"
 #include "pages/velocity/reynolds_display_block.h"
 #include "pages/velocity/velocity_display_block.h"
 #include "report/report_block.h"
 #include "shared/shared_value_names.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -69,8 +70,8 @@ struct ResultFieldLayout {
 // A caption and its result field, which starts at "0" and is named after the caption for
 // assistive tools.
 std::pair<QLabel*, RichTextField*> addResultField(QWidget* group, const ResultFieldLayout& layout) {
-    QLabel* caption = addCaption(group, layout.name + QStringLiteral("Caption"), layout.caption,
-                                 layout.captionGeometry, layout.captionSize);
+    QLabel* caption = addCaption(group, layout.caption, layout.captionGeometry, layout.captionSize);
+    caption->setObjectName(layout.name + QStringLiteral("Caption"));
     auto* field = new RichTextField(group);
     field->setObjectName(layout.name + QStringLiteral("Field"));
     field->setAccessibleName(layout.caption);

@@ -1,0 +1,75 @@
+#include "pages/page_controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+
+namespace gasline {
+
+QFont pageFont(int pointSize) {
+    return QFont(QStringLiteral("MS Sans Serif"), pointSize);
+}
+
+QLabel* addCaption(QWidget* parent, const QString& text, const QRect& geometry, CaptionSize size) {
+    auto* caption = new QLabel(text, parent);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fillBackground(*caption, kWhite);
+    // Group boxes hand their navy caption colour down; captions stay black.
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    caption->setPalette(palette);
+    caption->setWordWrap(size == CaptionSize::FixedWrapped);
+    if (size == CaptionSize::FitText) {
+        caption->move(geometry.topLeft());
+        caption->adjustSize();
+    } else {
+        caption->setGeometry(geometry);
+    }
+    return caption;
+}
+
+void fillBackground(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void styleGroupBox(QGroupBox* box, const QRect& geometry) {
+    box->setGeometry(geometry);
+    box->setFont(pageFont());
+    fillBackground(*box, kWhite);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, kNavy);
+    box->setPalette(palette);
+    box->setAccessibleName(box->title());
+}
+
+void placeControl(QWidget* control, const QRect& geometry, const QString& accessibleName,
+                  const QColor& background, const char* hint) {
+    control->setGeometry(geometry);
+    control->setFont(pageFont());
+    control->setAccessibleName(accessibleName);
+    if (hint != nullptr) {
+        control->setToolTip(QString::fromUtf8(hint));
+    }
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Button, background);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    control->setPalette(palette);
+}
+
+void chainFocus(const QList<QWidget*>& widgets) {
+    for (qsizetype i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
+}
+
+DataPoint constantText(const std::string& text) {
+    return [datum = TData::string(text)](const TData&) { return datum; };
+}
+
+} // namespace gasline
