@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include "app/form_geometry.h"
+#include "elements/look.h"
 #include "elements/text_resource.h"
 #include "formula/number_text.h"
 
@@ -11,8 +12,6 @@ namespace gasline {
 namespace {
 
 const QString kCaption = QStringLiteral("Помощь");
-const QColor kCream(255, 251, 240);
-const QColor kNavy(0, 0, 128);
 
 } // namespace
 
@@ -21,7 +20,7 @@ HelpWindow::HelpWindow(const QIcon& ownerIcon) : text_(new QPlainTextEdit(this))
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(kCaption);
     setWindowIcon(ownerIcon);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(formFont());
     placeSizeableForm(*this, {35, 105}, {643, 496});
 
     auto* layout = new QVBoxLayout(this);

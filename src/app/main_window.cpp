@@ -3,6 +3,7 @@
 #include "app/form_geometry.h"
 #include "app/program_images.h"
 #include "app/tab_strip_style.h"
+#include "elements/look.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -19,17 +20,6 @@ constexpr int kDiameterTab = 0;
 constexpr int kVelocityTab = 1;
 const QRect kTabStripGeometry(5, 5, 300, 350);
 const QRect kCalculateButtonGeometry(5, 275, 115, 25);
-
-QFont formFont(int pointSize = 8, int weight = QFont::Normal) {
-    return QFont(QStringLiteral("MS Sans Serif"), pointSize, weight);
-}
-
-void setBackground(QWidget& widget, const QColor& colour) {
-    QPalette colours = widget.palette();
-    colours.setColor(QPalette::Window, colour);
-    widget.setPalette(colours);
-    widget.setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -61,7 +51,7 @@ void MainWindow::buildForm() {
     // Fully transparent until the splash has ended.
     setWindowOpacity(0.0);
     clientArea_ = new QWidget(this);
-    setBackground(*clientArea_, Qt::white);
+    fillBackground(*clientArea_, kWhite);
     setCentralWidget(clientArea_);
 }
 
@@ -74,7 +64,7 @@ void MainWindow::buildTabStrip() {
     auto* style = new TabStripStyle;
     style->setParent(tabStrip_.get());
     tabStrip_->tabBar()->setStyle(style);
-    setBackground(*tabStrip_, palette().color(QPalette::Button));
+    fillBackground(*tabStrip_, palette().color(QPalette::Button));
     for (const QString& caption : {kDiameterTabCaption, kVelocityTabCaption}) {
         tabStrip_->addTab(new QWidget, caption);
     }

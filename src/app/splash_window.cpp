@@ -1,6 +1,7 @@
 #include "app/splash_window.h"
 
 #include "app/program_images.h"
+#include "elements/look.h"
 
 #include <QFontDatabase>
 
@@ -11,7 +12,6 @@ namespace {
 constexpr int kTickIntervalMs = 30;
 constexpr int kTicks = 100;
 const QRect kGeometry(100, 300, 822, 372);
-const QColor kTitleColour(0, 0, 128);
 
 // The title's face, or an installed serif that has the Cyrillic letters of the title.
 QString titleFamily() {
@@ -48,7 +48,7 @@ SplashWindow::SplashWindow(TimerFactory& timers)
     title_->setFont(titleFont());
     title_->setAlignment(Qt::AlignCenter);
     QPalette colours = title_->palette();
-    colours.setColor(QPalette::WindowText, kTitleColour);
+    colours.setColor(QPalette::WindowText, kNavy);
     title_->setPalette(colours);
     // Aligned to the left edge at full height, as wide as its text.
     title_->setGeometry(0, 0, title_->sizeHint().width(), kGeometry.height());

@@ -1,5 +1,7 @@
 #include "elements/flat_button.h"
 
+#include "elements/look.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -9,7 +11,6 @@ namespace gasline {
 
 namespace {
 
-const QColor kFace(255, 251, 240);
 const QColor kIdleFrame(0, 0, 255);
 constexpr int kTextPadding = 6;
 
@@ -30,7 +31,7 @@ QSize FlatButton::sizeHint() const {
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
-    painter.fillRect(area, kFace);
+    painter.fillRect(area, kCream);
     if (isDown()) {
         qDrawShadePanel(&painter, area, palette(), true, 1);
     } else if (hovered_ && isEnabled()) {

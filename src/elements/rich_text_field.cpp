@@ -1,5 +1,6 @@
 #include "elements/rich_text_field.h"
 
+#include "elements/look.h"
 #include "elements/text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,8 +14,6 @@
 namespace gasline {
 
 namespace {
-
-const QColor kBackground(166, 202, 240);
 
 // Windows colour values keep red in the lowest byte: 0x00BBGGRR.
 QColor fromColourValue(int colour) {
@@ -36,8 +35,8 @@ RichTextField::RichTextField(QWidget* parent) : QTextEdit(parent) {
     document()->setDocumentMargin(2);
     QPalette colours = palette();
     // The strip below the first line is the field's own background, not the text's.
-    colours.setColor(QPalette::Base, kBackground);
-    colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::Base, kResultBlue);
+    colours.setColor(QPalette::Window, kResultBlue);
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
     setAutoFillBackground(true);

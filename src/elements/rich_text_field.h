@@ -11,6 +11,9 @@ namespace gasline {
 class RichTextField : public QTextEdit {
     Q_OBJECT
 public:
+    static constexpr int kBlack = 0;
+    static constexpr int kRed = 255;
+
     explicit RichTextField(QWidget* parent = nullptr);
 
     void clearText();

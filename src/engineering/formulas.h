@@ -16,6 +16,10 @@ inline constexpr const char* kVelocityAtNetworkPressure =
 // velocity up to the last digits of a double.
 inline constexpr const char* kVelocityBeforeCategoryChoice = "%1/3600/pi/%2 / %2*4000000";
 
+// The highest velocity a network allows, m/s: low pressure, and medium or high pressure.
+inline constexpr const char* kLowPressureVelocityLimit = "7";
+inline constexpr const char* kMediumHighPressureVelocityLimit = "15";
+
 // Reynolds number: Q = %1, d = %2, kinematic viscosity ν = %3 (m²/s).
 inline constexpr const char* kReynoldsNumber = "(0.0354 * %1) / (%2/10) / %3";
 inline constexpr const char* kKinematicViscosity = "0.0000145";

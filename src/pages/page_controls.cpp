@@ -1,14 +1,13 @@
 #include "pages/page_controls.h"
 
+#include "elements/flat_button.h"
+#include "shared/platform.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 
 namespace gasline {
-
-QFont pageFont(int pointSize) {
-    return QFont(QStringLiteral("MS Sans Serif"), pointSize);
-}
 
 QLabel* addCaption(QWidget* parent, const QString& text, const QRect& geometry, CaptionSize size) {
     auto* caption = new QLabel(text, parent);
@@ -28,16 +27,9 @@ QLabel* addCaption(QWidget* parent, const QString& text, const QRect& geometry, 
     return caption;
 }
 
-void fillBackground(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
 void styleGroupBox(QGroupBox* box, const QRect& geometry) {
     box->setGeometry(geometry);
-    box->setFont(pageFont());
+    box->setFont(formFont());
     fillBackground(*box, kWhite);
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, kNavy);
@@ -48,7 +40,7 @@ void styleGroupBox(QGroupBox* box, const QRect& geometry) {
 void placeControl(QWidget* control, const QRect& geometry, const QString& accessibleName,
                   const QColor& background, const char* hint) {
     control->setGeometry(geometry);
-    control->setFont(pageFont());
+    control->setFont(formFont());
     control->setAccessibleName(accessibleName);
     if (hint != nullptr) {
         control->setToolTip(QString::fromUtf8(hint));
@@ -60,6 +52,15 @@ void placeControl(QWidget* control, const QRect& geometry, const QString& access
     palette.setColor(QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::black);
     control->setPalette(palette);
+}
+
+FlatButton* addSiteButton(QWidget* page, Shell& shell) {
+    auto* button = new FlatButton(QStringLiteral("Велумар"), page);
+    button->setObjectName(QStringLiteral("siteButton"));
+    placeControl(button, {123, 250, 173, 25}, button->text(), kCream,
+                 "Нажав кнопку Вы посетите сайт разработчиков программы.");
+    QObject::connect(button, &FlatButton::clicked, page, [&shell] { shell.open(GASLINE_SITE_URL); });
+    return button;
 }
 
 void chainFocus(const QList<QWidget*>& widgets) {

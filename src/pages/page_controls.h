@@ -1,9 +1,8 @@
 #pragma once
 
+#include "elements/look.h"
 #include "shared/datum.h"
 
-#include <QColor>
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -13,15 +12,10 @@ class QWidget;
 
 namespace gasline {
 
-// Look, placement and wiring shared by the containers of both pages.
+class FlatButton;
+class Shell;
 
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kNavy(0, 0, 128);
-inline const QColor kInputGreen(192, 220, 192);
-inline const QColor kResultBlue(166, 202, 240);
-inline const QColor kCream(255, 251, 240);
-
-QFont pageFont(int pointSize = 8);
+// Placement and wiring shared by the containers of both pages.
 
 enum class CaptionSize {
     FitText,      // grows or shrinks to its text from the given top-left corner
@@ -32,9 +26,6 @@ enum class CaptionSize {
 // A white-backed black caption label at `geometry` in `parent`.
 QLabel* addCaption(QWidget* parent, const QString& text, const QRect& geometry, CaptionSize size);
 
-// Paints the widget's whole background in `colour`.
-void fillBackground(QWidget& widget, const QColor& colour);
-
 // A white group box whose caption is navy; the controls inside set their own colours.
 void styleGroupBox(QGroupBox* box, const QRect& geometry);
 
@@ -42,6 +33,9 @@ void styleGroupBox(QGroupBox* box, const QRect& geometry);
 // caption gives it, so a screen reader names the field the way the eye does.
 void placeControl(QWidget* control, const QRect& geometry, const QString& accessibleName,
                   const QColor& background, const char* hint = nullptr);
+
+// The "Велумар" button of a page, which opens the developers' web site through `shell`.
+FlatButton* addSiteButton(QWidget* page, Shell& shell);
 
 // Links the widgets' keyboard focus in the given order.
 void chainFocus(const QList<QWidget*>& widgets);

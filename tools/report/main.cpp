@@ -6,50 +6,17 @@
 // TEMPLATE_RESOURCE is the template as the program carries it (the encoded "STR1").
 #include "report/report_block.h"
 #include "shared/cp1251.h"
+#include "shared/manual_timers.h"
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
 using namespace gasline;
-
-// Runs the timers one after the other until all have stopped, in place of a message loop.
-class SteppedTimer : public Timer {
-public:
-    using Timer::Timer;
-    void start(int) override { active_ = true; }
-    void stop() override { active_ = false; }
-    bool isActive() const override { return active_; }
-    void tick() { deliverTick(); }
-
-private:
-    bool active_ = false;
-};
-
-class SteppedTimers : public TimerFactory {
-public:
-    std::unique_ptr<Timer> createTimer(Timer::TickHandler onTick) override {
-        auto timer = std::make_unique<SteppedTimer>(std::move(onTick));
-        timers_.push_back(timer.get());
-        return timer;
-    }
-    void runUntilStopped() {
-        for (SteppedTimer* timer : timers_) {
-            while (timer->isActive()) {
-                timer->tick();
-            }
-        }
-    }
-
-private:
-    std::vector<SteppedTimer*> timers_;
-};
 
 class PrintingShell : public Shell {
 public:
@@ -85,7 +52,7 @@ int main(int argc, char** argv) {
         bytes.pop_back();
     }
 
-    SteppedTimers timers;
+    ManualTimerFactory timers;
     PrintingShell shell;
     StderrBoxes boxes;
     ReportBlock block(cp1251::toUtf8(bytes), timers, shell, boxes,
@@ -103,6 +70,6 @@ int main(int argc, char** argv) {
         block.connectValue(index, [value = value](const TData&) { return value; });
     }
     block.start();
-    timers.runUntilStopped();
+    timers.runAll();
     return boxes.shown ? 1 : 0;
 }

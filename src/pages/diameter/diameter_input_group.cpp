@@ -98,7 +98,7 @@ struct DiameterInputGroup::Parts {
                            "Выбор материала проектируемого газопровода");
         flow = addField(group, kFlowField);
         addCaption(group, QString::fromUtf8(kDensityCaption), {135, 173, 155, 27}, CaptionSize::FixedWrapped)
-            ->setFont(pageFont(7));
+            ->setFont(formFont(7));
         addCaption(group, QString::fromUtf8(kLengthCaption), {5, 188, 122, 12}, CaptionSize::Fixed);
         length = addField(group, kLengthField);
         density = addField(group, kDensityField);

@@ -19,7 +19,6 @@ namespace gasline {
 namespace {
 
 constexpr const char* kPageName = "Гидравлический расчет";
-constexpr const char* kSiteHint = "Нажав кнопку Вы посетите сайт разработчиков программы.";
 
 struct LookupSpec {
     const char* caption;
@@ -76,8 +75,7 @@ void DiameterPage::Parts::build(DiameterPage* page) {
     input = new DiameterInputGroup(
         services, [this](const TData&) { return allowableLosses->selectedText(); }, page);
 
-    siteButton = new FlatButton(QString::fromUtf8("Велумар"), page);
-    placeControl(siteButton, {123, 250, 173, 25}, siteButton->text(), kCream, kSiteHint);
+    siteButton = addSiteButton(page, services.shell);
 
     results =
         new DiameterResultGroup(services,
@@ -108,12 +106,8 @@ void DiameterPage::Parts::build(DiameterPage* page) {
         },
         services.boxes);
 
-    QList<QWidget*> order = input->focusOrder();
-    order << siteButton << results->focusOrder() << coefficientA << coefficientB << exponentM << exponentM1
-          << allowableLosses;
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    chainFocus(input->focusOrder() + QList<QWidget*>{siteButton} + results->focusOrder() +
+               QList<QWidget*>{coefficientA, coefficientB, exponentM, exponentM1, allowableLosses});
 }
 
 void DiameterPage::Parts::connectFormulas() {
@@ -171,8 +165,6 @@ void DiameterPage::Parts::connectGroups(DiameterPage* page) {
         [page](const TData& reynolds) { emit page->reynoldsNumberComputed(reynolds); });
     flowRegime->onReynoldsNumberForResults(
         [this](const TData& reynolds) { results->showReynoldsNumber(reynolds); });
-
-    connect(siteButton, &FlatButton::clicked, page, [this] { services.shell.open(GASLINE_SITE_URL); });
 }
 
 void DiameterPage::Parts::applyCategory(DiameterPage* page, const TData& datum) {
@@ -223,11 +215,8 @@ TData DiameterPage::Parts::channel(const TData& request) const {
 DiameterPage::DiameterPage(Services& services, QWidget* parent)
     : QWidget(parent), parts_(std::make_unique<Parts>(services)) {
     setGeometry(2, 26, 618, 445);
-    setFont(pageFont());
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWhite);
-    setPalette(palette);
+    setFont(formFont());
+    fillBackground(*this, kWhite);
     setAccessibleName(QString::fromUtf8(kPageName));
 
     parts_->build(this);

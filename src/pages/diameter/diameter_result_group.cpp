@@ -35,7 +35,7 @@ namespace {
 
 constexpr DiameterResultGroup::PressureClass kLowPressure{
     formulas::kVelocityAtNormalConditions,
-    VelocityLimitBlock::kLowPressureLimit,
+    formulas::kLowPressureVelocityLimit,
     "Удельные потери (Па/м)",
     formulas::kLowPressureDrop,
     "Падение давления на расч. длине газ-да (Па)",
@@ -44,14 +44,11 @@ constexpr DiameterResultGroup::PressureClass kLowPressure{
 // Gas at the average pressure rather than at normal conditions; the drop is P1² − P2².
 constexpr DiameterResultGroup::PressureClass kMediumHighPressure{
     formulas::kVelocityAtNetworkPressure,
-    VelocityLimitBlock::kMediumHighPressureLimit,
+    formulas::kMediumHighPressureVelocityLimit,
     "Удельные потери (МПа/м)",
     formulas::kMediumHighPressureDrop,
     "Падение давления на расч. длине газ-да (МПа2)",
 };
-
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
 
 constexpr const char* kDesignDiameterCaption = "Расчетный диаметр (мм)";
 constexpr const char* kStandardDiameterCaption = "Стандарт. диаметр (мм)";
@@ -129,7 +126,7 @@ struct DiameterResultGroup::Parts {
     TData velocityValue = TData::real(0);
     VelocityLimitBlock velocityLimit;
     MathParse velocityFormula;
-    int reynoldsColour = kBlack;
+    int reynoldsColour = RichTextField::kBlack;
     MathParse frictionFactorFormula;
     MathParse pressureDropFormula;
     std::unique_ptr<BlinkBlock> blink;
@@ -172,8 +169,7 @@ DiameterResultGroup::DiameterResultGroup(Services& services, Inputs inputs, QWid
     p.pressureDropFormula.connectArgument(4, p.lengthValue.dataPoint());
     p.pressureDropFormula.connectArgument(5,
                                           [&p](const TData&) { return fieldText(p.standardDiameterField); });
-    p.pressureDropFormula.connectArgument(
-        6, [](const TData&) { return TData::string(formulas::kPressureConstant); });
+    p.pressureDropFormula.connectArgument(6, constantText(formulas::kPressureConstant));
     p.pressureDropFormula.onComputed([this](const TData& drop) { showPressureDrop(drop); });
     p.pressureDropFormula.onFailed([&p](const TData&) { p.errorBox.show(); });
 
@@ -268,7 +264,7 @@ void DiameterResultGroup::showReynoldsNumber(const TData& reynolds) {
     Parts& p = *parts_;
     const double value = datumToReal(reynolds);
     const bool turbulent = value > formulas::kReynoldsThreshold;
-    p.reynoldsColour = turbulent ? kRed : kBlack;
+    p.reynoldsColour = turbulent ? RichTextField::kRed : RichTextField::kBlack;
     p.frictionFactorFormula.setFormulaText(turbulent ? formulas::kTurbulentFrictionFactor
                                                      : formulas::kSmoothPipeFrictionFactor);
     p.reynoldsField->clearText();
@@ -279,7 +275,7 @@ void DiameterResultGroup::showReynoldsNumber(const TData& reynolds) {
 void DiameterResultGroup::showPressureDrop(const TData& pressureDrop) {
     // Never cleared: the newest drop goes on top of the earlier ones.
     parts_->pressureDropField->addOnTop(
-        datumToQString(TData::real(roundToStep(pressureDrop.realValue(), 0.000001))), kBlack);
+        datumToQString(TData::real(roundToStep(pressureDrop.realValue(), 0.000001))), RichTextField::kBlack);
 }
 
 void DiameterResultGroup::blinkStandardDiameter(const TData&) {

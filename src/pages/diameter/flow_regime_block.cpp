@@ -2,6 +2,7 @@
 
 #include "engineering/formulas.h"
 #include "formula/number_text.h"
+#include "pages/page_controls.h"
 
 namespace gasline {
 
@@ -10,8 +11,7 @@ FlowRegimeBlock::FlowRegimeBlock(Inputs inputs, MessageBoxes& boxes)
       reynoldsFormula_({.formula = formulas::kReynoldsNumber, .argCount = 3}, boxes) {
     reynoldsFormula_.connectArgument(1, inputs_.flow);
     reynoldsFormula_.connectArgument(2, [this](const TData&) { return diameterCopy_; });
-    reynoldsFormula_.connectArgument(
-        3, [](const TData&) { return TData::string(formulas::kKinematicViscosity); });
+    reynoldsFormula_.connectArgument(3, constantText(formulas::kKinematicViscosity));
     reynoldsFormula_.onComputed([this](const TData& reynolds) { onComputed(reynolds); });
     reynoldsFormula_.onFailed([this](const TData& code) {
         if (failed_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engineering/formulas.h"
+
 #include <string>
 
 namespace gasline {
@@ -8,9 +10,6 @@ namespace gasline {
 // was judged to deserve. Colours are Windows colour values: 0 black, 255 red.
 class VelocityLimitBlock {
 public:
-    static constexpr const char* kLowPressureLimit = "7";
-    static constexpr const char* kMediumHighPressureLimit = "15";
-
     void setLimit(std::string limitText) { limitText_ = std::move(limitText); }
 
     // Judges a rounded velocity: strictly above the limit is red. Returns the new colour.
@@ -18,7 +17,7 @@ public:
     int colour() const;
 
 private:
-    std::string limitText_ = kLowPressureLimit;
+    std::string limitText_ = formulas::kLowPressureVelocityLimit;
     std::string colourText_; // empty until the first velocity: reads as black
 };
 

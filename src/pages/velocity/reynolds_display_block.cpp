@@ -7,10 +7,6 @@
 
 namespace gasline {
 
-namespace {
-// At or below the threshold; there is no laminar branch.
-} // namespace
-
 ReynoldsDisplayBlock::ReynoldsDisplayBlock(RichTextField& field, MathParse& frictionFactor)
     : field_(field), frictionFactor_(frictionFactor) {}
 

@@ -35,16 +35,6 @@ QPlainTextEdit* addDescription(QWidget* page) {
     return description;
 }
 
-FlatButton* addSiteButton(QWidget* page, Shell& shell) {
-    auto* button = new FlatButton(QStringLiteral("Велумар"), page);
-    button->setObjectName(QStringLiteral("siteButton"));
-    button->setAccessibleName(button->text());
-    button->setGeometry(123, 250, 173, 25);
-    button->setToolTip(QStringLiteral("Нажав кнопку Вы посетите сайт разработчиков программы."));
-    QObject::connect(button, &FlatButton::clicked, page, [&shell] { shell.open(GASLINE_SITE_URL); });
-    return button;
-}
-
 } // namespace
 
 VelocityPage::VelocityPage(Services& services, QWidget* parent)
@@ -52,7 +42,7 @@ VelocityPage::VelocityPage(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("velocityPage"));
     setAccessibleName(QStringLiteral("Расчет скорости газа"));
     setGeometry(0, 25, 305, 447);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(formFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);

@@ -36,7 +36,6 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kStartTexts{{
 
 // Pressure drop and specific allowable loss are shown to millionths.
 constexpr double kLossStep = 0.000001;
-constexpr int kBlack = 0;
 
 constexpr int kProgressMaximum = 28;
 constexpr const char* kDateFormat = "D.M.Y";
@@ -124,7 +123,7 @@ void VelocityResultGroup::buildControls() {
     printButton_->setObjectName(QStringLiteral("printButton"));
     printButton_->setAccessibleName(printButton_->text());
     printButton_->setGeometry(3, 95, 282, 22);
-    printButton_->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    printButton_->setFont(formFont(10));
     printButton_->setToolTip(QStringLiteral("Вывести результаты расчета на печать"));
     connect(printButton_, &QPushButton::clicked, this, [this] { emit printRequested(TData::null()); });
 
@@ -224,13 +223,13 @@ QList<QWidget*> VelocityResultGroup::focusOrder() const {
 // of the earlier ones, which move down out of sight.
 void VelocityResultGroup::showPressureDrop(const TData& pressureDrop) {
     const TData rounded = TData::real(roundToStep(datumToReal(pressureDrop), kLossStep));
-    pressureDropField_->addOnTop(datumToQString(rounded), kBlack);
+    pressureDropField_->addOnTop(datumToQString(rounded), RichTextField::kBlack);
     pressureDropValue_.store(rounded);
 }
 
 void VelocityResultGroup::showSpecificLoss(const TData& specificLoss) {
     const TData rounded = TData::real(roundToStep(datumToReal(specificLoss), kLossStep));
-    specificLossField_->addOnTop(datumToQString(rounded), kBlack);
+    specificLossField_->addOnTop(datumToQString(rounded), RichTextField::kBlack);
 }
 
 } // namespace gasline
