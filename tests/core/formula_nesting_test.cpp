@@ -69,7 +69,9 @@ TEST(FormulaNesting, DeeplyNestedArgumentAccess) {
 
 TEST(FormulaNesting, LongestFlatSum) {
     const std::size_t terms = (kLimit + 1) / 2;
-    std::string formula = "1" + repeat("+1", terms - 1);
+    // Appended rather than concatenated: GCC 12 mis-warns about the concatenation at -O3.
+    std::string formula = "1";
+    formula += repeat("+1", terms - 1);
     ASSERT_LE(formula.size(), kLimit);
     expectOutcome(evaluate(formula), is(static_cast<double>(terms)));
 }
