@@ -71,9 +71,8 @@ private:
         double value = 0.0;
     };
 
-    Outcome otherPrimary(bool negate);
-    Outcome name(bool negate);
-    Outcome argumentReference(bool negate);
+    Outcome name(bool negate, BinaryOperator& following);
+    Outcome argument(bool negate, BinaryOperator& following);
     Outcome plainArgument(int k);
     Outcome closeOther(double value);
     Outcome closeFunctionArgument(double value);
@@ -90,9 +89,9 @@ private:
         fail(code);
         return std::nullopt;
     }
-    // After the scanner has moved on past a ready value.
-    Outcome valueThenNext(double value) {
-        scanner_.next();
+    // A ready value, and the operator after it read into `following`.
+    Outcome valueThenOperator(double value, BinaryOperator& following) {
+        following = scanner_.nextOperator();
         return {Step::Value, value};
     }
     const Token& token() const { return scanner_.token(); }
@@ -150,32 +149,35 @@ private:
 // Each frame holds the operands waiting at the three binary levels of the expression in
 // one nesting; a ready operand is folded into them, tightest level first, until an
 // operator asks for the next operand or the nesting closes and its value becomes an
-// operand of the frame below.
+// operand of the frame below. Tokens are read as operands or as operators, where each is
+// due, so that what a token means is decided where it is read.
 std::optional<double> Evaluator::Run::execute() {
     open(Opened::Formula, false);
-    scanner_.next();
     for (;;) {
         // Signed: an optional sign, then a Primary. A Primary that opens a nesting leaves its
         // sign in the frame below, to be applied when the nesting closes.
+        Scanner::Operand operand = scanner_.nextOperand();
         bool negate = false;
-        if (isSumOperator(token().op)) {
+        if (operand == Scanner::Operand::Other && isSumOperator(token().op)) {
             negate = token().op == BinaryOperator::Subtract;
-            scanner_.next();
+            operand = scanner_.nextOperand();
         }
         double value = 0.0;
-        if (token().isNumber()) {
+        BinaryOperator op = BinaryOperator::None; // the operator after the operand
+        if (operand == Scanner::Operand::OpenParenthesis) {
+            open(Opened::Parenthesis, negate);
+            continue;
+        }
+        if (operand == Scanner::Operand::Number) {
             value = token().value;
             if (!std::isfinite(value)) {
                 return failed(FormulaErrorCode::Calculation); // a literal beyond the double range
             }
-            scanner_.next();
-        } else if (token().is(TokenKind::OpenParenthesis)) {
-            scanner_.next();
-            open(Opened::Parenthesis, negate);
-            continue;
+            op = scanner_.nextOperator();
         } else {
-            const Outcome primary =
-                token().is(TokenKind::Percent) ? argumentReference(negate) : otherPrimary(negate);
+            const Outcome primary = operand == Scanner::Operand::Argument || token().is(TokenKind::Percent)
+                                        ? argument(negate, op)
+                                        : name(negate, op);
             if (primary.step == Step::Failed) {
                 return std::nullopt;
             }
@@ -197,11 +199,9 @@ std::optional<double> Evaluator::Run::execute() {
                     return failed(FormulaErrorCode::Calculation);
                 }
             }
-            const BinaryOperator op = token().op;
             if (op == BinaryOperator::Power) {
                 f->base = value;
                 f->powerPending = true;
-                scanner_.next();
                 break;
             }
             if (f->termOperator != BinaryOperator::None) {
@@ -214,7 +214,6 @@ std::optional<double> Evaluator::Run::execute() {
             if (isTermOperator(op)) {
                 f->term = value;
                 f->termOperator = op;
-                scanner_.next();
                 break;
             }
             if (f->sumOperator != BinaryOperator::None) {
@@ -227,7 +226,6 @@ std::optional<double> Evaluator::Run::execute() {
             if (isSumOperator(op)) {
                 f->sum = value;
                 f->sumOperator = op;
-                scanner_.next();
                 break;
             }
             // No operator follows: the expression of this nesting is complete.
@@ -238,7 +236,7 @@ std::optional<double> Evaluator::Run::execute() {
                 if (closeFrame()) {
                     value = -value;
                 }
-                scanner_.next();
+                op = scanner_.nextOperator();
                 continue;
             }
             if (f->opened == Opened::Formula) {
@@ -258,32 +256,28 @@ std::optional<double> Evaluator::Run::execute() {
                 break;
             }
             value = closed.value;
+            op = scanner_.nextOperator();
         }
     }
 }
 
-// The Primaries other than a number, a parenthesis and an argument reference: a constant or
-// a function call; anything else where an operand is due is a syntax error.
-Evaluator::Run::Outcome Evaluator::Run::otherPrimary(bool negate) {
-    if (token().is(TokenKind::Name)) {
-        return name(negate);
+// The Primaries that are names: a constant or a function call; anything else where an
+// operand is due is a syntax error.
+Evaluator::Run::Outcome Evaluator::Run::name(bool negate, BinaryOperator& following) {
+    if (!token().is(TokenKind::Name)) {
+        return fail(FormulaErrorCode::Syntax);
     }
-    return fail(FormulaErrorCode::Syntax);
-}
-
-Evaluator::Run::Outcome Evaluator::Run::name(bool negate) {
     const NameMeaning meaning = token().name;
     switch (meaning.kind) {
     case NameKind::Pi:
-        return valueThenNext(kPi);
+        return valueThenOperator(kPi, following);
     case NameKind::E:
-        return valueThenNext(kE);
+        return valueThenOperator(kE, following);
     case NameKind::Function:
         scanner_.next();
         if (!token().is(TokenKind::OpenParenthesis)) {
             return fail(FormulaErrorCode::Syntax);
         }
-        scanner_.next();
         open(Opened::Function, negate, 0, meaning.function);
         return {Step::Operand};
     default:
@@ -291,23 +285,28 @@ Evaluator::Run::Outcome Evaluator::Run::name(bool negate) {
     }
 }
 
-Evaluator::Run::Outcome Evaluator::Run::argumentReference(bool negate) {
-    scanner_.next();
-    if (!token().is(TokenKind::Integer) || token().value > argCount_) {
+// "%k", read as one token or as a '%' and the number after it, and what follows it: an
+// element access, a call of the argument point, or else a plain read.
+Evaluator::Run::Outcome Evaluator::Run::argument(bool negate, BinaryOperator& following) {
+    if (token().is(TokenKind::Percent)) {
+        scanner_.next();
+        if (!token().is(TokenKind::Integer)) {
+            return fail(FormulaErrorCode::Syntax);
+        }
+    }
+    if (token().value > argCount_) {
         return fail(FormulaErrorCode::Syntax);
     }
     const int k = static_cast<int>(token().value);
-    scanner_.next();
+    following = scanner_.nextOperator();
     if (k == 0) {
         return {Step::Value, evaluator_.register_};
     }
     if (token().is(TokenKind::OpenBracket)) {
-        scanner_.next();
         open(Opened::Element, negate, k);
         return {Step::Operand};
     }
     if (token().is(TokenKind::OpenParenthesis)) {
-        scanner_.next();
         open(Opened::PointCall, negate, k);
         return {Step::Operand};
     }
@@ -351,7 +350,6 @@ Evaluator::Run::Outcome Evaluator::Run::closeOther(double value) {
         if (token().is(TokenKind::Comma)) {
             f.first = value;
             f.opened = Opened::MatrixColumn;
-            scanner_.next();
             return {Step::Operand};
         }
         if (!token().is(TokenKind::CloseBracket)) {
@@ -394,7 +392,6 @@ Evaluator::Run::Outcome Evaluator::Run::closeFunctionArgument(double value) {
         }
         // min and max fold their arguments as they go
         f.first = count == 1 ? value : applyFunction(f.function, f.first, value, 2, angleFactor);
-        scanner_.next();
         return {Step::Operand};
     }
     if (!token().is(TokenKind::CloseParenthesis) || count < arity.fewest) {
@@ -406,7 +403,7 @@ Evaluator::Run::Outcome Evaluator::Run::closeFunctionArgument(double value) {
         return fail(FormulaErrorCode::Calculation);
     }
     const bool negate = closeFrame();
-    return withSign(negate, valueThenNext(result));
+    return withSign(negate, {Step::Value, result});
 }
 
 Evaluator::Run::Outcome Evaluator::Run::element(int k, double index) {
@@ -419,7 +416,7 @@ Evaluator::Run::Outcome Evaluator::Run::element(int k, double index) {
         return fail(FormulaErrorCode::Calculation);
     }
     const Outcome read = number(*answer);
-    return read.step == Step::Failed ? read : valueThenNext(read.value);
+    return read;
 }
 
 Evaluator::Run::Outcome Evaluator::Run::matrixElement(int k, double row, double column) {
@@ -437,7 +434,7 @@ Evaluator::Run::Outcome Evaluator::Run::matrixElement(int k, double row, double 
         return fail(FormulaErrorCode::Calculation);
     }
     const Outcome read = number(answer);
-    return read.step == Step::Failed ? read : valueThenNext(read.value);
+    return read;
 }
 
 Evaluator::Run::Outcome Evaluator::Run::call(int k, double x) {
@@ -446,7 +443,7 @@ Evaluator::Run::Outcome Evaluator::Run::call(int k, double x) {
         return fail(FormulaErrorCode::Calculation);
     }
     const Outcome read = number(answer);
-    return read.step == Step::Failed ? read : valueThenNext(read.value);
+    return read;
 }
 
 Evaluator::Evaluator(Settings settings)

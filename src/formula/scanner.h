@@ -20,6 +20,7 @@ enum class TokenKind : std::uint8_t {
     Real,
     Hexadecimal,
     Percent,
+    Argument, // '%' with the plain integer after it, read as one where an operand is due
     OpenParenthesis,
     CloseParenthesis,
     Comma,
@@ -48,33 +49,63 @@ public:
     // `text` must hold kEndMarker; it must outlive the scanner.
     explicit Scanner(const char* text) : begin_(text), cursor_(text) {}
 
-    void next() {
+    // Reads the next token, whatever it is.
+    void next() { readAt(skipBlanks(cursor_)); }
+
+    // How the token read where an operand is due begins one. The commonest operands are
+    // told apart while their first character is at hand, so the evaluator needs no second
+    // look at the token to know what to do.
+    enum class Operand : std::uint8_t {
+        OpenParenthesis,
+        Argument, // "%k": the argument number in value
+        Number,   // the number in value
+        Other,    // see token()
+    };
+    Operand nextOperand() {
         const char* p = cursor_;
         CharClass charClass = classOf(*p);
         while (charClass == CharClass::Blank) {
             charClass = classOf(*++p);
         }
-        // Most frequent first: delimiters, then numbers, then operators.
         if (charClass == CharClass::Delimiter) {
-            cursor_ = p + 1;
-            set(kDelimiters[static_cast<unsigned char>(*p)], BinaryOperator::None);
-        } else if (charClass == CharClass::Digit) {
-            scanInteger(p);
-        } else if (charClass == CharClass::Operator) {
-            // An operator is never followed directly by a sign: '2*-3' needs '2*(-3)'.
-            cursor_ = skipBlanks(p + 1);
-            if (*cursor_ == '+' || *cursor_ == '-') {
-                set(TokenKind::Invalid, BinaryOperator::None);
-            } else {
-                set(TokenKind::Operator, kOperators[static_cast<unsigned char>(*p)]);
+            if (*p == '(') {
+                single(p, TokenKind::OpenParenthesis);
+                return Operand::OpenParenthesis;
             }
-        } else if (charClass == CharClass::End) {
-            cursor_ = p;
-            set(TokenKind::End, BinaryOperator::None);
-        } else {
-            take(scanOther(p));
+            if (*p == '%') {
+                const char* digits = skipBlanks(p + 1);
+                if (classOf(*digits) == CharClass::Digit && takePlainInteger(digits, TokenKind::Argument)) {
+                    return Operand::Argument;
+                }
+            }
+            single(p, kDelimiters[static_cast<unsigned char>(*p)]);
+            return Operand::Other;
         }
+        if (charClass == CharClass::Digit && takePlainInteger(p, TokenKind::Integer)) {
+            return Operand::Number;
+        }
+        readAt(p);
+        return token_.isNumber() ? Operand::Number : Operand::Other;
     }
+
+    // Reads the token where an operator is due, the one after an operand. Returns the
+    // binary operator it stands for, or None when it is something else (see token()).
+    BinaryOperator nextOperator() {
+        const char* p = cursor_;
+        CharClass charClass = classOf(*p);
+        while (charClass == CharClass::Blank) {
+            charClass = classOf(*++p);
+        }
+        if (charClass == CharClass::Operator) {
+            readOperator(p);
+        } else if (charClass == CharClass::Delimiter) {
+            single(p, kDelimiters[static_cast<unsigned char>(*p)]);
+        } else {
+            readAt(p);
+        }
+        return token_.op;
+    }
+
     const Token& token() const { return token_; }
     // Characters before the scan point; the scan point lies just after the last token read.
     int consumed() const { return static_cast<int>(cursor_ - begin_); }
@@ -118,6 +149,38 @@ private:
         return operators;
     }();
 
+    // The token that starts at p, blanks skipped; most frequent kinds first.
+    void readAt(const char* p) {
+        const CharClass charClass = classOf(*p);
+        if (charClass == CharClass::Delimiter) {
+            single(p, kDelimiters[static_cast<unsigned char>(*p)]);
+        } else if (charClass == CharClass::Digit) {
+            if (!takePlainInteger(p, TokenKind::Integer)) {
+                take(scanNumber(p));
+            }
+        } else if (charClass == CharClass::Operator) {
+            readOperator(p);
+        } else if (charClass == CharClass::End) {
+            cursor_ = p;
+            set(TokenKind::End, BinaryOperator::None);
+        } else {
+            take(scanOther(p));
+        }
+    }
+    void single(const char* p, TokenKind kind) {
+        cursor_ = p + 1;
+        set(kind, BinaryOperator::None);
+    }
+    // An operator is never followed directly by a sign: '2*-3' needs '2*(-3)'.
+    void readOperator(const char* p) {
+        cursor_ = skipBlanks(p + 1);
+        if (*cursor_ == '+' || *cursor_ == '-') {
+            set(TokenKind::Invalid, BinaryOperator::None);
+        } else {
+            set(TokenKind::Operator, kOperators[static_cast<unsigned char>(*p)]);
+        }
+    }
+
     static CharClass classOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
     static const char* skipBlanks(const char* p) {
         while (classOf(*p) == CharClass::Blank) {
@@ -130,11 +193,12 @@ private:
         token_.op = op;
     }
 
-    // A plain run of digits, the commonest number ("%1", "10"), is read here; anything more
-    // (a point, an exponent, a hexadecimal prefix, more digits than a double holds exactly)
-    // by scanNumber. Up to fifteen digits, counting in an integer gives what the number-text
-    // rule's digit-by-digit sum in double precision gives: every partial sum is exact.
-    void scanInteger(const char* p) {
+    // A plain run of digits, the commonest number ("%1", "10"), is read here as a token of
+    // `kind`; anything more (a point, an exponent, a hexadecimal prefix, more digits than a
+    // double holds exactly) is left to scanNumber: false, with nothing read. Up to fifteen
+    // digits, counting in an integer gives what the number-text rule's digit-by-digit sum in
+    // double precision gives: every partial sum is exact.
+    bool takePlainInteger(const char* p, TokenKind kind) {
         const char* q = p;
         std::uint64_t digits = 0;
         do {
@@ -147,13 +211,13 @@ private:
         const bool continues = following == CharClass::Other ||
                                (following == CharClass::Blank && (*skipBlanks(q) | 0x20) == 'e');
         if (continues || q - p > 15) {
-            take(scanNumber(p));
-            return;
+            return false;
         }
         cursor_ = q;
-        set(TokenKind::Integer, BinaryOperator::None);
+        set(kind, BinaryOperator::None);
         // At most fifteen digits: the count fits a signed integer, which converts in one step.
         token_.value = static_cast<double>(static_cast<std::int64_t>(digits));
+        return true;
     }
 
     // A token read by the rarer paths, and where it ends. They hand it back rather than
