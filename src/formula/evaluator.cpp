@@ -33,20 +33,20 @@ public:
         std::vector<CachedArgument> cache;
     };
 
-    Run(Evaluator& evaluator, ArgumentSource& arguments, NestedStorage& nested)
+    Run(Evaluator& evaluator, ArgumentSource& arguments, std::optional<NestedStorage>& nested)
         : evaluator_(evaluator), arguments_(arguments), scanner_(evaluator.text_->c_str()),
-          argCount_(evaluator.settings_.argCount), evaluation_(++evaluator.evaluations_) {
+          argLimit_(evaluator.settings_.argCount), evaluation_(++evaluator.evaluations_) {
         if (evaluator_.running_++ == 0) {
             frameStorage_ = &evaluator_.frames_;
             cache_ = evaluator_.cache_.data();
         } else {
-            nested.frames.resize(kInitialFrames);
-            frameStorage_ = &nested.frames;
-            nested.cache.resize(static_cast<std::size_t>(argCount_));
-            cache_ = nested.cache.data();
+            nested.emplace();
+            nested->frames.resize(kInitialFrames);
+            frameStorage_ = &nested->frames;
+            nested->cache.resize(evaluator.cache_.size());
+            cache_ = nested->cache.data();
         }
-        frames_ = frameStorage_->data();
-        capacity_ = frameStorage_->size();
+        useFrameStorage(0);
     }
     ~Run() {
         if (--evaluator_.running_ == 0) {
@@ -95,18 +95,24 @@ private:
         return {Step::Value, value};
     }
     const Token& token() const { return scanner_.token(); }
+    // Makes the frame at `depth` the top one in the frame storage, which may have moved.
+    void useFrameStorage(std::size_t depth) {
+        top_ = frameStorage_->data() + depth;
+        end_ = frameStorage_->data() + frameStorage_->size();
+    }
+    // The frame of the whole formula, at the bottom.
+    void openFormula() { initialize(*top_, Opened::Formula, 0, FunctionId::Cos); }
     // Opens a nesting; `negate` is the sign written before it, kept in the frame below.
     void open(Opened opened, bool negate, int point = 0, FunctionId function = FunctionId::Cos) {
-        if (depth_ > 0) {
-            top().negate = negate;
+        top_->negate = negate;
+        if (++top_ == end_) {
+            const auto depth = static_cast<std::size_t>(top_ - frameStorage_->data());
+            frameStorage_->resize(2 * depth);
+            useFrameStorage(depth);
         }
-        if (depth_ == capacity_) {
-            capacity_ *= 2;
-            frameStorage_->resize(capacity_);
-            frames_ = frameStorage_->data();
-        }
-        Frame& frame = frames_[depth_++];
-        top_ = &frame;
+        initialize(*top_, opened, point, function);
+    }
+    static void initialize(Frame& frame, Opened opened, int point, FunctionId function) {
         frame.arguments = 0;
         frame.point = point;
         frame.sumOperator = BinaryOperator::None;
@@ -115,11 +121,10 @@ private:
         frame.opened = opened;
         frame.function = function;
     }
-    // Closes the top nesting. True when a minus sign stood before it: its value, an operand
-    // of the frame below, is to be negated.
+    // Closes the top nesting, never the formula's own. True when a minus sign stood before
+    // it: its value, an operand of the frame below, is to be negated.
     bool closeFrame() {
-        --depth_;
-        top_ = &frames_[depth_ - 1];
+        --top_;
         return top_->negate;
     }
     static Outcome withSign(bool negate, Outcome outcome) {
@@ -133,13 +138,11 @@ private:
     Evaluator& evaluator_;
     ArgumentSource& arguments_;
     Scanner scanner_;
-    int argCount_;
+    double argLimit_; // the highest argument number
     std::uint64_t evaluation_;
     std::vector<Frame>* frameStorage_;
-    Frame* frames_;
-    std::size_t capacity_;
-    std::size_t depth_ = 0;
     Frame* top_ = nullptr;
+    Frame* end_ = nullptr;
     CachedArgument* cache_;
     FormulaError failure_{FormulaErrorCode::Syntax, 0};
 };
@@ -152,7 +155,7 @@ private:
 // operand of the frame below. Tokens are read as operands or as operators, where each is
 // due, so that what a token means is decided where it is read.
 std::optional<double> Evaluator::Run::execute() {
-    open(Opened::Formula, false);
+    openFormula();
     for (;;) {
         // Signed: an optional sign, then a Primary. A Primary that opens a nesting leaves its
         // sign in the frame below, to be applied when the nesting closes.
@@ -294,7 +297,7 @@ Evaluator::Run::Outcome Evaluator::Run::argument(bool negate, BinaryOperator& fo
             return fail(FormulaErrorCode::Syntax);
         }
     }
-    if (token().value > argCount_) {
+    if (token().value > argLimit_) {
         return fail(FormulaErrorCode::Syntax);
     }
     const int k = static_cast<int>(token().value);
@@ -480,7 +483,7 @@ bool Evaluator::setText(std::string_view singleByte) {
     error_.reset();
     std::optional<double> value;
     {
-        Run::NestedStorage nested;
+        std::optional<Run::NestedStorage> nested;
         Run run(*this, arguments, nested);
         value = run.execute();
         if (!value) {
