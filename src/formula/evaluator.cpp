@@ -476,7 +476,7 @@ bool Evaluator::setText(std::string_view singleByte) {
 
 // Evaluation is the hot path of every calculation. Made one function, the compiler keeps
 // the scan position, the current token and the top frame in registers.
-[[gnu::flatten]] EvaluationResult Evaluator::evaluate(ArgumentSource& arguments) {
+[[gnu::flatten, gnu::hot]] EvaluationResult Evaluator::evaluate(ArgumentSource& arguments) {
     if (error_) {
         register_ = settings_.defaultResult;
     }
