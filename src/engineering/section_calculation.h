@@ -40,6 +40,13 @@ enum class StandardSize {
     Size,
 };
 
+// Coefficient A as the coefficient line holds it once a category is applied, and whether
+// computing it from the pressure failed (which the page reports whatever the category).
+struct CoefficientA {
+    std::string text;
+    bool failed = false;
+};
+
 // One calculation of the diameter page, step by step in the order it runs. A step that
 // failed or was not reached leaves its result empty; `boxes` lists the boxes it shows.
 struct DiameterResult {
@@ -64,6 +71,8 @@ class DiameterCalculation {
 public:
     DiameterCalculation();
     DiameterResult calculate(const DiameterReadings& readings);
+    // The first step alone, as choosing a category runs it.
+    CoefficientA coefficientA(int category, const TData& pressure);
 
 private:
     void bringToSeries(const DiameterReadings& readings, DiameterResult& result);

@@ -51,23 +51,41 @@ TEST_F(MainWindowTest, ShowsTheFormAsSetOut) {
     EXPECT_EQ(items.first()->menu(), nullptr);
 }
 
+// The standard diameter blinks after each calculation of the diameter page: whether it has
+// started blinking since the last look (the blinking is run to its end).
+bool diameterPageCalculated(FakeServices& fakes) {
+    bool blinking = false;
+    for (ManualTimer* timer : fakes.timers.timers) {
+        if (timer->isActive() && timer->interval() == 250) {
+            blinking = true;
+            while (timer->tick()) {
+            }
+        }
+    }
+    return blinking;
+}
+
 TEST_F(MainWindowTest, CalculateReachesOnlyThePageOfTheSelectedTab) {
     int diameterCalculations = 0;
-    QObject::connect(diameterPage(), &DiameterPage::calculationFinished, &window,
-                     [&diameterCalculations] { ++diameterCalculations; });
+    const auto countDiameterCalculations = [&] {
+        diameterCalculations += diameterPageCalculated(fakes) ? 1 : 0;
+    };
 
     clickCalculate();
+    countDiameterCalculations();
     EXPECT_EQ(diameterCalculations, 1);
     // The velocity page shows and keeps its velocity only when it calculates.
     EXPECT_TRUE(shared("скорость газа").isNull());
 
     clickTab(kVelocityTab);
     clickCalculate();
+    countDiameterCalculations();
     EXPECT_EQ(diameterCalculations, 1);
     EXPECT_EQ(shared("скорость газа"), TData::string("6.47"));
 
     clickTab(kDiameterTab);
     clickCalculate();
+    countDiameterCalculations();
     EXPECT_EQ(diameterCalculations, 2);
 }
 
@@ -148,8 +166,13 @@ TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
         return std::any_of(fakes.timers.timers.begin(), fakes.timers.timers.end(),
                            [](ManualTimer* timer) { return timer->isActive() && timer->interval() == 1; });
     };
+    // A flow typed on the diameter page stays there, so its calculation shows a new design diameter.
+    control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kLowPressureNetwork);
+    control<QComboBox>(diameterPage(), QStringLiteral("Материал газопровода"))->setCurrentIndex(0);
+    retype(control<NumericEdit>(diameterPage(), kFlow), QStringLiteral("2000"));
     std::vector<bool> reportRunningAtDiameterCalculation;
-    QObject::connect(diameterPage(), &DiameterPage::calculationFinished, &window,
+    QObject::connect(control<NumericEdit>(diameterPage(), QStringLiteral("Расчетный диаметр (мм)")),
+                     &NumericEdit::valueChanged, &window,
                      [&] { reportRunningAtDiameterCalculation.push_back(reportRunning()); });
 
     clickTab(kVelocityTab);

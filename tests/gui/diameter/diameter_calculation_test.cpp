@@ -102,7 +102,11 @@ TEST(DiameterCalculationTest, ChoosingACategoryRefillsTheAllowableLossAndRelabel
         EXPECT_EQ(driver.shared("категория сети"),
                   TData::string(toUtf8(driver.control<QComboBox>(kCategory)->itemText(choice.category))));
     }
-    EXPECT_EQ(driver.label(QStringLiteral("(МПа)"))->geometry(), QRect(235, 67, 33, 17));
+    QLabel* mediumHighUnit = driver.label(QStringLiteral("(МПа)"));
+    EXPECT_EQ(mediumHighUnit->pos(), QPoint(235, 67));
+    EXPECT_EQ(mediumHighUnit->size(), mediumHighUnit->sizeHint());
+    // The relabelled unit is sized to its new text.
+    EXPECT_EQ(unit->size(), unit->sizeHint());
 
     driver.chooseMaterial(Polyethylene);
     EXPECT_EQ(driver.shared("Материал газопровода"), TData::string("Полиэтилен"));
