@@ -86,12 +86,9 @@ DiameterResult DiameterCalculation::calculate(const DiameterReadings& readings) 
 void DiameterCalculation::bringToSeries(const DiameterReadings& readings, DiameterResult& result) {
     const double designDiameter = *result.designDiameter;
     const PipeMaterial* material = pipeMaterialAt(readings.material);
-    if (!(designDiameter > 0) || !std::isfinite(designDiameter)) {
+    // Without a material m1 reads 0 and the design diameter has already failed.
+    if (!(designDiameter > 0) || !std::isfinite(designDiameter) || !material) {
         result.standardSize = StandardSize::Invalid;
-    } else if (!material) {
-        // Nothing to bring and nothing to complain about.
-        result.standardSize = StandardSize::NoMaterial;
-        return;
     } else if (const SeriesRow* row = findSeriesRow(material->series(), designDiameter); !row) {
         result.standardSize = StandardSize::BeyondSeries;
     } else {
@@ -154,8 +151,6 @@ std::string firstFailure(const DiameterResult& result) {
         return "Ошибка вычисления расчетного диаметра";
     case StandardSize::Invalid:
         return "Расчетный диаметр не больше нуля";
-    case StandardSize::NoMaterial:
-        return "Не выбран материал газопровода";
     case StandardSize::BeyondSeries:
     case StandardSize::Warning:
         return "Расчетный диаметр вне стандартного ряда";

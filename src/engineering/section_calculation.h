@@ -33,8 +33,7 @@ struct DiameterReadings {
 // What became of the design diameter on its way to a standard size.
 enum class StandardSize {
     NotReached,   // the design-diameter formula failed
-    Invalid,      // zero, negative or not finite: no size can belong to it
-    NoMaterial,   // no material chosen, so no series
+    Invalid,      // zero, negative, not finite, or without a material: no size can belong to it
     BeyondSeries, // larger than the largest size of the material's series
     Warning,      // in the band where the series answers with a warning instead of a size
     Size,
