@@ -1,4 +1,5 @@
 #include "elements/numeric_edit.h"
+#include "elements/rich_text_field.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -181,6 +182,46 @@ TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
 
     EXPECT_EQ(reportRunningAtDiameterCalculation, std::vector<bool>{false});
     EXPECT_TRUE(reportRunning());
+}
+
+// Inputs typed on the diameter page that the velocity page's calculation reads.
+TEST_F(MainWindowTest, DiameterPageInputsReachTheVelocityPageCalculation) {
+    const QString kDensity = QStringLiteral("Плотность газа в стандартных условиях (кг/м3)");
+    const QString kLength = QStringLiteral("Длина газопровода (м)");
+    const QString kVelocity = QStringLiteral("Скорость газа (м/сек)");
+    const QString kReynolds = QStringLiteral("Число Рейнольдса");
+    const QString kSpecificLoss = QStringLiteral("Удельные потери (Па/м)");
+    const RecordedBox checkInput{"Проверьте правильность исходных данных!", "ОШИБКА!"};
+    const auto rich = [this](const QString& name) { return control<RichTextField>(velocityPage(), name); };
+
+    // The pressure drop grows with the density typed on the diameter page.
+    retype(control<NumericEdit>(diameterPage(), kDensity), QStringLiteral("0.8"));
+    clickTab(kVelocityTab);
+    clickCalculate();
+    EXPECT_TRUE(fakes.boxes.boxes.empty());
+    const double drop = shared("Удельные потери").realValue();
+    EXPECT_NEAR(drop / 43.4807, 0.8 / 0.72, 1e-6);
+
+    // Length 0: the specific loss divides by it; the pressure drop over no length is 0.
+    clickTab(kDiameterTab);
+    retype(control<NumericEdit>(diameterPage(), kLength), QStringLiteral("0"));
+    clickTab(kVelocityTab);
+    clickCalculate();
+    EXPECT_EQ(fakes.boxes.boxes, std::vector<RecordedBox>{checkInput});
+    EXPECT_EQ(rich(kSpecificLoss)->content(), QStringLiteral("3.991131\n0"));
+    EXPECT_EQ(shared("Удельные потери"), TData::real(0));
+
+    // Pressure 0 at the network pressure: the velocity divides by it; the rest is computed.
+    clickTab(kDiameterTab);
+    control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kMediumHighPressure);
+    retype(control<NumericEdit>(diameterPage(), kDiameterPressure), QStringLiteral("0"));
+    clickTab(kVelocityTab);
+    fakes.boxes.boxes.clear();
+    clickCalculate();
+    // The velocity and the specific loss (length 0) fail.
+    EXPECT_EQ(fakes.boxes.boxes, (std::vector<RecordedBox>{checkInput, checkInput}));
+    EXPECT_EQ(rich(kVelocity)->content(), QStringLiteral("6.47\n6.47"));
+    EXPECT_EQ(rich(kReynolds)->firstLine(), QStringLiteral("111717.52"));
 }
 
 TEST_F(MainWindowTest, KeyboardPassesOverTheCoveredPage) {

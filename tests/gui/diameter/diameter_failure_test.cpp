@@ -1,5 +1,7 @@
 #include "diameter_page_driver.h"
 
+#include <functional>
+
 namespace gasline::testing {
 namespace {
 
@@ -155,6 +157,87 @@ TEST(DiameterFailureTest, ADiameterBeyondTheSeriesIsReportedAndNotComputedOnTheE
         EXPECT_EQ(driver.text(kStandardDiameter), QString::fromUtf8(c.earlierSize));
         EXPECT_EQ(driver.rich(kPressureDrop)->content(),
                   QString::fromUtf8(c.earlierDrop) + "\n" + QString::fromUtf8(c.earlierDrop) + "\n0");
+    }
+}
+
+} // namespace
+} // namespace gasline::testing
+
+namespace gasline::testing {
+namespace {
+
+// After a good calculation, a calculation whose design diameter failed, is 0, or has no size
+// shows the box that names the cause and derives nothing: the standard diameter, velocity,
+// Reynolds number and pressure drop of the good one stay as they were, and no history line
+// is added.
+TEST(DiameterFailureTest, AStaleOrInvalidDiameterDerivesNothing) {
+    struct StaleCase {
+        const char* name;
+        std::function<void(DiameterPageDriver&)> change;
+        Titles titles;
+        const char* designDiameter; // as shown afterwards
+        const char* specificLoss;
+    };
+    const StaleCase cases[] = {
+        {"more flow, allowable loss 0",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kAllowableLoss, "0");
+         },
+         {kPageError},
+         "200.64",
+         "0"},
+        {"allowable loss emptied",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kAllowableLoss, "");
+         },
+         {kPageError},
+         "200.64",
+         "0"},
+        {"the other material, allowable loss 0",
+         [](DiameterPageDriver& d) {
+             d.chooseMaterial(Polyethylene);
+             d.retype(kAllowableLoss, "0");
+         },
+         {kPageError},
+         "200.64",
+         "0"},
+        {"density 0",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kDensity, "0");
+         },
+         {kResultsError},
+         "0",
+         "3.991131"},
+        {"density emptied",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kDensity, "");
+         },
+         {kResultsError},
+         "0",
+         "3.991131"},
+    };
+    for (const StaleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiameterPageDriver driver;
+        driver.choose(LowPressureNetwork, Steel);
+        driver.calculate();
+        ASSERT_TRUE(driver.fake.boxes.boxes.empty());
+
+        c.change(driver);
+        driver.fake.boxes.boxes.clear();
+        driver.calculate();
+
+        EXPECT_EQ(titles(driver), c.titles);
+        EXPECT_EQ(driver.text(kDesignDiameter), QString::fromUtf8(c.designDiameter));
+        EXPECT_EQ(driver.text(kSpecificLoss), QString::fromUtf8(c.specificLoss));
+        EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("250"));
+        EXPECT_EQ(driver.rich(kVelocity)->content(), QStringLiteral("6.47"));
+        EXPECT_EQ(driver.rich(kReynolds)->content(), QStringLiteral("111717.52"));
+        EXPECT_EQ(driver.rich(kPressureDrop)->content(), QStringLiteral("43.4807\n0"));
     }
 }
 
