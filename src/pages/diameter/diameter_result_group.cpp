@@ -45,8 +45,7 @@ RichTextField* addRichField(QWidget* parent, const QRect& geometry, const QStrin
 // Velocity and Reynolds number show only this calculation's value, red above its limit.
 void showAgainstLimit(RichTextField& field, const RoundedResult& result) {
     field.clearText();
-    field.addOnTop(QString::fromStdString(result.text),
-                   result.overLimit ? RichTextField::kRed : RichTextField::kBlack);
+    field.addOnTop(QString::fromStdString(result.text), resultColour(result.overLimit));
 }
 
 } // namespace
@@ -138,7 +137,7 @@ void DiameterResultGroup::show(const DiameterResult& result) {
     if (result.flow->pressureDrop) {
         // Never cleared: the newest drop goes on top of the earlier ones.
         p.pressureDropField->addOnTop(QString::fromStdString(realToText(*result.flow->pressureDrop)),
-                                      RichTextField::kBlack);
+                                      resultColour(false));
     }
 }
 

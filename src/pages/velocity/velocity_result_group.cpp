@@ -80,14 +80,14 @@ QString showRoundedResult(RichTextField& field, const RoundedResult& result) {
     field.clearText();
     field.setDatumText(TData::real(result.value));
     const QString shown = field.content();
-    field.addOnTop(shown, result.overLimit ? RichTextField::kRed : RichTextField::kBlack);
+    field.addOnTop(shown, resultColour(result.overLimit));
     return shown;
 }
 
 // Both the pressure drop and the specific loss keep their history: each value goes on top
 // of the earlier ones, which move down out of sight.
 void addToHistory(RichTextField& field, double rounded) {
-    field.addOnTop(QString::fromStdString(realToText(rounded)), RichTextField::kBlack);
+    field.addOnTop(QString::fromStdString(realToText(rounded)), resultColour(false));
 }
 
 } // namespace
