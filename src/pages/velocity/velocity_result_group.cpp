@@ -185,6 +185,10 @@ void VelocityResultGroup::setPressureDropCaption(const QString& caption) {
 }
 
 void VelocityResultGroup::generateReport() {
+    // A generation in progress keeps the values it started with.
+    if (report_->isGenerating()) {
+        return;
+    }
     reportValues_.clear();
     for (const DataPoint& source : reportSources_) {
         reportValues_.push_back(source(TData{}));
