@@ -24,8 +24,7 @@ constexpr const char* kCoefficientACaption = "категория сети (A)";
 template <class Row> QStringList linesOf(std::span<const Row> rows, std::string_view Row::*field) {
     QStringList lines;
     for (const Row& row : rows) {
-        const std::string_view text = row.*field;
-        lines.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        lines.append(tableText(row.*field));
     }
     return lines;
 }
@@ -80,7 +79,7 @@ void DiameterPage::Parts::build(QWidget* page) {
     results = new DiameterResultGroup(services, page);
 
     addCaption(page, QString::fromUtf8(kCoefficientACaption), {450, 25, 98, 17}, CaptionSize::FitText);
-    coefficientA = new QLineEdit(QString::fromUtf8(networkCategories()[0].fixedCoefficientA.data()), page);
+    coefficientA = new QLineEdit(tableText(networkCategories()[0].fixedCoefficientA), page);
     placeControl(coefficientA, {420, 45, 165, 20}, QString::fromUtf8(kCoefficientACaption), kWhite);
     coefficientB = addLookupList(page, {"материал (B)",
                                         {475, 95, 69, 17},

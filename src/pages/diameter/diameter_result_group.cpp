@@ -25,10 +25,6 @@ constexpr const char* kStandardDiameterCaption = "Стандарт. диамет
 constexpr const char* kVelocityCaption = "Скорость газа (м/сек)";
 constexpr const char* kReynoldsCaption = "Число Рейнольдса";
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void styleResultField(QLineEdit* field, const QRect& geometry, const char* caption, const char* hint) {
     field->setReadOnly(true);
     placeControl(field, geometry, QString::fromUtf8(caption), kResultBlue, hint);
@@ -64,10 +60,10 @@ struct DiameterResultGroup::Parts {
         standardDiameterField = new QLineEdit(QStringLiteral("0"), group);
         styleResultField(standardDiameterField, {4, 71, 130, 20}, kStandardDiameterCaption,
                          "Расчетный диаметр газопровода приведенный к стандартному ряду");
-        specificLossCaption = addCaption(group, fromView(low.specificLossCaption), {2, 100, 136, 12},
+        specificLossCaption = addCaption(group, tableText(low.specificLossCaption), {2, 100, 136, 12},
                                          CaptionSize::FixedWrapped);
         specificLossField = new QLineEdit(QStringLiteral("0"), group);
-        placeControl(specificLossField, {4, 115, 130, 20}, fromView(low.specificLossCaption), kResultBlue,
+        placeControl(specificLossField, {4, 115, 130, 20}, tableText(low.specificLossCaption), kResultBlue,
                      "Удельные потери давления: для сетей низкого давления^Р (Па/м), для "
                      "сетей среднего и высокого давлений ^Р (МПа/м)");
         specificLossField->setReadOnly(true);
@@ -76,10 +72,10 @@ struct DiameterResultGroup::Parts {
                                      "Расчетная скорость газа газопровода из стандартного ряда");
         addCaption(group, QString::fromUtf8(kReynoldsCaption), {143, 57, 100, 17}, CaptionSize::FitText);
         reynoldsField = addRichField(group, {142, 71, 140, 20}, QString::fromUtf8(kReynoldsCaption), nullptr);
-        pressureDropCaption = addCaption(group, fromView(low.pressureDropCaption), {142, 89, 147, 27},
+        pressureDropCaption = addCaption(group, tableText(low.pressureDropCaption), {142, 89, 147, 27},
                                          CaptionSize::FixedWrapped);
         pressureDropField =
-            addRichField(group, {142, 116, 140, 20}, fromView(low.pressureDropCaption), nullptr);
+            addRichField(group, {142, 116, 140, 20}, tableText(low.pressureDropCaption), nullptr);
 
         blink = std::make_unique<BlinkBlock>(
             services.timers, [this](bool enabled) { standardDiameterField->setEnabled(enabled); });
@@ -146,8 +142,8 @@ void DiameterResultGroup::blinkStandardDiameter() {
 }
 
 void DiameterResultGroup::usePressureClass(const PressureClass& pressureClass) {
-    parts_->specificLossCaption->setText(fromView(pressureClass.specificLossCaption));
-    parts_->pressureDropCaption->setText(fromView(pressureClass.pressureDropCaption));
+    parts_->specificLossCaption->setText(tableText(pressureClass.specificLossCaption));
+    parts_->pressureDropCaption->setText(tableText(pressureClass.pressureDropCaption));
 }
 
 QList<QWidget*> DiameterResultGroup::focusOrder() const {

@@ -116,8 +116,7 @@ bool VelocityPage::isGeneratingReport() const {
 void VelocityPage::usePressureClass(const PressureClass& pressureClass) {
     parts_->pressureClass = &pressureClass;
     parts_->input->usePressure(pressureClass.atNetworkPressure);
-    parts_->results->setPressureDropCaption(QString::fromUtf8(pressureClass.pressureDropCaption.data(),
-                                                              pressureClass.pressureDropCaption.size()));
+    parts_->results->setPressureDropCaption(tableText(pressureClass.pressureDropCaption));
 }
 
 void VelocityPage::setPressure(double pressure) {
