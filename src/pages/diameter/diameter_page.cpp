@@ -124,15 +124,66 @@ void DiameterPage::calculate() {
     Parts& p = *parts_;
     const DiameterReadings readings = p.input->readings();
     const DiameterResult result = p.calculation.calculate(readings);
-    // The coefficient lines show what this calculation took.
+    // Each box shows where its step failed, with the fields of the later steps still as they
+    // were; the boxes come in the order the calculation lists them.
+    auto nextBox = result.boxes.begin();
+    const auto showBox = [&] {
+        if (nextBox != result.boxes.end()) {
+            p.showBox(*nextBox++);
+        }
+    };
+
+    if (result.pressureCoefficientFailed) {
+        showBox();
+    }
+    // The coefficient lines show what this calculation takes.
     p.coefficientA->setText(QString::fromStdString(result.coefficientA));
     p.allowableLosses->selectLine(readings.category);
     applyMaterial(readings.material);
-    p.results->show(result);
-    for (ErrorTitle title : result.boxes) {
-        p.showBox(title);
+
+    if (result.specificLoss) {
+        p.results->showSpecificLoss(*result.specificLoss);
+    } else {
+        showBox();
+    }
+    if (result.designDiameter) {
+        p.results->showDesignDiameter(result.designDiameterText);
+        showDerivedResults(result, showBox);
+    } else {
+        showBox();
     }
     p.results->blinkStandardDiameter();
+}
+
+// The standard size and what follows from it; nothing follows from a design diameter that has
+// no size.
+void DiameterPage::showDerivedResults(const DiameterResult& result, const std::function<void()>& showBox) {
+    DiameterResultGroup& results = *parts_->results;
+    if (result.standardSize == StandardSize::Size || result.standardSize == StandardSize::Warning) {
+        results.showStandardDiameter(result.standardDiameter);
+    }
+    if (result.standardSize != StandardSize::Size) {
+        showBox();
+        return;
+    }
+    if (result.velocity) {
+        results.showVelocity(*result.velocity);
+    } else {
+        showBox();
+    }
+    const FlowRegimeResult& flow = *result.flow;
+    if (!flow.reynolds) {
+        showBox();
+        return;
+    }
+    results.showReynoldsNumber(*flow.reynolds);
+    if (!flow.frictionFactor) {
+        showBox();
+    } else if (flow.pressureDrop) {
+        results.addPressureDrop(*flow.pressureDrop);
+    } else {
+        showBox();
+    }
 }
 
 void DiameterPage::setFlow(double flow) {

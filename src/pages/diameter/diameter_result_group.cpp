@@ -4,7 +4,7 @@
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
 #include "engineering/network_categories.h"
-#include "engineering/section_calculation.h"
+#include "engineering/rounded_result.h"
 #include "formula/number_text.h"
 #include "pages/diameter/blink_block.h"
 #include "pages/page_controls.h"
@@ -107,34 +107,32 @@ DiameterResultGroup::~DiameterResultGroup() {
     parts_->specificLossCaption->removeEventFilter(this);
 }
 
-void DiameterResultGroup::show(const DiameterResult& result) {
-    Parts& p = *parts_;
-    if (result.specificLoss) {
-        p.specificLossField->setText(QString::fromStdString(*result.specificLoss));
-    }
-    if (!result.designDiameter) {
-        return;
-    }
-    p.designDiameterField->setFromDatum(TData::string(result.designDiameterText));
-    if (result.standardSize == StandardSize::Size || result.standardSize == StandardSize::Warning) {
-        p.standardDiameterField->setText(QString::fromStdString(result.standardDiameter));
-        // The warning is longer than the field: its beginning must be what shows.
-        p.standardDiameterField->setCursorPosition(0);
-    }
-    if (result.velocity) {
-        showAgainstLimit(*p.velocityField, *result.velocity);
-    }
-    if (!result.flow) {
-        return;
-    }
-    if (result.flow->reynolds) {
-        showAgainstLimit(*p.reynoldsField, *result.flow->reynolds);
-    }
-    if (result.flow->pressureDrop) {
-        // Never cleared: the newest drop goes on top of the earlier ones.
-        p.pressureDropField->addOnTop(QString::fromStdString(realToText(*result.flow->pressureDrop)),
-                                      resultColour(false));
-    }
+void DiameterResultGroup::showSpecificLoss(const std::string& text) {
+    parts_->specificLossField->setText(QString::fromStdString(text));
+}
+
+void DiameterResultGroup::showDesignDiameter(const std::string& text) {
+    parts_->designDiameterField->setFromDatum(TData::string(text));
+}
+
+void DiameterResultGroup::showStandardDiameter(const std::string& text) {
+    parts_->standardDiameterField->setText(QString::fromStdString(text));
+    // The warning is longer than the field: its beginning must be what shows.
+    parts_->standardDiameterField->setCursorPosition(0);
+}
+
+void DiameterResultGroup::showVelocity(const RoundedResult& velocity) {
+    showAgainstLimit(*parts_->velocityField, velocity);
+}
+
+void DiameterResultGroup::showReynoldsNumber(const RoundedResult& reynolds) {
+    showAgainstLimit(*parts_->reynoldsField, reynolds);
+}
+
+void DiameterResultGroup::addPressureDrop(double pressureDrop) {
+    // Never cleared: the newest drop goes on top of the earlier ones.
+    parts_->pressureDropField->addOnTop(QString::fromStdString(realToText(pressureDrop)),
+                                        resultColour(false));
 }
 
 void DiameterResultGroup::blinkStandardDiameter() {
