@@ -15,13 +15,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// B, m and m1 of the design-diameter formula by material.
-struct MaterialCoefficients {
-    double b;
-    double m;
-    double m1;
-};
-constexpr std::array<MaterialCoefficients, 2> kMaterialCoefficients{{
+constexpr std::array<codecheck::MaterialCoefficients, 2> kMaterialCoefficients{{
     {0.022, 2, 5},
     {0.0446, 1.75, 4.75},
 }};
@@ -60,7 +54,7 @@ std::string inputError(const CodeCheckInput& input, const CodeCheckSettings& set
         }
     }
     if (!(settings.allowancePercent >= 0) || !std::isfinite(settings.allowancePercent)) {
-        return "Надбавка на местные сопротивления не может быть отрицательной";
+        return "Надбавка на местные сопротивления должна быть числом не меньше нуля";
     }
     if (settings.roughnessChoice &&
         (*settings.roughnessChoice < 0 ||
@@ -187,8 +181,12 @@ double designCoefficient(PressureClass pressureClass, double averagePressure) {
                                                : kAtmosphericPressure / (162 * kPi * kPi * averagePressure);
 }
 
+MaterialCoefficients materialCoefficients(int material) {
+    return kMaterialCoefficients.at(static_cast<std::size_t>(material));
+}
+
 double designDiameter(double coefficientA, int material, double density, double flow, double specificLoss) {
-    const MaterialCoefficients& k = kMaterialCoefficients.at(static_cast<std::size_t>(material));
+    const MaterialCoefficients k = materialCoefficients(material);
     return 10 * std::pow(coefficientA * k.b * density * std::pow(flow, k.m) / specificLoss, 1 / k.m1);
 }
 
@@ -233,7 +231,7 @@ CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSetting
                                        ? internalDiameter(input.material, input.pageDiameter, settings.sdr)
                                        : *settings.internalDiameter;
     if (!positive(sectionDiameter)) {
-        r.error = "Диаметр равен нулю: проверка невозможна";
+        r.error = "Диаметр должен быть больше нуля: проверка невозможна";
         return r;
     }
     r.wall = input.material == 1 && derived ? polyethyleneWall(input.pageDiameter, settings.sdr) : 0;

@@ -99,6 +99,13 @@ double velocity(double flow, double diameterMm);
 double velocityAtPressure(double normalVelocity, PressureClass pressureClass, double averagePressure);
 // 7 m/s low pressure, 15 m/s medium (gauge up to 0.3 MPa), 25 m/s high.
 double velocityLimit(PressureClass pressureClass, double averagePressure);
+// B, m and m1 of the design-diameter formula by material (0 steel, 1 polyethylene).
+struct MaterialCoefficients {
+    double b;
+    double m;
+    double m1;
+};
+MaterialCoefficients materialCoefficients(int material);
 // A of the design-diameter formula: 10⁶/(162π²) ≈ 626 low pressure (Pa), P₀/(162π²·Pm)
 // medium/high (MPa).
 double designCoefficient(PressureClass pressureClass, double averagePressure);

@@ -54,11 +54,26 @@ std::string regimeName(FlowRegime regime) {
 }
 
 std::string materialName(int material) {
-    return material == 1 ? "Полиэтилен" : "Сталь";
+    return material == 1 ? "Полиэтилен" : material == 0 ? "Сталь" : "";
 }
 
 std::string pageName(CheckedPage page) {
     return page == CheckedPage::Velocity ? "Расчет скорости газа" : "Гидравлический расчет";
+}
+
+std::string categoryName(int category) {
+    static constexpr std::array<const char*, 4> kNames{
+        "Сеть низкого давления",
+        "Распределительные газопроводы Н.Д.",
+        "Газопроводы-вводы, внутренние газопроводы Н.Д.",
+        "Сеть среднего и высокого давления",
+    };
+    return category >= 0 && category < 4 ? kNames[static_cast<std::size_t>(category)] : "";
+}
+
+std::string sectionLine(const CodeCheckInput& input) {
+    return "страница «" + pageName(input.page) + "»: " + categoryName(input.category) + ", " +
+           materialName(input.material) + ", размер " + plainText(input.pageDiameter) + " мм";
 }
 
 std::vector<std::string> describeDifferences(const CodeCheckInput& input, const CodeCheckSettings& settings,

@@ -16,6 +16,10 @@ std::string plainText(double value);
 std::string regimeName(FlowRegime regime);
 std::string materialName(int material);
 std::string pageName(CheckedPage page);
+// The category as the page's list names it (index 0–3).
+std::string categoryName(int category);
+// Which section is checked, in one line.
+std::string sectionLine(const CodeCheckInput& input);
 
 // One plain-language line for each way the page's quick method differs from the code's on
 // this section, where it changes the answer.

@@ -1,6 +1,8 @@
 // The check by the code's full method: its formulas one by one, the regime boundaries, the
 // unit conversions, worked sections and the lines that name the page's simplifications.
 #include "engineering/code_check.h"
+#include "engineering/code_check_lines.h"
+#include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
 #include "engineering/formulas.h"
 #include "formula_cases.h"
@@ -264,8 +266,9 @@ TEST(CodeCheckFailures, EveryUnusableSectionNamesItsReason) {
         {"zero diameter",
          with([](CodeCheckInput& i) { i.pageDiameter = 0; }),
          {},
-         "Диаметр равен нулю: проверка невозможна"},
-        {"typed zero diameter", lowSteel(250), zeroTyped, "Диаметр равен нулю: проверка невозможна"},
+         "Диаметр должен быть больше нуля: проверка невозможна"},
+        {"typed zero diameter", lowSteel(250), zeroTyped,
+         "Диаметр должен быть больше нуля: проверка невозможна"},
         {"zero flow", with([](CodeCheckInput& i) { i.flow = 0; }), {}, "Расход газа должен быть больше нуля"},
         {"not a number",
          with([](CodeCheckInput& i) { i.density = NAN; }),
@@ -281,7 +284,7 @@ TEST(CodeCheckFailures, EveryUnusableSectionNamesItsReason) {
          "Допустимые потери давления должны быть больше нуля"},
         {"zero viscosity", lowSteel(250), badViscosity, "Вязкость газа должна быть больше нуля"},
         {"negative allowance", lowSteel(250), negativeAllowance,
-         "Надбавка на местные сопротивления не может быть отрицательной"},
+         "Надбавка на местные сопротивления должна быть числом не меньше нуля"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,6 +351,74 @@ TEST(CodeCheckDifferences, NameWhatChangesTheAnswerOnThisSection) {
             EXPECT_FALSE(mentions(r.differences, text)) << text;
         }
     }
+}
+
+// The page's own figures, from its formula texts, for the note's side-by-side view.
+TEST(CodeCheckPageMethod, ReproducesThePageFigures) {
+    CodeCheckInput polyethylene = lowSteel(180);
+    polyethylene.material = 1;
+    struct Case {
+        const char* name;
+        CodeCheckInput input;
+        double designDiameter;
+        double reynolds;
+        bool turbulent;
+        double pressureDrop;
+    };
+    const Case cases[] = {
+        {"low steel", lowSteel(250), 200.6398152, 111717.52, true, 43.4807},
+        {"low polyethylene", polyethylene, 188.1952631, 155163.22, true, 210.017271},
+        {"medium/high steel", mediumHighSteel(40), 39.91222607, 698234.48, true, 0.097069},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageMethodFigures f = pageMethodFigures(c.input);
+        ASSERT_TRUE(f.designDiameter && f.reynolds && f.lambda && f.pressureDrop);
+        EXPECT_NEAR(*f.designDiameter, c.designDiameter, 1e-7);
+        EXPECT_DOUBLE_EQ(*f.reynolds, c.reynolds);
+        EXPECT_EQ(f.turbulentFormula, c.turbulent);
+        EXPECT_NEAR(*f.pressureDrop, c.pressureDrop, 5e-7);
+    }
+    CodeCheckInput small = lowSteel(100);
+    small.flow = 100;
+    const PageMethodFigures smooth = pageMethodFigures(small);
+    EXPECT_FALSE(smooth.turbulentFormula);
+    EXPECT_NEAR(*smooth.pressureDrop, 46.782964, 5e-7);
+    EXPECT_FALSE(pageMethodFigures(lowSteel(0)).reynolds.has_value());
+}
+
+TEST(CodeCheckText, LabelledFiguresFollowThePressureClass) {
+    const CodeCheckResult low = checkSection(lowSteel(250), {});
+    const std::vector<FigureLine> lowLines = figureLines(low);
+    const auto valueOf = [](const std::vector<FigureLine>& lines, const std::string& label) {
+        for (const FigureLine& line : lines) {
+            if (line.label == label) {
+                return line.value;
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(valueOf(lowLines, "Число Рейнольдса Re"), "113176.85");
+    EXPECT_EQ(valueOf(lowLines, "Коэффициент трения λ"), "0.0195651");
+    EXPECT_EQ(valueOf(lowLines, "Падение давления ΔP, Па"), "53.31");
+    EXPECT_EQ(valueOf(lowLines, "Использовано допустимых потерь, %"), "2.96");
+    EXPECT_EQ(valueOf(lowLines, "Расчетный диаметр по СП, мм"), "126.57");
+    EXPECT_EQ(valueOf(lowLines, "Размер ряда не меньше расчетного, мм"), "150");
+    EXPECT_EQ(valueOf(lowLines, "P₁² − P₂², МПа²"), "(none)");
+    const std::vector<FigureLine> highLines = figureLines(checkSection(mediumHighSteel(40), {}));
+    EXPECT_EQ(valueOf(highLines, "P₁² − P₂², МПа²"), "0.130736");
+    EXPECT_EQ(valueOf(highLines, "Падение давления ΔP ≈ (P₁² − P₂²)/(2·Pm), МПа"), "0.2011");
+    EXPECT_EQ(valueOf(highLines, "Проверка по потерям"), "не проходит");
+
+    const SizeRow& steel150 = rowOf(low, 150);
+    const std::vector<std::string> row = sizeTableRow(steel150, PressureClass::Low);
+    ASSERT_EQ(row.size(), sizeTableHeader(PressureClass::Low).size());
+    EXPECT_EQ(row[6], "690.00");
+    EXPECT_EQ(row[7], "38.3");
+    EXPECT_EQ(row[2], "17.98");
+    EXPECT_EQ(row[9], "не проходит");
+    EXPECT_EQ(sizeTableRow(rowOf(low, 250), PressureClass::Low).back(),
+              "размер страницы, наименьший проходящий");
 }
 
 TEST(CodeCheckText, FixedDecimalsWhateverTheValue) {
