@@ -231,7 +231,7 @@ CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSetting
                                        ? internalDiameter(input.material, input.pageDiameter, settings.sdr)
                                        : *settings.internalDiameter;
     if (!positive(sectionDiameter)) {
-        r.error = "Диаметр должен быть больше нуля: проверка невозможна";
+        r.error = "Диаметр должен быть больше нуля";
         return r;
     }
     r.wall = input.material == 1 && derived ? polyethyleneWall(input.pageDiameter, settings.sdr) : 0;
