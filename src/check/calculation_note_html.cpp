@@ -224,6 +224,12 @@ void pageMethod(Html& html, const CalculationNoteContent& c) {
                                              : "Re ≤ 100000: λ = 0.3164/Re^0.25 = ") +
               figure(p.lambda, 7));
     const std::string tail = figure(p.lambda, 7) + "·" + q + "²·" + n(in.density) + "·" + n(in.length);
+    const std::string velocityTail =
+        " = " + figure(p.velocity, 2) + " м/с, предел " + n(p.velocityLimit) + " м/с";
+    html.line(low ? "v = Q/((π/4)·(d·0.001)²·3600) = " + q + "/((π/4)·" + n(in.pageDiameter * 0.001) +
+                        "²·3600)" + velocityTail
+                  : "v = Q/((π/4)·(d·0.001)²·3600)/10/P = " + q + "/((π/4)·" + n(in.pageDiameter * 0.001) +
+                        "²·3600)/10/" + n(in.pressure) + velocityTail);
     if (low) {
         html.line("ΔP = 626.1·λ·Q²·ρ·L/(d/10)⁵ = 626.1·" + tail + "/" + n(in.pageDiameter / 10) +
                   "⁵ = " + figure(p.pressureDrop, 4) + " Па");

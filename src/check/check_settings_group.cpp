@@ -19,6 +19,9 @@ double numberOf(const NumericEdit* field) {
     return value.kind() == DataKind::Real ? value.realValue() : NAN;
 }
 
+// Narrow fields leave the width to the figures beside them.
+constexpr int kFieldWidth = 220;
+
 template <class Control> Control* named(Control* control, const QString& caption) {
     control->setAccessibleName(caption);
     return control;
@@ -31,6 +34,7 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
     setAccessibleName(title());
     auto* form = new QFormLayout(this);
     auto addRow = [form](const QString& caption, QWidget* control) {
+        control->setMaximumWidth(kFieldWidth);
         form->addRow(caption, named(control, caption));
     };
 

@@ -19,7 +19,8 @@ void CheckSizeTable::showSizes(const CodeCheckResult& result) {
     setColumnCount(static_cast<int>(header.size()));
     QStringList captions;
     for (const std::string& caption : header) {
-        captions << QString::fromStdString(caption);
+        // The unit on a line of its own keeps the columns as narrow as their figures.
+        captions << QString::fromStdString(caption).replace(QStringLiteral(", "), QStringLiteral(",\n"));
     }
     setHorizontalHeaderLabels(captions);
     setRowCount(static_cast<int>(result.rows.size()));

@@ -35,7 +35,8 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     : QWidget(parent, Qt::Window), services_(services),
       noteWriter_(services.shell, services.boxes, std::move(noteDirectory)) {
     setWindowTitle(kTitle);
-    resize(980, 760);
+    // Wide enough for the eleven columns of the table of sizes.
+    resize(1180, 800);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

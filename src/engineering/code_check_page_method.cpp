@@ -46,6 +46,10 @@ PageMethodFigures pageMethodFigures(const CodeCheckInput& input) {
             evaluate(formulas::kDesignDiameter, {*f.coefficientA, material.b, input.density, input.flow,
                                                  material.m, *f.specificLoss, material.m1});
     }
+    f.velocity = evaluate(low ? formulas::kVelocityAtNormalConditions : formulas::kVelocityAtNetworkPressure,
+                          {input.flow, input.pageDiameter, input.pressure});
+    f.velocityLimit =
+        textToReal(low ? formulas::kLowPressureVelocityLimit : formulas::kMediumHighPressureVelocityLimit);
     const std::optional<double> reynolds =
         evaluate(formulas::kReynoldsNumber,
                  {input.flow, input.pageDiameter, textToReal(formulas::kKinematicViscosity)});

@@ -17,6 +17,8 @@ struct PageMethodFigures {
     bool turbulentFormula = false;        // Re above the page's threshold
     std::optional<double> lambda;
     std::optional<double> pressureDrop; // Pa low, MPa² medium/high
+    std::optional<double> velocity;     // m/s, at the average pressure for medium/high
+    double velocityLimit = 0;           // m/s
 };
 
 // Empty figures where a formula fails on the section's numbers.

@@ -266,9 +266,8 @@ TEST(CodeCheckFailures, EveryUnusableSectionNamesItsReason) {
         {"zero diameter",
          with([](CodeCheckInput& i) { i.pageDiameter = 0; }),
          {},
-         "Диаметр должен быть больше нуля: проверка невозможна"},
-        {"typed zero diameter", lowSteel(250), zeroTyped,
-         "Диаметр должен быть больше нуля: проверка невозможна"},
+         "Диаметр должен быть больше нуля"},
+        {"typed zero diameter", lowSteel(250), zeroTyped, "Диаметр должен быть больше нуля"},
         {"zero flow", with([](CodeCheckInput& i) { i.flow = 0; }), {}, "Расход газа должен быть больше нуля"},
         {"not a number",
          with([](CodeCheckInput& i) { i.density = NAN; }),
@@ -364,11 +363,13 @@ TEST(CodeCheckPageMethod, ReproducesThePageFigures) {
         double reynolds;
         bool turbulent;
         double pressureDrop;
+        double velocity;
+        double velocityLimit;
     };
     const Case cases[] = {
-        {"low steel", lowSteel(250), 200.6398152, 111717.52, true, 43.4807},
-        {"low polyethylene", polyethylene, 188.1952631, 155163.22, true, 210.017271},
-        {"medium/high steel", mediumHighSteel(40), 39.91222607, 698234.48, true, 0.097069},
+        {"low steel", lowSteel(250), 200.6398152, 111717.52, true, 43.4807, 6.47371572967567, 7},
+        {"low polyethylene", polyethylene, 188.1952631, 155163.22, true, 210.017271, 12.48788, 7},
+        {"medium/high steel", mediumHighSteel(40), 39.91222607, 698234.48, true, 0.097069, 77.8091, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,6 +379,9 @@ TEST(CodeCheckPageMethod, ReproducesThePageFigures) {
         EXPECT_DOUBLE_EQ(*f.reynolds, c.reynolds);
         EXPECT_EQ(f.turbulentFormula, c.turbulent);
         EXPECT_NEAR(*f.pressureDrop, c.pressureDrop, 5e-7);
+        ASSERT_TRUE(f.velocity.has_value());
+        EXPECT_NEAR(*f.velocity, c.velocity, 5e-5);
+        EXPECT_EQ(f.velocityLimit, c.velocityLimit);
     }
     CodeCheckInput small = lowSteel(100);
     small.flow = 100;

@@ -113,7 +113,7 @@ TEST_F(CheckWindowTest, MediumHighPressureSteel40FailsTheLoss) {
     EXPECT_EQ(figure("Проверка по потерям"), QStringLiteral("не проходит"));
     EXPECT_EQ(figure("Предельная скорость, м/с"), QStringLiteral("15"));
     EXPECT_FALSE(has(QStringLiteral("Падение давления ΔP, Па")));
-    EXPECT_EQ(sizes()->horizontalHeaderItem(6)->text(), QStringLiteral("ΔP, МПа"));
+    EXPECT_EQ(sizes()->horizontalHeaderItem(6)->text(), QStringLiteral("ΔP,\nМПа"));
 }
 
 TEST_F(CheckWindowTest, WhatCannotBeCheckedLeavesNoFigureBehind) {
