@@ -257,6 +257,10 @@ TEST(CodeCheckFailures, EveryUnusableSectionNamesItsReason) {
     negativeAllowance.allowancePercent = -1;
     CodeCheckSettings zeroTyped;
     zeroTyped.internalDiameter = 0;
+    CodeCheckSettings noSuchRoughness;
+    noSuchRoughness.roughnessChoice = static_cast<int>(kRoughnessChoices.size());
+    CodeCheckSettings thinSdr;
+    thinSdr.sdr = 2;
     const Case cases[] = {
         {"no category", with([](CodeCheckInput& i) { i.category = -1; }), {}, "Не выбрана категория сети"},
         {"no material",
@@ -282,6 +286,8 @@ TEST(CodeCheckFailures, EveryUnusableSectionNamesItsReason) {
          {},
          "Допустимые потери давления должны быть больше нуля"},
         {"zero viscosity", lowSteel(250), badViscosity, "Вязкость газа должна быть больше нуля"},
+        {"roughness beyond the list", lowSteel(250), noSuchRoughness, "Не выбрана шероховатость"},
+        {"SDR of a wall half the pipe", lowSteel(250), thinSdr, "SDR должно быть больше 2"},
         {"negative allowance", lowSteel(250), negativeAllowance,
          "Надбавка на местные сопротивления должна быть числом не меньше нуля"},
     };
