@@ -59,6 +59,16 @@ TEST_F(CheckWindowTest, LowPressureSteelShowsTheCodeFiguresAndTheTable) {
     EXPECT_TRUE(control<QPushButton>(kNoteButton)->isEnabled());
 }
 
+TEST_F(CheckWindowTest, SaysWhichPageTheSectionCameFrom) {
+    CodeCheckInput fromVelocityPage = section(0, 0, 200);
+    fromVelocityPage.page = CheckedPage::Velocity;
+    window.checkSection(fromVelocityPage);
+    EXPECT_EQ(sectionLine(),
+              QStringLiteral("страница «Расчет скорости газа»: Сеть низкого давления, Сталь, размер 200 мм"));
+    EXPECT_EQ(figure("Внутренний диаметр, мм"), QStringLiteral("200.0"));
+    EXPECT_EQ(cell("200", 10), QStringLiteral("размер страницы"));
+}
+
 TEST_F(CheckWindowTest, ThePageSizeIsMarkedApartFromTheSmallestPassing) {
     window.checkSection(section(0, 0, 300));
     EXPECT_EQ(cell("300", 10), QStringLiteral("размер страницы"));
