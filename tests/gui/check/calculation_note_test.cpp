@@ -77,6 +77,10 @@ TEST_F(CheckWindowTest, NoteThatCannotBeWrittenIsNamedAndNotOpened) {
     EXPECT_NE(fakes.boxes.boxes[0].text.find("Причина: "), std::string::npos);
     EXPECT_TRUE(fakes.shell.opened.empty());
     EXPECT_TRUE(std::filesystem::is_directory(noteIn(folder)));
+    // No half-written note is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
+                            std::filesystem::directory_iterator{}),
+              1);
 }
 
 } // namespace
