@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev libmuparser-dev
     fonts-dejavu-core fonts-liberation
+    poppler-utils
 )
 packages+=("$@")
 

@@ -1,0 +1,111 @@
+#include "check/check_settings_group.h"
+
+#include "elements/numeric_edit.h"
+#include "engineering/code_check_text.h"
+#include "formula/number_text.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace gasline {
+
+namespace {
+
+double numberOf(const NumericEdit* field) {
+    const TData value = field->value();
+    return value.kind() == DataKind::Real ? value.realValue() : NAN;
+}
+
+// Narrow fields leave the width to the figures beside them.
+constexpr int kFieldWidth = 220;
+
+template <class Control> Control* named(Control* control, const QString& caption) {
+    control->setAccessibleName(caption);
+    return control;
+}
+
+} // namespace
+
+CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
+    : QGroupBox(QStringLiteral("Параметры проверки"), parent) {
+    setAccessibleName(title());
+    auto* form = new QFormLayout(this);
+    auto addRow = [form](const QString& caption, QWidget* control) {
+        control->setMaximumWidth(kFieldWidth);
+        form->addRow(caption, named(control, caption));
+    };
+
+    diameter_ = new NumericEdit(QString(), this);
+    addRow(QStringLiteral("Внутренний диаметр для проверки, мм"), diameter_);
+    sdr_ = new QComboBox(this);
+    for (const double sdr : kSdrChoices) {
+        sdr_->addItem(QString::fromStdString(plainText(sdr)), sdr);
+    }
+    addRow(QStringLiteral("SDR полиэтиленовой трубы"), sdr_);
+    viscosity_ = new NumericEdit(QStringLiteral("0.0000143"), this);
+    addRow(QStringLiteral("Кинематическая вязкость ν, м²/с"), viscosity_);
+    roughness_ = new QComboBox(this);
+    for (const RoughnessChoice& choice : kRoughnessChoices) {
+        roughness_->addItem(
+            QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size())) +
+            QStringLiteral(" (n = ") + QString::fromStdString(plainText(choice.roughness)) +
+            QStringLiteral(" см)"));
+    }
+    addRow(QStringLiteral("Шероховатость"), roughness_);
+    allowance_ = new NumericEdit(QStringLiteral("10"), this);
+    addRow(QStringLiteral("Надбавка на местные сопротивления, %"), allowance_);
+    performer_ = new QLineEdit(this);
+    addRow(QStringLiteral("Исполнитель"), performer_);
+
+    // Only the engineer's own typing fixes the diameter; the derived one is written back.
+    connect(diameter_, &QLineEdit::textEdited, this, [this] { diameterTyped_ = true; });
+    for (QLineEdit* field : {static_cast<QLineEdit*>(diameter_), static_cast<QLineEdit*>(viscosity_),
+                             static_cast<QLineEdit*>(allowance_)}) {
+        connect(field, &QLineEdit::textChanged, this, &CheckSettingsGroup::changed);
+    }
+    for (QComboBox* list : {sdr_, roughness_}) {
+        connect(list, &QComboBox::currentIndexChanged, this, &CheckSettingsGroup::changed);
+    }
+}
+
+CodeCheckSettings CheckSettingsGroup::settings() const {
+    CodeCheckSettings s;
+    if (diameterTyped_) {
+        s.internalDiameter = numberOf(diameter_);
+    }
+    s.sdr = sdr_->currentData().toDouble();
+    s.viscosity = numberOf(viscosity_);
+    s.roughnessChoice = roughness_->currentIndex();
+    s.allowancePercent = numberOf(allowance_);
+    return s;
+}
+
+std::string CheckSettingsGroup::performer() const {
+    return performer_->text().toStdString();
+}
+
+void CheckSettingsGroup::startSection(int material) {
+    diameterTyped_ = false;
+    if (material != material_) {
+        material_ = material;
+        // The window checks the new section right after; one check, not two.
+        const QSignalBlocker blocker(roughness_);
+        roughness_->setCurrentIndex(defaultRoughnessChoice(material));
+    }
+}
+
+void CheckSettingsGroup::showDerivedDiameter(std::optional<double> diameter) {
+    if (diameterTyped_) {
+        return;
+    }
+    if (diameter) {
+        diameter_->setFromDatum(TData::real(roundToStep(*diameter, 0.1)));
+    } else {
+        diameter_->clear();
+    }
+}
+
+} // namespace gasline

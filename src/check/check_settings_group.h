@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engineering/code_check.h"
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLineEdit;
+
+namespace gasline {
+
+class NumericEdit;
+
+// What the engineer may change in the check: the internal diameter (derived from the
+// page's size until typed), SDR, viscosity, roughness, allowance, and who performs it.
+class CheckSettingsGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit CheckSettingsGroup(QWidget* parent = nullptr);
+
+    // A field whose text is not a complete number gives NaN, so the check names it
+    // instead of computing on a number the field no longer shows.
+    CodeCheckSettings settings() const;
+    std::string performer() const;
+
+    // A new section: its diameter is derived again, and a new material takes its roughness.
+    void startSection(int material);
+    // Shows the diameter the check derived (none when it could not), unless the engineer
+    // has typed one.
+    void showDerivedDiameter(std::optional<double> diameter);
+
+signals:
+    void changed();
+
+private:
+    NumericEdit* diameter_;
+    QComboBox* sdr_;
+    NumericEdit* viscosity_;
+    QComboBox* roughness_;
+    NumericEdit* allowance_;
+    QLineEdit* performer_;
+    bool diameterTyped_ = false;
+    int material_ = -1;
+};
+
+} // namespace gasline

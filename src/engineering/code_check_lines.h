@@ -1,0 +1,29 @@
+#pragma once
+
+// The check's figures as labelled lines and table rows, the same for the window and the
+// calculation note.
+
+#include "engineering/code_check.h"
+
+#include <string>
+#include <vector>
+
+namespace gasline {
+
+struct FigureLine {
+    std::string label; // with the unit
+    std::string value;
+};
+
+// The figures of the checked section, in reading order.
+std::vector<FigureLine> figureLines(const CodeCheckResult& result);
+
+// The table of sizes: the column captions and one row of texts per size.
+std::vector<std::string> sizeTableHeader(NetworkPressure pressureClass);
+std::vector<std::string> sizeTableRow(const SizeRow& row, NetworkPressure pressureClass);
+
+// A few significant digits, for coefficients of very different magnitude.
+std::string significantText(double value, int digits);
+std::string passText(bool passes);
+
+} // namespace gasline
