@@ -4,6 +4,8 @@
 #include "app/program_images.h"
 #include "app/tab_strip_style.h"
 #include "elements/look.h"
+#include "engineering/section_calculation.h"
+#include "formula/number_text.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -18,6 +20,31 @@ const QString kDiameterTabCaption = QStringLiteral("Гидравлический
 const QString kVelocityTabCaption = QStringLiteral("Расчет скорости газа         ");
 const QRect kTabStripGeometry(5, 5, 300, 350);
 const QRect kCalculateButtonGeometry(5, 275, 115, 25);
+const QString kCodeCheckItemCaption = QStringLiteral("Проверка по СП");
+
+// The diameter page's inputs as the check reads them; a field without a complete number
+// reads 0, which the check names instead of computing with it.
+CodeCheckInput checkInputOf(const DiameterReadings& readings, CheckedPage page, double diameter) {
+    return {
+        .page = page,
+        .category = readings.category,
+        .material = readings.material,
+        .flow = datumToReal(readings.flow),
+        .density = datumToReal(readings.density),
+        .length = datumToReal(readings.length),
+        .allowableLoss = datumToReal(readings.allowableLoss),
+        .pressure = datumToReal(readings.pressure),
+        .pageDiameter = diameter,
+    };
+}
+
+// A window chosen from the menu comes to the front as it was last sized, also from the task bar.
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 
 } // namespace
 
@@ -35,6 +62,8 @@ MainWindow::MainWindow(Services& services) {
            {velocity, [velocity] { velocity->showPage(); }, [velocity] { velocity->calculate(); }});
     buildMenu();
     helpWindow_ = std::make_unique<HelpWindow>(windowIcon());
+    codeCheckWindow_ = std::make_unique<CodeCheckWindow>(services);
+    codeCheckWindow_->setWindowIcon(windowIcon());
     splash_ = std::make_unique<SplashWindow>(services.timers);
     buildCalculateButton();
     connectParts();
@@ -85,6 +114,8 @@ void MainWindow::buildMenu() {
     picture->setPixmap(programBitmap(QStringLiteral("BITMAP0")));
     picture->setContentsMargins(3, 0, 3, 0);
     menuBar_->setCornerWidget(picture, Qt::TopLeftCorner);
+    codeCheckItem_ = menuBar_->addAction(kCodeCheckItemCaption);
+    codeCheckItem_->setShortcut(QKeySequence(Qt::Key_F2));
     setMenuBar(menuBar_.get());
 }
 
@@ -121,6 +152,9 @@ void MainWindow::connectParts() {
         connect(calculateButton_.get(), &QAbstractButton::clicked, this, &MainWindow::calculateSelectedPage));
     links_.push_back(connect(aboutItem_, &QAction::triggered, helpWindow_.get(),
                              [help = helpWindow_.get()] { help->showHelp(TData::null()); }));
+    links_.push_back(connect(codeCheckItem_, &QAction::triggered, this, &MainWindow::showCodeCheck));
+    links_.push_back(connect(diameter, &DiameterPage::calculated, this, &MainWindow::checkDiameterSection));
+    links_.push_back(connect(velocity, &VelocityPage::calculated, this, &MainWindow::checkVelocitySection));
     links_.push_back(connect(splash_.get(), &SplashWindow::ended, this, &MainWindow::endSplashPhase));
 }
 
@@ -146,6 +180,33 @@ void MainWindow::calculateSelectedPage() {
     if (index >= 0 && index < static_cast<int>(tabs_.size())) {
         tabs_[static_cast<std::size_t>(index)].calculate();
     }
+}
+
+void MainWindow::showCodeCheck() {
+    bringToFront(*codeCheckWindow_);
+}
+
+// The check follows the page calculated last, whether or not its window is open, so that
+// it never shows a section other than the one on the page.
+void MainWindow::checkDiameterSection(double standardDiameterMm, const QString& failure) {
+    if (!failure.isEmpty()) {
+        codeCheckWindow_->showFailure("«Гидравлический расчет» — " + failure.toStdString());
+        return;
+    }
+    codeCheckWindow_->checkSection(
+        checkInputOf(diameterPage_->readings(), CheckedPage::Diameter, standardDiameterMm));
+}
+
+// The velocity page has only flow and diameter of its own; the rest of the section is what
+// the diameter page holds.
+void MainWindow::checkVelocitySection(double flow, double diameter, bool computed) {
+    if (!computed) {
+        codeCheckWindow_->showFailure("«Расчет скорости газа» — проверьте исходные данные");
+        return;
+    }
+    CodeCheckInput input = checkInputOf(diameterPage_->readings(), CheckedPage::Velocity, diameter);
+    input.flow = flow;
+    codeCheckWindow_->checkSection(input);
 }
 
 void MainWindow::endSplashPhase() {

@@ -2,6 +2,7 @@
 
 #include "app/help_window.h"
 #include "app/splash_window.h"
+#include "check/code_check_window.h"
 #include "elements/flat_button.h"
 #include "pages/diameter/diameter_page.h"
 #include "pages/velocity/velocity_page.h"
@@ -53,6 +54,9 @@ private:
 
     void selectPage(int index);
     void calculateSelectedPage();
+    void showCodeCheck();
+    void checkDiameterSection(double standardDiameterMm, const QString& failure);
+    void checkVelocitySection(double flow, double diameter, bool computed);
     void endSplashPhase();
     bool isOnCoveredPage(QWidget* widget) const;
 
@@ -63,7 +67,9 @@ private:
     std::vector<Tab> tabs_; // in the order of the tab strip
     std::unique_ptr<QMenuBar> menuBar_;
     QAction* aboutItem_ = nullptr;
+    QAction* codeCheckItem_ = nullptr;
     std::unique_ptr<HelpWindow> helpWindow_;
+    std::unique_ptr<CodeCheckWindow> codeCheckWindow_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<FlatButton> calculateButton_;
     // The links between the parts, made once everything is built and cut before anything

@@ -138,7 +138,8 @@ TData typed(double value, std::string_view startText) {
     return TData::real(std::isfinite(value) ? textToReal(realToText(value)) : textToReal(startText));
 }
 
-// The step that failed first, in Russian; empty when every step computed.
+} // namespace
+
 std::string firstFailure(const DiameterResult& result) {
     if (result.pressureCoefficientFailed) {
         return "Ошибка вычисления коэффициента A";
@@ -171,8 +172,6 @@ std::string firstFailure(const DiameterResult& result) {
     }
     return {};
 }
-
-} // namespace
 
 DiameterReadings SectionCalculator::freshReadings(const SectionInput& input) {
     const NetworkCategory* category = networkCategoryAt(input.category);

@@ -84,6 +84,10 @@ private:
     FlowRegimeCalculation flowRegime_;
 };
 
+// The step of a diameter-page calculation that failed first, in Russian; empty when every
+// step computed.
+std::string firstFailure(const DiameterResult& result);
+
 // What the diameter page's inputs hold for one section (indices as the page's lists: category 0..3,
 // material 0 = "Сталь", 1 = "Полиэтилен"; -1 = nothing chosen).
 struct SectionInput {

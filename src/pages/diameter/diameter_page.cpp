@@ -153,6 +153,7 @@ void DiameterPage::calculate() {
         showBox();
     }
     p.results->blinkStandardDiameter();
+    emit calculated(result.standardDiameterMm, QString::fromStdString(firstFailure(result)));
 }
 
 // The standard size and what follows from it; nothing follows from a design diameter that has
@@ -184,6 +185,10 @@ void DiameterPage::showDerivedResults(const DiameterResult& result, const std::f
     } else {
         showBox();
     }
+}
+
+DiameterReadings DiameterPage::readings() const {
+    return parts_->input->readings();
 }
 
 void DiameterPage::setFlow(double flow) {

@@ -8,6 +8,7 @@
 
 namespace gasline {
 
+struct DiameterReadings;
 struct DiameterResult;
 struct PressureClass;
 
@@ -26,6 +27,8 @@ public:
     void calculate();
     // The flow field takes the number (counts as a change of the field).
     void setFlow(double flow);
+    // What the inputs hold now, as the calculation reads them.
+    DiameterReadings readings() const;
 
 signals:
     // A category was chosen: its pressure class decides the velocity formula, the velocity
@@ -33,6 +36,9 @@ signals:
     void pressureClassChosen(const gasline::PressureClass& pressureClass);
     // The pressure field has a new number.
     void pressureChanged(double pressure);
+    // A calculation has run on `readings`: the standard size it reached, mm, or, when it
+    // reached none or failed after it, the first failed step in words.
+    void calculated(double standardDiameterMm, const QString& failure);
 
 private:
     void applyCategory(int category);

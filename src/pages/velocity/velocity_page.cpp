@@ -3,6 +3,7 @@
 #include "elements/flat_button.h"
 #include "elements/text_resource.h"
 #include "engineering/velocity_calculation.h"
+#include "formula/number_text.h"
 #include "pages/input_error_box.h"
 #include "pages/page_controls.h"
 #include "pages/velocity/velocity_input_group.h"
@@ -121,7 +122,9 @@ bool VelocityPage::calculate() {
     } else {
         p.errorBox.show();
     }
-    return result.failedSteps == 0;
+    const bool computed = result.failedSteps == 0;
+    emit calculated(datumToReal(p.flow.value()), datumToReal(p.diameter.value()), computed);
+    return computed;
 }
 
 void VelocityPage::generateReport() {

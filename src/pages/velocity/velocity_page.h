@@ -37,6 +37,9 @@ signals:
     void printRequested();
     // The flow field has a new number.
     void flowChanged(double flow);
+    // A calculation has run on this flow, nm3/h, and diameter, mm; `computed` tells whether
+    // every step did.
+    void calculated(double flow, double diameter, bool computed);
 
 private:
     struct Parts;

@@ -47,9 +47,12 @@ TEST_F(MainWindowTest, ShowsTheFormAsSetOut) {
     EXPECT_EQ(calculate->font().pointSize(), 12);
 
     const QList<QAction*> items = window.menuBar()->actions();
-    ASSERT_EQ(items.size(), 1);
-    EXPECT_EQ(items.first()->text(), QStringLiteral("О программе"));
-    EXPECT_EQ(items.first()->menu(), nullptr);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("О программе"));
+    EXPECT_EQ(items[0]->menu(), nullptr);
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Проверка по СП"));
+    EXPECT_EQ(items[1]->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(items[1]->menu(), nullptr);
 }
 
 // The standard diameter blinks after each calculation of the diameter page: whether it has
