@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test:
 #   1. the whole program with its core and GUI tests (GUI tests on Qt's offscreen platform);
-#   2. the GUI-free core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   2. the GUI-free core again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the core cross-built for Windows, its tests under Wine, and the command-line tools
+#      compared byte for byte with the Linux build (scripts/test-windows.sh).
 # Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,3 +22,5 @@ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$root/build-sanitize" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs"
+
+"$root/scripts/test-windows.sh" "$root/build-test"
