@@ -20,11 +20,12 @@ set(CPACK_PACKAGE_VENDOR "the gasline developers")
 set(CPACK_PACKAGE_CONTACT "gasline developers <gasline@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design calculator for gas-distribution pipelines")
 set(CPACK_PACKAGE_DESCRIPTION
-    "gasline computes one section of a gas-distribution pipeline after the Russian code of
-practice SP 42-101-2003: the design internal diameter, the standard pipe size, the gas
-velocity, the Reynolds number, the friction factor and the pressure drop, and writes a
-calculation report. Its user interface is Russian. The package also holds the
-command-line tools over the same calculation core.")
+    "gasline computes one section of a gas-distribution pipeline after the
+Russian code of practice SP 42-101-2003: the design internal diameter, the
+standard pipe size, the gas velocity, the Reynolds number, the friction factor
+and the pressure drop, and writes a calculation report. Its user interface is
+Russian. The package also holds the command-line tools over the same
+calculation core.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs in Russian, and the metric twin of the forms' font.
