@@ -45,7 +45,7 @@ result="$("$scratch/usr/bin/gasline-formula" "(%1 / ((pi / 4) * (%2 * 0.001) ^ 2
 
 if [ -x "$scratch/usr/bin/gasline-cli" ]; then
     # The installed program must give what the build gives on the shared table.
-    built_cli="$(find "$build" -path "$build/package" -prune -o -name gasline-cli -type f -perm -u+x -print | head -1)"
+    built_cli="$(find "$build" -path "$build/package" -prune -o -name gasline-cli -type f -perm -u+x -print -quit)"
     installed_code=0 built_code=0
     "$scratch/usr/bin/gasline-cli" "$root/tests/cross/sections.csv" >"$build/package/installed-cli.txt" || installed_code=$?
     "$built_cli" "$root/tests/cross/sections.csv" >"$build/package/built-cli.txt" || built_code=$?

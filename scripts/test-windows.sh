@@ -36,13 +36,16 @@ if [ ! -f "$linux_build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGASLINE_CORE_ONLY=ON
 fi
 has_target() { # build folder, target
-    ninja -C "$1" -t targets all 2>/dev/null | grep -q "^$2:"
+    # grep reads to the end: with -q it could stop ninja with SIGPIPE, failing the pipeline.
+    ninja -C "$1" -t targets all 2>/dev/null | grep "^$2:" >/dev/null
 }
+# Building a target first brings the build files up to date, so the targets list is current.
+cmake --build "$linux_build" -j "$jobs" --target gasline-formula
 tools=(gasline-formula)
 if has_target "$linux_build" gasline-cli && has_target "$build" gasline-cli; then
     tools+=(gasline-cli)
+    cmake --build "$linux_build" -j "$jobs" --target gasline-cli
 fi
-cmake --build "$linux_build" -j "$jobs" --target "${tools[@]}"
 
 out="$build/cross"
 rm -rf "$out"
@@ -77,7 +80,7 @@ run_sections() { # working folder, the program as a command line
     record "$@" "$root/tests/cross/sections.csv"
     record "$@" --format json "$root/tests/cross/sections.csv"
     (cd "$folder" && record "$@" --output "Участки.csv" "$root/tests/cross/sections.csv")
-    cat "$folder/Участки.csv"
+    cat "$folder/Участки.csv" 2>/dev/null || echo "(no file written)"
 }
 
 failures=0
@@ -99,8 +102,8 @@ run_formulas "$wine_dir/wine64" "$build/tools/gasline-formula.exe" >"$out/window
 compare "gasline-formula on tests/cross/formulas.txt" "$out/linux/formulas.txt" "$out/windows/formulas.txt"
 
 if [[ " ${tools[*]} " == *" gasline-cli "* ]]; then
-    linux_cli="$(find "$linux_build" -name gasline-cli -type f -perm -u+x | head -1)"
-    windows_cli="$(find "$build" -name gasline-cli.exe -type f | head -1)"
+    linux_cli="$(find "$linux_build" -name gasline-cli -type f -perm -u+x -print -quit)"
+    windows_cli="$(find "$build" -name gasline-cli.exe -type f -print -quit)"
     run_sections "$out/linux" "$linux_cli" >"$out/linux/sections.txt"
     run_sections "$out/windows" "$wine_dir/wine64" "$windows_cli" >"$out/windows/sections.txt"
     compare "gasline-cli on tests/cross/sections.csv" "$out/linux/sections.txt" "$out/windows/sections.txt"
