@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-test}"
 
-"$root/scripts/install-deps.sh" dpkg-dev desktop-file-utils
+"$root/scripts/install-deps.sh" dpkg-dev desktop-file-utils lintian
 
 echo "== Debian package: build, unpack, run =="
 rm -rf "$build/package"
@@ -35,6 +35,8 @@ for program in "$scratch"/usr/bin/*; do
     [ -f "$scratch/usr/share/man/man1/$(basename "$program").1.gz" ] || fail "no manual page for $(basename "$program")"
 done
 desktop-file-validate "$scratch/usr/share/applications/gasline.desktop" || fail "the desktop entry is not valid"
+# Errors and warnings fail; the remaining notes (informational) are explained in the README.
+lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
 if ldd "$scratch/usr/bin/gasline" | grep "not found"; then
     fail "the program needs libraries that are not installed"
 fi
