@@ -12,7 +12,7 @@ linux_build="${1:-$root/build-test}"
 build="$root/build-windows"
 jobs="$(nproc)"
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 googletest
 
 # Headless Wine in a prefix of its own; one server kept running for all the programs
 # started below, which saves a second per start.
