@@ -72,6 +72,7 @@ double stepFunction(FunctionId function, double x, double step) {
 #ifdef __MINGW32__
 // MinGW-w64's sine, cosine and tangent reduce with the x87 unit's 66-bit π: they get the
 // angle reduced exactly and work on what is left of it, as glibc's do by themselves.
+
 // sin(quarterTurns·π/2 + r)
 Extended sineOfReduced(int quarterTurns, Extended r) {
     switch (quarterTurns % 4) {
