@@ -1,5 +1,6 @@
 #include "formula/functions.h"
 
+#include "formula/angle_reduction.h"
 #include "formula/operators.h"
 
 #include <cmath>
@@ -68,29 +69,71 @@ double stepFunction(FunctionId function, double x, double step) {
     return toDouble(step * static_cast<Extended>(static_cast<std::int64_t>(whole)));
 }
 
+#ifdef __MINGW32__
+// MinGW-w64's sine, cosine and tangent reduce with the x87 unit's 66-bit π: they get the
+// angle reduced exactly and work on what is left of it, as glibc's do by themselves.
+
+// sin(quarterTurns·π/2 + r)
+Extended sineOfReduced(int quarterTurns, Extended r) {
+    switch (quarterTurns % 4) {
+    case 0:
+        return std::sin(r);
+    case 1:
+        return std::cos(r);
+    case 2:
+        return -std::sin(r);
+    default:
+        return -std::cos(r);
+    }
+}
+Extended sine(Extended angle) {
+    const QuarterTurns reduced = reduceToQuarterTurns(angle);
+    return sineOfReduced(reduced.quarterTurns, reduced.remainder);
+}
+Extended cosine(Extended angle) {
+    const QuarterTurns reduced = reduceToQuarterTurns(angle);
+    return sineOfReduced(reduced.quarterTurns + 1, reduced.remainder);
+}
+Extended tangent(Extended angle) {
+    const QuarterTurns reduced = reduceToQuarterTurns(angle);
+    const Extended t = std::tan(reduced.remainder);
+    return reduced.quarterTurns % 2 == 0 ? t : -1.0L / t;
+}
+#else
+Extended sine(Extended angle) {
+    return std::sin(angle);
+}
+Extended cosine(Extended angle) {
+    return std::cos(angle);
+}
+Extended tangent(Extended angle) {
+    return std::tan(angle);
+}
+#endif
+
 double trigonometric(FunctionId function, double x, double angleFactor) {
     const Extended angle = static_cast<Extended>(x) * angleFactor;
     // Beyond 2^63 the angle cannot be reduced: sine and cosine give 0, tangents fail.
     const bool reducible = std::fabs(angle) < kTwoTo63;
     switch (function) {
     case FunctionId::Cos:
-        return reducible ? toDouble(std::cos(angle)) : 0.0;
+        return reducible ? toDouble(cosine(angle)) : 0.0;
     case FunctionId::Sin:
-        return reducible ? toDouble(std::sin(angle)) : 0.0;
+        return reducible ? toDouble(sine(angle)) : 0.0;
     case FunctionId::Tg:
         if (!reducible) {
             return kCalculationError;
         }
-        return toDouble(std::tan(angle));
+        return toDouble(tangent(angle));
     default: { // Ctg
         if (!reducible) {
             return kCalculationError;
         }
-        const Extended tangent = std::tan(angle);
-        if (tangent == 0.0L) {
+        const Extended t = tangent(angle);
+        if (t == 0.0L) {
             return kCalculationError;
         }
-        return toDouble(1.0L / tangent);
+        return toDouble(1.0L / t);
     }
     }
 }

@@ -101,12 +101,34 @@ double textToReal(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
+// 10^exponent as the nearest double, the same on every system. The C libraries' pow
+// differ here: glibc's is one unit above for 10^23 and 10^210, MinGW-w64's for most
+// negative exponents and by thousands of units below 10^-307; reading the text "1eN"
+// rounds correctly everywhere.
+double powerOfTen(std::int32_t exponent) {
+    if (exponent > 308) {
+        return std::numeric_limits<double>::infinity();
+    }
+    if (exponent < -323) {
+        return 0.0; // below half the smallest subnormal
+    }
+    char text[16] = {'1', 'e'};
+    const char* end = std::to_chars(text + 2, text + sizeof text, exponent).ptr;
+    double power = 0.0;
+    std::from_chars(text, end, power);
+    return power;
+}
+
+} // namespace
+
 double scaleByPowerOfTen(double mantissa, std::int32_t exponent) {
     // Beyond 10^308 the power is infinite, and zero times infinity would not be zero.
     if (mantissa == 0.0) {
         return mantissa;
     }
-    return mantissa * std::pow(10.0, exponent);
+    return mantissa * powerOfTen(exponent);
 }
 
 std::int32_t textToInteger(std::string_view text) {

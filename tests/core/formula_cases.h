@@ -70,6 +70,23 @@ inline Expected is(double value) {
 inline Expected near(double value, double tolerance) {
     return {value, tolerance, std::nullopt};
 }
+// Whether long double arithmetic carries more digits than double, as the x87 unit does.
+// It does not where long double is double (MSVC) or where its steps are taken in double
+// (x87 code under valgrind); asked at run time, because valgrind runs the same program.
+inline bool extendedStepsAreWider() {
+    volatile long double one = 1.0L;
+    volatile long double tiny = 0x1p-60L;
+    return one + tiny != one;
+}
+// The functions that take their steps in long double (logarithms of a sum or a quotient)
+// give the very double where those steps are wider than double; elsewhere the rounding
+// of the steps themselves may cost one unit in the last place.
+inline Expected nearestWhereExtended(double value) {
+    if (extendedStepsAreWider()) {
+        return is(value);
+    }
+    return near(value, std::nextafter(std::fabs(value), INFINITY) - std::fabs(value));
+}
 inline Expected syntaxErrorAt(int position) {
     return {std::nullopt, 0.0, FormulaError{FormulaErrorCode::Syntax, position}};
 }

@@ -1,5 +1,7 @@
 # Runs gasline-formula once and checks its exit code and output.
-#   cmake -DTOOL=<path> -DCHECK=<result|syntax_error|calculation_error|usage> -P formula_tool_test.cmake
+#   cmake -DTOOL=<path> -DCHECK=<result|syntax_error|calculation_error|usage> [-DEMULATOR=<wine>]
+#         -P formula_tool_test.cmake
+# The output must be the same bytes on every system: lines end with LF also on Windows.
 if(CHECK STREQUAL "result")
     # Arguments arrive as text and are read as numbers; the result is written by rule A.
     set(arguments "%1 * %2 / 3" "0,5" "2")
@@ -22,7 +24,7 @@ else()
     message(FATAL_ERROR "unknown check ${CHECK}")
 endif()
 
-execute_process(COMMAND ${TOOL} ${arguments}
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${arguments}
     RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE error)
 if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "exit code ${code}, expected ${expected_code}; output: ${output}${error}")

@@ -92,6 +92,16 @@ TEST(RuleB, ReadsDigitByDigit) {
         {"e5", 0},
         {"0e400", 0},
         {"1e400", std::numeric_limits<double>::infinity()},
+        // The power of ten is the nearest double, as the compiler reads the same literal.
+        {"1e23", 1e23},
+        {"1e210", 1e210},
+        {"1e308", 1e308},
+        {"1e309", std::numeric_limits<double>::infinity()},
+        {"1e-5", 1e-5},
+        {"1e-300", 1e-300},
+        {"1e-310", 1e-310},
+        {"1e-323", 1e-323},
+        {"1e-324", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -2,9 +2,11 @@
 // does, with each further command-line argument handed to its argument point as text.
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
+#include "support/portable_io.h"
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,21 +20,23 @@ public:
 
 int main(int argc, char** argv) {
     using namespace gasline;
-    if (argc < 2) {
+    tools::useLfLineEnds();
+    const std::vector<std::string> args = tools::utf8Arguments(argc, argv);
+    const int argumentCount = static_cast<int>(args.size()) - 2;
+    if (argumentCount < 0) {
         std::cerr << "usage: gasline-formula FORMULA [ARG...]\n";
         return 2;
     }
     NoMessageBoxes boxes;
     MathParse::Settings settings;
-    settings.argCount = argc - 2;
+    settings.argCount = argumentCount;
     MathParse formula(settings, boxes);
-    if (formula.setFormulaText(argv[1]) == SetFormulaResult::TooLong) {
+    if (formula.setFormulaText(args[1]) == SetFormulaResult::TooLong) {
         std::cerr << "gasline-formula: the formula is longer than " << kMaxFormulaLength << " characters\n";
         return 2;
     }
-    for (int k = 1; k <= argc - 2; ++k) {
-        formula.connectArgument(
-            k, [text = std::string(argv[k + 1])](const TData&) { return TData::string(text); });
+    for (int k = 1; k <= argumentCount; ++k) {
+        formula.connectArgument(k, [text = args[k + 1]](const TData&) { return TData::string(text); });
     }
     bool failed = false;
     formula.onComputed([](const TData& result) { std::cout << datumToText(result) << '\n'; });

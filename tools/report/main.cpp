@@ -7,12 +7,14 @@
 #include "report/report_block.h"
 #include "shared/cp1251.h"
 #include "shared/manual_timers.h"
+#include "support/portable_io.h"
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,13 +40,15 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
+    tools::useLfLineEnds();
+    const std::vector<std::string> args = tools::utf8Arguments(argc, argv);
+    if (args.size() < 2 || args.size() > 3) {
         std::cerr << "usage: gasline-report TEMPLATE_RESOURCE [DIRECTORY]\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+    std::ifstream in(tools::pathFromUtf8(args[1]), std::ios::binary);
     if (!in) {
-        std::cerr << "cannot read " << argv[1] << '\n';
+        std::cerr << "cannot read " << args[1] << '\n';
         return 1;
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
     PrintingShell shell;
     StderrBoxes boxes;
     ReportBlock block(cp1251::toUtf8(bytes), timers, shell, boxes,
-                      argc == 3 ? std::filesystem::path(argv[2]) : std::filesystem::path());
+                      args.size() == 3 ? tools::pathFromUtf8(args[2]) : std::filesystem::path());
 
     const LocalDateTime date{2026, 3, 5, 4, 12, 0, 0};
     const std::pair<int, TData> values[] = {

@@ -2,21 +2,25 @@
 // carries it in: Windows-1251 bytes, CR LF line breaks, one zero byte at the end.
 // A single line break at the very end of the file is dropped, so that editors that
 // end every file with one do not change the text.
+#include "shared/cp1251.h"
+#include "support/portable_io.h"
+
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
-
-#include "shared/cp1251.h"
+#include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    gasline::tools::useLfLineEnds();
+    const std::vector<std::string> args = gasline::tools::utf8Arguments(argc, argv);
+    if (args.size() != 3) {
         std::cerr << "usage: gasline-text-resource INPUT OUTPUT\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+    std::ifstream in(gasline::tools::pathFromUtf8(args[1]), std::ios::binary);
     if (!in) {
-        std::cerr << "cannot read " << argv[1] << '\n';
+        std::cerr << "cannot read " << args[1] << '\n';
         return 1;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -36,10 +40,10 @@ int main(int argc, char** argv) {
     }
     std::string bytes = gasline::cp1251::fromUtf8(crlf);
     bytes += '\0';
-    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+    std::ofstream out(gasline::tools::pathFromUtf8(args[2]), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
-        std::cerr << "cannot write " << argv[2] << '\n';
+        std::cerr << "cannot write " << args[2] << '\n';
         return 1;
     }
     return 0;
