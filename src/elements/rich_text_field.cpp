@@ -24,6 +24,9 @@ QColor fromColourValue(int colour) {
 
 RichTextField::RichTextField(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
+    // Nobody can edit the field, so there is nothing to undo; an undo stack would keep every
+    // line ever shown.
+    setUndoRedoEnabled(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -64,6 +67,7 @@ void RichTextField::addOnTop(const QString& text, int colour) {
     QTextCursor atStart(document());
     atStart.movePosition(QTextCursor::Start);
     atStart.insertText(holdsText ? text + QLatin1Char('\n') : text, format);
+    dropLinesBeyondHistory();
     showFirstLineOnly();
 }
 
@@ -96,6 +100,18 @@ void RichTextField::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         showFirstLineOnly();
     }
+}
+
+void RichTextField::dropLinesBeyondHistory() {
+    const QTextBlock firstDropped = document()->findBlockByNumber(kHistoryLines);
+    if (!firstDropped.isValid()) {
+        return;
+    }
+    // From the end of the last kept line, so that its line break goes too.
+    QTextCursor tail(document());
+    tail.setPosition(firstDropped.position() - 1);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
 }
 
 void RichTextField::showFirstLineOnly() {

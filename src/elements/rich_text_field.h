@@ -13,6 +13,9 @@ class RichTextField : public QTextEdit {
 public:
     static constexpr int kBlack = 0;
     static constexpr int kRed = 255;
+    // Lines added on top that the field keeps; older ones are dropped. Only the first line
+    // is ever seen or read back, the rest is history nobody scrolls to.
+    static constexpr int kHistoryLines = 100;
 
     explicit RichTextField(QWidget* parent = nullptr);
 
@@ -20,7 +23,7 @@ public:
     // The whole content becomes the datum's text, in the default colour.
     void setDatumText(const TData& datum);
     // Inserts `text` at the very beginning, followed by a line break when the field
-    // already holds text.
+    // already holds text; of the lines then held, the newest kHistoryLines stay.
     void addOnTop(const QString& text, int colour);
     // The whole content, lines separated by "\n".
     QString content() const;
@@ -33,6 +36,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void dropLinesBeyondHistory();
     // Lines below the first are cut off by a bottom margin, and the view kept at the top.
     void showFirstLineOnly();
 };
