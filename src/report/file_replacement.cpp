@@ -4,6 +4,10 @@
 #include <fstream>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace gasline {
 
 namespace fs = std::filesystem;
@@ -20,6 +24,8 @@ const FileReplacementCategory kCategory;
 
 constexpr const char* kHeldOpen = "файл открыт в другой программе; закройте его и повторите";
 constexpr const char* kDiskFull = "на диске не хватает места";
+constexpr const char* kNoPermission = "нет прав на запись в эту папку или в этот файл";
+constexpr const char* kNoFolder = "такой папки нет";
 
 struct ReasonRow {
     std::errc condition;
@@ -27,11 +33,11 @@ struct ReasonRow {
 };
 
 const ReasonRow kReasons[] = {
-    {std::errc::permission_denied, "нет прав на запись в эту папку или в этот файл"},
-    {std::errc::operation_not_permitted, "нет прав на запись в эту папку или в этот файл"},
+    {std::errc::permission_denied, kNoPermission},
+    {std::errc::operation_not_permitted, kNoPermission},
     {std::errc::read_only_file_system, "диск защищен от записи"},
-    {std::errc::no_such_file_or_directory, "такой папки нет"},
-    {std::errc::not_a_directory, "такой папки нет"},
+    {std::errc::no_such_file_or_directory, kNoFolder},
+    {std::errc::not_a_directory, kNoFolder},
     {std::errc::no_space_on_device, kDiskFull},
     {std::errc::file_too_large, "файл больше, чем допускает диск"},
     {std::errc::is_a_directory, "под этим именем в папке уже есть папка"},
@@ -84,6 +90,22 @@ std::error_code writeWhole(const fs::path& file, std::string_view bytes) {
     return {};
 }
 
+// Puts the new file in the old one's place in one step. On Windows the library's rename
+// reports every failure but a denied access as a plain input/output error; the system's
+// own code says more, a file held open by another program above all.
+std::error_code moveIntoPlace(const fs::path& from, const fs::path& to) {
+#ifdef _WIN32
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return {};
+    }
+    return {static_cast<int>(GetLastError()), std::system_category()};
+#else
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+#endif
+}
+
 } // namespace
 
 std::error_code make_error_code(FileReplacementError error) {
@@ -101,6 +123,11 @@ std::string saveFailureReason(std::error_code error) {
         case 32: // ERROR_SHARING_VIOLATION
         case 33: // ERROR_LOCK_VIOLATION
             return kHeldOpen;
+        case 5: // ERROR_ACCESS_DENIED
+            return kNoPermission;
+        case 2: // ERROR_FILE_NOT_FOUND
+        case 3: // ERROR_PATH_NOT_FOUND
+            return kNoFolder;
         case 39:  // ERROR_HANDLE_DISK_FULL
         case 112: // ERROR_DISK_FULL
             return kDiskFull;
@@ -142,7 +169,7 @@ std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
     }
     error = writeWhole(temporary, bytes);
     if (!error) {
-        fs::rename(temporary, file, error);
+        error = moveIntoPlace(temporary, file);
     }
     if (error) {
         std::error_code ignored;
