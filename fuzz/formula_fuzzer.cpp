@@ -3,9 +3,11 @@
 // behaviour, and the results keep the rules' own promises.
 //
 // Input: one byte of settings (bits 0-2 the number of argument points, bit 3 degrees,
-// bit 4 Integer results, bit 5 points left unconnected), then the formula text, then the
-// argument texts, all separated by zero bytes. An argument text is handed over as a String
-// datum unless its first byte names another kind (see datumFor).
+// bit 4 Integer results, bit 5 points left unconnected, bit 6 calls "%k(x)" answered with
+// Null), then the formula text, then the argument texts, all separated by zero bytes. An
+// argument text is handed over as a String datum unless its first byte names another kind
+// (see datumFor) or an action of the point (see PointAction).
+#include "formula/formula_error.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
 #include "shared/cp1251.h"
@@ -107,6 +109,21 @@ void checkCodePage(std::string_view bytes) {
     cp1251::fromUtf8(bytes);
 }
 
+// What an argument point does when it is read, besides answering: an argument text that
+// starts with 'C' runs the same element's calculation again (at most two levels deep), one
+// that starts with 'F' sets the element's formula to the rest of the text. Either then
+// answers with the datum of the rest of the text.
+enum class PointAction { None, CalculateAgain, SetFormula };
+
+PointAction actionOf(std::string_view text) {
+    if (text.empty()) {
+        return PointAction::None;
+    }
+    return text.front() == 'C'   ? PointAction::CalculateAgain
+           : text.front() == 'F' ? PointAction::SetFormula
+                                 : PointAction::None;
+}
+
 void checkFormula(std::uint8_t settingsByte, const std::vector<std::string_view>& parts) {
     const int argCount = settingsByte & 7;
     MathParse::Settings settings;
@@ -114,22 +131,48 @@ void checkFormula(std::uint8_t settingsByte, const std::vector<std::string_view>
     settings.angleUnit = (settingsByte & 8) != 0 ? AngleUnit::Degrees : AngleUnit::Radians;
     settings.resultKind = (settingsByte & 16) != 0 ? ResultKind::Integer : ResultKind::Real;
     const bool unconnected = (settingsByte & 32) != 0;
+    const bool callsAnswerNull = (settingsByte & 64) != 0;
 
     CountingBoxes boxes;
     MathParse element(settings, boxes);
-    if (element.setFormulaText(parts[0]) == SetFormulaResult::TooLong) {
+    const std::size_t length = cp1251::fromUtf8(parts[0]).size();
+    const SetFormulaResult set = element.setFormulaText(parts[0]);
+    // The scan position is a signed 16-bit number: longer texts are refused, the rest taken.
+    check((set == SetFormulaResult::TooLong) == (length > kMaxFormulaLength));
+    if (set == SetFormulaResult::TooLong) {
+        check(element.formula().empty());
         return;
     }
     std::vector<TData> arguments;
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        arguments.push_back(datumFor(parts[i]));
+        const std::string_view text = parts[i];
+        arguments.push_back(datumFor(actionOf(text) == PointAction::None ? text : text.substr(1)));
     }
+    // Every Calculate, the ones an argument read starts included, ends in one result or one
+    // message.
+    int calculations = 0;
+    int depth = 0;
     for (int k = 1; k <= argCount && !unconnected; ++k) {
-        if (static_cast<std::size_t>(k) <= arguments.size()) {
-            element.connectArgument(k, [datum = arguments[k - 1]](const TData& request) {
-                return request.kind() == DataKind::Real ? TData::real(request.realValue() * 2) : datum;
-            });
+        if (static_cast<std::size_t>(k) > arguments.size()) {
+            continue;
         }
+        const std::string_view text = parts[static_cast<std::size_t>(k)];
+        element.connectArgument(
+            k, [&, datum = arguments[static_cast<std::size_t>(k - 1)], action = actionOf(text),
+                rest = std::string(text.empty() ? text : text.substr(1))](const TData& request) {
+                if (request.kind() == DataKind::Real) {
+                    return callsAnswerNull ? TData::null() : TData::real(request.realValue() * 2);
+                }
+                if (action == PointAction::CalculateAgain && depth < 2) {
+                    ++depth;
+                    ++calculations;
+                    element.calculate(datum);
+                    --depth;
+                } else if (action == PointAction::SetFormula) {
+                    element.setFormulaText(rest);
+                }
+                return datum;
+            });
     }
     // Unconnected points read the fallback datum and its chain: the arguments in order.
     TData fallback;
@@ -143,14 +186,18 @@ void checkFormula(std::uint8_t settingsByte, const std::vector<std::string_view>
         check(result.kind() == DataKind::Real || result.kind() == DataKind::Integer);
         check(result.kind() != DataKind::Real || std::isfinite(result.realValue()));
     });
-    const int length = static_cast<int>(cp1251::fromUtf8(parts[0]).size());
     for (int round = 1; round <= 2; ++round) {
+        ++calculations;
+        // The formula scanned is the one in place when this run starts; a read may replace it.
+        const std::size_t scanned = cp1251::fromUtf8(element.formula()).size();
         element.calculate(fallback);
-        // Every calculation either hands on a result or shows the one message.
-        check(computed + boxes.shown == round);
+        check(computed + boxes.shown == calculations);
         if (const auto error = element.lastError()) {
-            check(error->position >= 0 && error->position <= length);
+            check(error->position >= 0 && static_cast<std::size_t>(error->position) <= scanned);
             check(errorCodeOf(element.value()) == static_cast<int>(error->code));
+        } else {
+            const TData value = element.value();
+            check(value.kind() == DataKind::Real || value.kind() == DataKind::Integer);
         }
     }
     // A second element reading the first one's Value passes its error on.

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds the formula fuzzer with clang, AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs it for a bounded time:  scripts/fuzz.sh [SECONDS]   (default 60)
-# The build directory is $BUILD_DIR (default build-fuzz); the corpus it grows stays there
+# Builds the fuzzers with clang, AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# each for a bounded time:  scripts/fuzz.sh [SECONDS]   (default 60 per fuzzer)
+#   gasline_formula_fuzzer  the evaluator and the formula element, the number-text rules,
+#                           the field grammar and the code page
+#   gasline_text_fuzzer     rounding to a step and its text, the report's placeholder
+#                           replacement and text lists
+# The build directory is $BUILD_DIR (default build-fuzz); the corpora they grow stay there
 # between runs. A crash leaves its input in the build directory and makes the script fail.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,11 +16,27 @@ build="${BUILD_DIR:-$root/build-fuzz}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DGASLINE_CORE_ONLY=ON -DGASLINE_SANITIZE=ON -DGASLINE_BUILD_FUZZERS=ON -DGASLINE_BUILD_BENCHMARKS=OFF
-cmake --build "$build" --target gasline_formula_fuzzer
+cmake --build "$build" --target gasline_formula_fuzzer gasline_text_fuzzer
 
-corpus="$build/fuzz-corpus"
-mkdir -p "$corpus"
-cd "$build"
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-    "$build/fuzz/gasline_formula_fuzzer" -max_total_time="$seconds" -max_len=33000 -timeout=10 \
-    -print_final_stats=1 "$corpus" "$root/fuzz/seeds"
+# Formulas at the length limit of 32 766 characters and one past it: a flat sum, a nesting
+# as deep as the limit allows, and the same text one character too long.
+generated="$build/fuzz-generated-seeds"
+mkdir -p "$generated"
+repeat() { local text="$1" count="$2" out=""; for ((i = 0; i < count; ++i)); do out+="$text"; done; printf '%s' "$out"; }
+{ printf '\x01'; repeat '1+' 16382; printf '11'; } >"$generated/longest_sum"
+{ printf '\x01'; repeat '1+' 16382; printf '111'; } >"$generated/one_past_the_limit"
+{ printf '\x01'; repeat '(' 16382; printf '%%1'; repeat ')' 16382; printf '\0r2'; } >"$generated/deepest_nesting"
+
+# New inputs go to the first folder named, the fuzzer's own corpus; the seed folders are
+# only read.
+run() {
+    local fuzzer="$1"
+    shift
+    local corpus="$build/fuzz-corpus-$fuzzer"
+    mkdir -p "$corpus"
+    (cd "$build" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+        "$build/fuzz/gasline_${fuzzer}_fuzzer" -max_total_time="$seconds" -max_len=33000 -timeout=10 \
+        -print_final_stats=1 -dict="$root/fuzz/formula.dict" "$corpus" "$@")
+}
+run formula "$root/fuzz/seeds" "$generated"
+run text "$root/fuzz/text-seeds"

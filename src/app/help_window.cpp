@@ -50,6 +50,8 @@ void HelpWindow::showHelp(const TData& datum) {
         hide();
         return;
     }
+    // A minimised window would only be shown minimised again, and nothing would seem to happen.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -15,6 +15,9 @@ namespace gasline {
 
 RichTextField::RichTextField(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
+    // Nobody can edit the field, so there is nothing to undo; an undo stack would keep every
+    // line ever shown.
+    setUndoRedoEnabled(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,6 +58,7 @@ void RichTextField::addOnTop(const QString& text, const QColor& colour) {
     QTextCursor atStart(document());
     atStart.movePosition(QTextCursor::Start);
     atStart.insertText(holdsText ? text + QLatin1Char('\n') : text, format);
+    dropLinesBeyondHistory();
     showFirstLineOnly();
 }
 
@@ -87,6 +91,18 @@ void RichTextField::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         showFirstLineOnly();
     }
+}
+
+void RichTextField::dropLinesBeyondHistory() {
+    const QTextBlock firstDropped = document()->findBlockByNumber(kHistoryLines);
+    if (!firstDropped.isValid()) {
+        return;
+    }
+    // From the end of the last kept line, so that its line break goes too.
+    QTextCursor tail(document());
+    tail.setPosition(firstDropped.position() - 1);
+    tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    tail.removeSelectedText();
 }
 
 void RichTextField::showFirstLineOnly() {

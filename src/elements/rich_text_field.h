@@ -11,13 +11,17 @@ namespace gasline {
 class RichTextField : public QTextEdit {
     Q_OBJECT
 public:
+    // Lines added on top that the field keeps; older ones are dropped. Only the first line
+    // is ever seen or read back, the rest is history nobody scrolls to.
+    static constexpr int kHistoryLines = 100;
+
     explicit RichTextField(QWidget* parent = nullptr);
 
     void clearText();
     // The whole content becomes the datum's text, in the default colour.
     void setDatumText(const TData& datum);
     // Inserts `text` at the very beginning, followed by a line break when the field
-    // already holds text.
+    // already holds text; of the lines then held, the newest kHistoryLines stay.
     void addOnTop(const QString& text, const QColor& colour);
     // The whole content, lines separated by "\n".
     QString content() const;
@@ -30,6 +34,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void dropLinesBeyondHistory();
     // Lines below the first are cut off by a bottom margin, and the view kept at the top.
     void showFirstLineOnly();
 };

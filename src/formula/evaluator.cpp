@@ -492,6 +492,9 @@ bool Evaluator::setText(std::string_view singleByte) {
     }
     if (value) {
         register_ = *value;
+        // An argument read may have run this evaluator again and failed there; this
+        // evaluation succeeded all the same, and its own outcome is the one that counts.
+        error_.reset();
     }
     return {error_, register_};
 }

@@ -184,7 +184,13 @@ std::int32_t datumToInteger(const TData& datum) {
 }
 
 double roundToStep(double value, double step) {
-    return step * std::nearbyint(value / step);
+    const double steps = value / step;
+    // A finite value so large that it holds more steps than a double can count is far beyond
+    // the 2^52 steps from which a double has no fraction of a step left: it is its own rounding.
+    if (std::isinf(steps) && std::isfinite(value)) {
+        return value;
+    }
+    return step * std::nearbyint(steps);
 }
 
 namespace {

@@ -33,7 +33,9 @@ double power(double a, double b) {
     if (std::fabs(roundedExponent) >= kTwoTo63) {
         return kCalculationError;
     }
-    if (roundedExponent == b && std::fabs(roundedExponent) <= std::numeric_limits<std::int32_t>::max()) {
+    // The signed 32-bit range is lopsided: -2^31 belongs to it, +2^31 does not.
+    if (roundedExponent == b && roundedExponent >= std::numeric_limits<std::int32_t>::min() &&
+        roundedExponent <= std::numeric_limits<std::int32_t>::max()) {
         return integerPower(a, static_cast<std::int64_t>(roundedExponent));
     }
     if (a == 0.0 && b > 0.0) {

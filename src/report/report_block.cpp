@@ -1,6 +1,7 @@
 #include "report/report_block.h"
 
 #include "formula/number_text.h"
+#include "report/file_replacement.h"
 #include "report/replace_text.h"
 #include "report/report_sequencer.h"
 #include "report/text_list.h"
@@ -61,8 +62,12 @@ struct ReportBlock::State : ReportSequencer::Steps {
         // A report that could not be written must not be answered by opening an older
         // file of the same name as if it were this one.
         if (const std::error_code error = outputList.save(file)) {
+            // Nothing was finished, and the progress shown must not say otherwise.
+            if (progress) {
+                progress(TData::integer(0));
+            }
             boxes.show("Не удалось сохранить отчет в файл «" + utf8FromPath(file) +
-                           "»!\nПричина: " + error.message(),
+                           "»!\nПричина: " + saveFailureReason(error) + ".",
                        kSaveFailedTitle);
             return;
         }

@@ -28,7 +28,8 @@ public:
     void start(const TData& datum = {});
     // Value point `index` (0 to 69) fills the placeholder "[index+1]".
     void connectValue(int index, DataPoint point);
-    // Event 0: progress of the replacement phase, Integer 0 to 29.
+    // Event 0: progress of the replacement phase, Integer 0 to 29; back to 0 when the
+    // finished report could not be saved.
     void onProgress(EventPoint handler);
 
     bool isGenerating() const;

@@ -1,9 +1,7 @@
 #include "report/text_list.h"
 
+#include "report/file_replacement.h"
 #include "shared/cp1251.h"
-
-#include <cerrno>
-#include <fstream>
 
 namespace gasline {
 
@@ -42,23 +40,7 @@ void TextList::clear() {
 }
 
 std::error_code TextList::save(const std::filesystem::path& file) const {
-    const std::string bytes = cp1251::fromUtf8(text());
-    // The streams give no reason of their own; the C library underneath leaves it in errno.
-    const auto failure = [] {
-        return errno != 0 ? std::error_code(errno, std::generic_category())
-                          : std::make_error_code(std::errc::io_error);
-    };
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return failure();
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        return failure();
-    }
-    return {};
+    return replaceFile(file, cp1251::fromUtf8(text()));
 }
 
 } // namespace gasline

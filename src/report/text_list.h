@@ -25,8 +25,8 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     const std::string& line(std::size_t index) const { return lines_.at(index); }
 
-    // Writes the text as Windows-1251 bytes, creating or overwriting `file`.
-    // Returns what went wrong, or an empty code when the whole text was written.
+    // Writes the text as Windows-1251 bytes, creating or replacing `file` once the whole
+    // text is written (see replaceFile). Returns what went wrong, or an empty code.
     std::error_code save(const std::filesystem::path& file) const;
 
 private:

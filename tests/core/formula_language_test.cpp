@@ -132,7 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{"ExponentBeyond64Bits", "1^(2^63)", {}, calculationErrorAt(8)},
                       FormulaCase{"IntegralExponentBeyond32Bits", "1^(2^40)", {}, is(1)},
                       FormulaCase{"ZeroToHugeExponent", "0^(2^40)", {}, is(0)},
-                      FormulaCase{"NegativeToHugeExponent", "(-1)^(2^40)", {}, calculationErrorAt(11)}),
+                      FormulaCase{"NegativeToHugeExponent", "(-1)^(2^40)", {}, calculationErrorAt(11)},
+                      FormulaCase{"MinusOneToLowest32BitExponent", "(-1)^(-2147483648)", {}, is(1)},
+                      FormulaCase{"MinusTwoToLowest32BitExponent", "(-2)^(-2147483648)", {}, is(0)},
+                      FormulaCase{
+                          "MinusOneJustBelow32Bits", "(-1)^(-2147483649)", {}, calculationErrorAt(18)},
+                      FormulaCase{"MinusOneToHighest32BitExponent", "(-1)^2147483647", {}, is(-1)},
+                      FormulaCase{"MinusOneJustAbove32Bits", "(-1)^2147483648", {}, calculationErrorAt(15)}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -200,5 +200,51 @@ TEST_F(FormulaElement, ArgumentReadMayRunTheSameElementAgain) {
     EXPECT_EQ(computed_, (std::vector<TData>{TData::real(1002), TData::real(12), TData::real(1002)}));
 }
 
+// The run that finishes last decides what the element reports: an outer run that succeeds
+// after an inner run of the same element failed hands on its own result, and its Value is
+// that result, not the inner error; an outer failure after an inner success stays a failure.
+TEST_F(FormulaElement, OuterRunReportsItsOwnOutcomeAfterAnInnerRun) {
+    const struct {
+        const char* name;
+        const char* outer;
+        const char* inner;
+        std::vector<TData> computed;
+        std::vector<TData> failed;
+        TData value;
+    } rows[] = {
+        {"inner fails, outer succeeds",
+         "%1 + 5",
+         "1 / 0",
+         {TData::real(6)},
+         {TData::integer(1)},
+         TData::real(6)},
+        {"inner succeeds, outer fails", "%1 / 0", "7", {TData::real(7)}, {TData::integer(1)}, errorDatum(1)},
+        {"both fail", "%1 +", "1 / 0", {}, {TData::integer(1), TData::integer(0)}, errorDatum(0)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        computed_.clear();
+        failed_.clear();
+        auto f = make(row.outer, 1);
+        f->onFailed([this](const TData& code) { failed_.push_back(code); });
+        bool inner = false;
+        f->connectArgument(1, [&](const TData&) {
+            if (!inner) {
+                inner = true;
+                const std::string outer = f->formula();
+                f->setFormulaText(row.inner);
+                f->calculate();
+                f->setFormulaText(outer);
+            }
+            return TData::real(1);
+        });
+        f->calculate();
+        EXPECT_EQ(computed_, row.computed);
+        EXPECT_EQ(failed_, row.failed);
+        EXPECT_EQ(f->value(), row.value);
+        EXPECT_EQ(f->lastError().has_value(), row.value.kind() == DataKind::Null);
+    }
+}
+
 } // namespace
 } // namespace gasline::testing

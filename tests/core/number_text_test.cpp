@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
+#include <string>
 
 namespace gasline {
 namespace {
@@ -166,6 +167,26 @@ TEST(RoundToStep, RoundsTiesToEven) {
     EXPECT_EQ(roundToStep(0.125, 0.25), 0.0);
     EXPECT_EQ(roundToStep(0.375, 0.25), 0.5);
     EXPECT_EQ(roundToStep(-0.375, 0.25), -0.5);
+}
+
+// A finite value stays finite whatever its size: the quotient by a small step may leave the
+// double range, the rounded value may not, and it stays the value to the last digits.
+TEST(RoundToStep, HugeFiniteValuesStayFinite) {
+    const double kMax = std::numeric_limits<double>::max();
+    for (const double step : {0.01, 0.000001}) {
+        for (const double value : {1e300, 1e303, 1e305, 1e306, 1e307, 1e308, kMax}) {
+            for (const double signedValue : {value, -value}) {
+                SCOPED_TRACE(::testing::Message() << signedValue << " to " << step);
+                const double rounded = roundToStep(signedValue, step);
+                ASSERT_TRUE(std::isfinite(rounded));
+                EXPECT_NEAR(rounded / signedValue, 1.0, 1e-15);
+            }
+        }
+    }
+    EXPECT_EQ(realToText(roundToStep(1e303, 0.000001)), "1" + std::string(303, '0'));
+    EXPECT_EQ(roundToStep(std::numeric_limits<double>::infinity(), 0.01),
+              std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(roundToStep(std::nan(""), 0.01)));
 }
 
 TEST(FieldText, Grammar) {

@@ -1,5 +1,10 @@
 #include "report/report_block.h"
 #include "report_template_file.h"
+#ifndef _WIN32
+#include "file_size_limit.h"
+
+#include <sys/stat.h>
+#endif
 #include "shared/cp1251.h"
 #include "support/fakes.h"
 
@@ -318,13 +323,16 @@ TEST_F(ReportBlockTest, UnwritableReportShowsBoxAndOpensNothing) {
     const struct {
         const char* name;
         std::function<fs::path(const fs::path&)> prepare;
+        const char* reason;
     } rows[] = {
         {"a directory has the file's name",
          [](const fs::path& dir) {
              fs::create_directory(dir / utf8Path(ReportBlock::kFileName));
              return dir;
-         }},
-        {"the directory does not exist", [](const fs::path& dir) { return dir / "missing"; }},
+         },
+         "Причина: под этим именем в папке уже есть папка."},
+        {"the directory does not exist", [](const fs::path& dir) { return dir / "missing"; },
+         "Причина: такой папки нет."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -344,11 +352,57 @@ TEST_F(ReportBlockTest, UnwritableReportShowsBoxAndOpensNothing) {
         const std::size_t reason = boxes.boxes[0].text.find(reasonMark);
         ASSERT_NE(reason, std::string::npos);
         EXPECT_GT(boxes.boxes[0].text.size(), reason + reasonMark.size()) << "no reason given";
+        EXPECT_NE(boxes.boxes[0].text.find(row.reason), std::string::npos) << boxes.boxes[0].text;
+        ASSERT_FALSE(progress.empty());
+        EXPECT_EQ(progress.back(), 0) << "the progress bar must not look finished";
+        progress.clear();
         EXPECT_TRUE(shell.opened.empty());
         EXPECT_FALSE(block->isGenerating());
         timers.timers.clear();
     }
 }
+
+#ifndef _WIN32
+// The disk fills up while the report is written: the previous report stays byte for byte,
+// no partial file is left, the user reads why in Russian, nothing is opened, and the
+// progress bar is taken back to empty so that nothing looks finished.
+TEST_F(ReportBlockTest, ReportCutShortKeepsThePreviousOneAndEmptiesTheProgress) {
+    const std::string previous = "the previous report\r\n";
+    std::ofstream(reportFile(), std::ios::binary) << previous;
+    build();
+    block->start();
+    {
+        const FileSizeLimit limit(4096);
+        ticksToEnd();
+    }
+
+    EXPECT_EQ(readBytesOfReport(), previous);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()), 1);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Не удалось сохранить отчет в файл «" + utf8Of(reportFile()) +
+                                       "»!\nПричина: файл больше, чем допускает диск.");
+    EXPECT_EQ(boxes.boxes[0].title, "ОШИБКА!");
+    EXPECT_TRUE(shell.opened.empty());
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 0);
+    EXPECT_EQ(progress.size(), 31u) << "the 30 steps, then back to empty";
+}
+
+// A named pipe under the report's name would block the program in its open for ever.
+TEST_F(ReportBlockTest, NamedPipeUnderTheReportsNameIsRefusedWithoutBlocking) {
+    ASSERT_EQ(mkfifo(reportFile().c_str(), 0600), 0);
+    build();
+    block->start();
+    ticksToEnd();
+
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_NE(boxes.boxes[0].text.find("Причина: под этим именем в папке не обычный файл"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_fifo(reportFile()));
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(progress.back(), 0);
+}
+#endif
 
 // In the program the report goes to the current directory and is opened by its bare name.
 TEST_F(ReportBlockTest, DefaultDirectoryIsTheCurrentOne) {

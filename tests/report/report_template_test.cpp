@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gasline::testing {
@@ -103,6 +104,120 @@ TEST_F(ReportTemplateTest, BodyHasThirtyParagraphsInOneSection) {
     EXPECT_LT(utf8.find("<body lang=RU style='tab-interval:35.4pt'>"), section);
     EXPECT_LT(section, utf8.find("<p class=MsoNormal>"));
     EXPECT_NE(utf8.find("</div>\r\n\r\n</body>\r\n\r\n</html>"), std::string::npos);
+}
+
+// The part of `text` between the first `open` and the next `close`, or "" when missing.
+std::string between(const std::string& text, const std::string& open, const std::string& close) {
+    const std::size_t start = text.find(open);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = text.find(close, start + open.size());
+    return end == std::string::npos ? std::string()
+                                    : text.substr(start + open.size(), end - start - open.size());
+}
+
+using NamedValues = std::vector<std::pair<std::string, std::string>>;
+
+// The elements of a word-processor island in their order: <o:Name>value</o:Name> gives
+// (Name, value), an empty element <w:Name/> gives (Name, "").
+NamedValues islandElements(const std::string& island, const std::string& prefix) {
+    NamedValues elements;
+    const std::regex element("<" + prefix + ":(\\w+)(?:/>|>([^<]*)</" + prefix + ":\\1>)");
+    for (auto it = std::sregex_iterator(island.begin(), island.end(), element); it != std::sregex_iterator();
+         ++it) {
+        elements.emplace_back((*it)[1], (*it)[2]);
+    }
+    return elements;
+}
+
+// The rules of a style sheet in their order: (selector, "property:value;..." as written).
+NamedValues styleRules(const std::string& sheet) {
+    NamedValues rules;
+    const std::regex rule(R"(\s*([^{}]*?)\s*\{([^}]*)\})");
+    for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), rule); it != std::sregex_iterator();
+         ++it) {
+        std::string properties = (*it)[2];
+        std::erase_if(properties, [](char c) { return c == '\r' || c == '\n' || c == '\t'; });
+        rules.emplace_back((*it)[1], properties);
+    }
+    return rules;
+}
+
+// The head of the document, as a word processor reads it: its meta data, the document
+// properties and settings, the page setup and the styles, each in its order.
+TEST_F(ReportTemplateTest, HeadCarriesThePropertiesPageSetupAndStyles) {
+    const std::string utf8 = reportTemplateText();
+    const std::string head = between(utf8, "<head>", "</head>");
+    ASSERT_FALSE(head.empty());
+
+    const std::string meta = head.substr(0, head.find("<title>"));
+    EXPECT_EQ(meta, "\r\n<meta http-equiv=Content-Type content=\"text/html; charset=windows-1251\">\r\n"
+                    "<meta name=ProgId content=Word.Document>\r\n"
+                    "<meta name=Generator content=\"Microsoft Word 10\">\r\n"
+                    "<meta name=Originator content=\"Microsoft Word 10\">\r\n"
+                    "<link rel=File-List href=\"Шаблон1.files/filelist.xml\">\r\n");
+
+    NamedValues properties =
+        islandElements(between(head, "<o:DocumentProperties>", "</o:DocumentProperties>"), "o");
+    // Who wrote it and for whom is the program's own choice; that they are there is not.
+    for (auto& [name, value] : properties) {
+        if (name == "Author" || name == "LastAuthor" || name == "Company") {
+            EXPECT_FALSE(value.empty()) << name;
+            value = "(own)";
+        }
+    }
+    EXPECT_EQ(properties, (NamedValues{{"Author", "(own)"},
+                                       {"LastAuthor", "(own)"},
+                                       {"Revision", "37"},
+                                       {"TotalTime", "19"},
+                                       {"Created", "2007-11-24T16:27:00Z"},
+                                       {"LastSaved", "2007-11-28T15:04:00Z"},
+                                       {"Pages", "1"},
+                                       {"Words", "82"},
+                                       {"Characters", "468"},
+                                       {"Company", "(own)"},
+                                       {"Lines", "3"},
+                                       {"Paragraphs", "1"},
+                                       {"CharactersWithSpaces", "549"},
+                                       {"Version", "10.2625"}}));
+
+    EXPECT_EQ(islandElements(between(head, "<w:WordDocument>", "</w:WordDocument>"), "w"),
+              (NamedValues{{"View", "Print"},
+                           {"Zoom", "BestFit"},
+                           {"SpellingState", "Clean"},
+                           {"GrammarState", "Clean"},
+                           {"BreakWrappedTables", ""},
+                           {"SnapToGridInCell", ""},
+                           {"WrapTextWithPunct", ""},
+                           {"UseAsianBreakRules", ""},
+                           {"BrowserLevel", "MicrosoftInternetExplorer4"}}));
+    EXPECT_LT(head.find("<title>"), head.find("<!--[if gte mso 9]><xml>\r\n <o:DocumentProperties>"));
+    EXPECT_LT(head.find("</o:DocumentProperties>"), head.find("<w:WordDocument>"));
+
+    // The first style sheet is wrapped in a comment; the table style is for the word processor only.
+    const std::string mainSheet =
+        between(head, "<style>\r\n<!--\r\n /* Style Definitions */", "-->\r\n</style>");
+    EXPECT_EQ(
+        styleRules(mainSheet),
+        (NamedValues{{"p.MsoNormal, li.MsoNormal, div.MsoNormal",
+                      "mso-style-parent:\"\";margin:0cm;margin-bottom:.0001pt;mso-pagination:widow-orphan;"
+                      "font-size:12.0pt;font-family:\"Times New Roman\";"
+                      "mso-fareast-font-family:\"Times New Roman\";"},
+                     {"span.GramE", "mso-style-name:\"\";mso-gram-e:yes;"},
+                     {"@page Section1", "size:595.3pt 841.9pt;margin:2.0cm 42.5pt 2.0cm 3.0cm;"
+                                        "mso-header-margin:35.4pt;mso-footer-margin:35.4pt;"
+                                        "mso-paper-source:0;"},
+                     {"div.Section1", "page:Section1;"}}));
+    const std::string tableSheet = between(
+        head, "<!--[if gte mso 10]>\r\n<style>\r\n /* Style Definitions */", "</style>\r\n<![endif]-->");
+    EXPECT_EQ(styleRules(tableSheet),
+              (NamedValues{{"table.MsoNormalTable",
+                            "mso-style-name:\"Обычная таблица\";mso-tstyle-rowband-size:0;"
+                            "mso-tstyle-colband-size:0;mso-style-noshow:yes;mso-style-parent:\"\";"
+                            "mso-padding-alt:0cm 5.4pt 0cm 5.4pt;mso-para-margin:0cm;"
+                            "mso-para-margin-bottom:.0001pt;mso-pagination:widow-orphan;"
+                            "font-size:10.0pt;font-family:\"Times New Roman\";"}}));
 }
 
 } // namespace

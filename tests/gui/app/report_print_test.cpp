@@ -158,5 +158,33 @@ TEST_F(ReportPrintTest, ProgressBarStaysEmptyWhileValuesAreCollectedAndIsFullAft
     EXPECT_EQ(std::count(positions.begin() + 88, positions.end(), 28), 32);
 }
 
+// A report that cannot be saved says why in Russian, opens nothing, and leaves the progress
+// bar empty, so that nothing looks finished.
+TEST_F(ReportPrintTest, AFailedSaveSaysWhyAndLeavesTheProgressBarEmpty) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Отчет.doc")));
+    clickTab(kVelocityTab);
+    clickCalculate();
+
+    print();
+
+    // The diameter page's own calculation before the report may show its boxes; the last
+    // box is the report's.
+    ASSERT_FALSE(fakes.boxes.boxes.empty());
+    EXPECT_EQ(fakes.boxes.boxes.back(),
+              (RecordedBox{"Не удалось сохранить отчет в файл «Отчет.doc»!\nПричина: под этим именем в папке "
+                           "уже есть папка.",
+                           "ОШИБКА!"}));
+    EXPECT_EQ(fakes.boxes.count("ОШИБКА!!!"), 0u);
+    EXPECT_TRUE(fakes.shell.opened.empty());
+    EXPECT_EQ(velocityPage()->findChild<GradientProgressBar*>()->value(), 0);
+
+    // Once the way is clear, the next print writes and opens the report and fills the bar.
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("Отчет.doc")));
+    print();
+    EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"Отчет.doc"});
+    EXPECT_EQ(velocityPage()->findChild<GradientProgressBar*>()->value(), 28);
+    EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180 43.4807 41 250 Сталь Velumar 6.47 05.03.2026 12");
+}
+
 } // namespace
 } // namespace gasline::testing

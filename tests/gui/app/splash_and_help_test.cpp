@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -101,6 +102,74 @@ TEST_F(HelpTest, TextCannotBeChangedAndNeverScrollsSideways) {
         help->resize(width, 400);
         EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << width;
     }
+}
+
+// "О программе" and its key F1 bring a minimised help window back, restored and in front.
+TEST_F(HelpTest, AboutRestoresAMinimisedHelpWindowInFront) {
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+    } rows[] = {
+        {"menu item", [this] { chooseAbout(); }},
+        {"F1",
+         [this] {
+             window.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+             QTest::keyClick(&window, Qt::Key_F1);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        chooseAbout();
+        HelpWindow* help = topLevel<HelpWindow>().first();
+        const QRect placed = help->geometry();
+        help->showMinimized();
+        ASSERT_TRUE(help->isMinimized());
+
+        row.choose();
+
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_FALSE(help->isMinimized());
+        EXPECT_EQ(help->geometry(), placed);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+        EXPECT_EQ(QApplication::activeWindow(), help);
+    }
+}
+
+// Where the windows stand and how large they are, frames included as the forms were laid out,
+// and the splash's title: at the left edge, full height, as wide as its text.
+TEST_F(HelpTest, WindowsTakeTheirPlacesAndTheSplashShowsItsTitle) {
+    chooseAbout();
+    HelpWindow* help = topLevel<HelpWindow>().first();
+    SplashWindow* splash = topLevel<SplashWindow>().first();
+    const QSize kFrame(8, 27); // the sizing borders and the caption the forms were laid out with
+    const struct {
+        const char* name;
+        QWidget* form;
+        QRect outer;
+    } rows[] = {
+        {"main window", &window, QRect(20, 105, 314, 534)},
+        {"help window", help, QRect(35, 105, 643, 496)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.form->pos(), row.outer.topLeft());
+        EXPECT_EQ(row.form->size() + kFrame, row.outer.size());
+    }
+    EXPECT_EQ(splash->geometry(), QRect(100, 300, 822, 372));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    const QList<QLabel*> labels = splash->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    const QLabel* title = labels.first();
+    EXPECT_EQ(title->text(), QStringLiteral("Велумар"));
+    EXPECT_EQ(title->geometry(), QRect(0, 0, title->sizeHint().width(), 372));
+    EXPECT_LT(title->width(), 822) << "sized to its text, not to the form";
+    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(title->font().pointSize(), 36);
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_TRUE(title->font().italic());
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 }
 
 // Runs `action` inside the message loop, where closing the last window ends the program,

@@ -5,28 +5,6 @@
 namespace gasline::testing {
 namespace {
 
-struct Results {
-    const char* designDiameter;
-    const char* specificLoss;
-    const char* standardDiameter;
-    const char* velocity;
-    QColor velocityColour;
-    const char* reynolds;
-    const char* pressureDrop;
-};
-
-void expectResults(DiameterPageDriver& driver, const Results& expected) {
-    EXPECT_EQ(driver.text(kDesignDiameter), QString::fromUtf8(expected.designDiameter));
-    EXPECT_EQ(driver.text(kSpecificLoss), QString::fromUtf8(expected.specificLoss));
-    EXPECT_EQ(driver.text(kStandardDiameter), QString::fromUtf8(expected.standardDiameter));
-    EXPECT_EQ(driver.rich(kVelocity)->content(), QString::fromUtf8(expected.velocity));
-    EXPECT_EQ(driver.rich(kVelocity)->firstLineColour(), expected.velocityColour);
-    EXPECT_EQ(driver.rich(kReynolds)->content(), QString::fromUtf8(expected.reynolds));
-    EXPECT_EQ(driver.rich(kReynolds)->firstLineColour(), kRed);
-    EXPECT_EQ(driver.rich(kPressureDrop)->firstLine(), QString::fromUtf8(expected.pressureDrop));
-    EXPECT_EQ(driver.rich(kPressureDrop)->firstLineColour(), kBlack);
-}
-
 struct CalculationCase {
     const char* name;
     int category;
@@ -92,6 +70,23 @@ TEST(DiameterCalculationTest, DefaultInputsGiveTheKnownResults) {
         // The start text is the oldest line of the never-cleared pressure-drop field.
         EXPECT_EQ(driver.rich(kPressureDrop)->content(), QString::fromUtf8(c.results.pressureDrop) + "\n0");
     }
+}
+
+// The category chosen last counts, whichever came before it.
+TEST(DiameterCalculationTest, SwitchingBetweenCategoriesRecalculatesWithTheNewOne) {
+    DiameterPageDriver driver;
+    driver.choose(MediumHighPressure, Polyethylene);
+    driver.calculate();
+    for (const CalculationCase& c : kDefaults) {
+        if (c.material != Polyethylene) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        driver.chooseCategory(c.category);
+        driver.calculate();
+        expectResults(driver, c.results);
+    }
+    EXPECT_TRUE(driver.fake.boxes.boxes.empty());
 }
 
 TEST(DiameterCalculationTest, ChoosingACategoryRefillsTheAllowableLossAndRelabelsItsUnit) {

@@ -4,6 +4,7 @@
 #include "diameter_page_driver.h"
 #include "engineering/section_calculation.h"
 #include "formula/number_text.h"
+#include "gui/support/history_lines.h"
 
 #include <cmath>
 #include <random>
@@ -129,7 +130,7 @@ Shown expectedAfter(const Shown& before, const DiameterResult& r) {
         e.reynoldsColour = colour(*r.flow->reynolds);
     }
     if (r.flow && r.flow->pressureDrop) {
-        e.pressureDrop = text(realToText(*r.flow->pressureDrop)) + "\n" + before.pressureDrop;
+        e.pressureDrop = addedOnTop(text(realToText(*r.flow->pressureDrop)), before.pressureDrop);
     }
     return e;
 }

@@ -113,4 +113,27 @@ public:
     DiameterPage page{fake.services, nullptr};
 };
 
+// The results a calculation shows, as the user reads them.
+struct Results {
+    const char* designDiameter;
+    const char* specificLoss;
+    const char* standardDiameter;
+    const char* velocity;
+    QColor velocityColour;
+    const char* reynolds;
+    const char* pressureDrop;
+};
+
+inline void expectResults(DiameterPageDriver& driver, const Results& expected) {
+    EXPECT_EQ(driver.text(kDesignDiameter), QString::fromUtf8(expected.designDiameter));
+    EXPECT_EQ(driver.text(kSpecificLoss), QString::fromUtf8(expected.specificLoss));
+    EXPECT_EQ(driver.text(kStandardDiameter), QString::fromUtf8(expected.standardDiameter));
+    EXPECT_EQ(driver.rich(kVelocity)->content(), QString::fromUtf8(expected.velocity));
+    EXPECT_EQ(driver.rich(kVelocity)->firstLineColour(), expected.velocityColour);
+    EXPECT_EQ(driver.rich(kReynolds)->content(), QString::fromUtf8(expected.reynolds));
+    EXPECT_EQ(driver.rich(kReynolds)->firstLineColour(), kRed);
+    EXPECT_EQ(driver.rich(kPressureDrop)->firstLine(), QString::fromUtf8(expected.pressureDrop));
+    EXPECT_EQ(driver.rich(kPressureDrop)->firstLineColour(), kBlack);
+}
+
 } // namespace gasline::testing

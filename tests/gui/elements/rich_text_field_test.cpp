@@ -71,6 +71,35 @@ TEST_F(RichTextFieldTest, OnlyTheFirstLineIsInView) {
     EXPECT_EQ(field.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+// The history keeps the newest lines in their order and colours, drops the oldest one for
+// each line added beyond the bound, and keeps nothing to undo.
+TEST_F(RichTextFieldTest, HistoryKeepsTheNewestLinesOnly) {
+    const int kAdded = RichTextField::kHistoryLines + 25;
+    for (int i = 1; i <= kAdded; ++i) {
+        field.addOnTop(QString::number(i), i % 2 == 0 ? kRed : kBlack);
+    }
+    const QStringList lines = field.content().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), RichTextField::kHistoryLines);
+    EXPECT_EQ(field.document()->blockCount(), RichTextField::kHistoryLines);
+    EXPECT_EQ(lines.front(), QString::number(kAdded));
+    EXPECT_EQ(lines.back(), QString::number(kAdded - RichTextField::kHistoryLines + 1));
+    for (int line = 0; line < RichTextField::kHistoryLines; ++line) {
+        const int value = kAdded - line;
+        SCOPED_TRACE(value);
+        EXPECT_EQ(lines[line], QString::number(value));
+        EXPECT_EQ(colourOfLine(field, line), value % 2 == 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    }
+    EXPECT_FALSE(field.isUndoRedoEnabled());
+    EXPECT_FALSE(field.document()->isUndoAvailable());
+
+    // Exactly at the bound nothing is dropped yet.
+    field.clearText();
+    for (int i = 1; i <= RichTextField::kHistoryLines; ++i) {
+        field.addOnTop(QString::number(i), kBlack);
+    }
+    EXPECT_EQ(field.content().split(QLatin1Char('\n')).back(), QStringLiteral("1"));
+}
+
 TEST_F(RichTextFieldTest, TypingChangesNothing) {
     field.show();
     field.setFocus();

@@ -2,6 +2,7 @@
 // inputs in both pressure classes the page shows exactly the texts, colours, boxes and
 // shared values the model computes, and leaves what it did not compute as it was.
 #include "engineering/velocity_calculation.h"
+#include "gui/support/history_lines.h"
 #include "velocity_page_fixture.h"
 
 #include <cmath>
@@ -103,13 +104,13 @@ TEST_F(VelocityDifferentialTest, ThePageShowsWhatTheModelComputes) {
             after.reynoldsColour = expected.flow.reynolds->overLimit ? kRed : kBlack;
         }
         if (expected.flow.pressureDrop) {
-            after.pressureDrop =
-                QString::fromStdString(realToText(*expected.flow.pressureDrop)) + "\n" + before.pressureDrop;
+            after.pressureDrop = addedOnTop(QString::fromStdString(realToText(*expected.flow.pressureDrop)),
+                                            before.pressureDrop);
             after.sharedPressureDrop = TData::real(*expected.flow.pressureDrop);
         }
         if (expected.specificLoss) {
             after.specificLoss =
-                QString::fromStdString(realToText(*expected.specificLoss)) + "\n" + before.specificLoss;
+                addedOnTop(QString::fromStdString(realToText(*expected.specificLoss)), before.specificLoss);
         }
         const Shown actual = shown();
         EXPECT_EQ(actual.velocity, after.velocity);

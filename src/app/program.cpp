@@ -1,0 +1,36 @@
+#include "app/program.h"
+
+#include "app/command_line.h"
+#include "app/font_substitutes.h"
+#include "app/main_window.h"
+#include "app/qt_services.h"
+#include "app/qt_translations.h"
+
+#include <QApplication>
+
+namespace gasline {
+
+int runProgram(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // The toolkit keeps references to both for as long as the application lives.
+    char programName[] = "gasline";
+    char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, toolkitArgv);
+    installQtTranslations(application);
+    installFontSubstitutes();
+
+    QtServices services;
+    if (const std::optional<int> exitCode = answerCommandLine(arguments, services.boxes)) {
+        return *exitCode;
+    }
+    MainWindow window(services.services);
+    services.boxes.setOwner(&window);
+    window.start();
+    return QApplication::exec();
+}
+
+} // namespace gasline

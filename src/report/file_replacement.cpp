@@ -1,0 +1,181 @@
+#include "report/file_replacement.h"
+
+#include <cerrno>
+#include <fstream>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace gasline {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileReplacementCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "gasline file replacement"; }
+    std::string message(int) const override { return "not a regular file"; }
+};
+
+const FileReplacementCategory kCategory;
+
+constexpr const char* kHeldOpen = "файл открыт в другой программе; закройте его и повторите";
+constexpr const char* kDiskFull = "на диске не хватает места";
+constexpr const char* kNoPermission = "нет прав на запись в эту папку или в этот файл";
+constexpr const char* kNoFolder = "такой папки нет";
+
+struct ReasonRow {
+    std::errc condition;
+    const char* reason;
+};
+
+const ReasonRow kReasons[] = {
+    {std::errc::permission_denied, kNoPermission},
+    {std::errc::operation_not_permitted, kNoPermission},
+    {std::errc::read_only_file_system, "диск защищен от записи"},
+    {std::errc::no_such_file_or_directory, kNoFolder},
+    {std::errc::not_a_directory, kNoFolder},
+    {std::errc::no_space_on_device, kDiskFull},
+    {std::errc::file_too_large, "файл больше, чем допускает диск"},
+    {std::errc::is_a_directory, "под этим именем в папке уже есть папка"},
+    {std::errc::device_or_resource_busy, kHeldOpen},
+    {std::errc::text_file_busy, kHeldOpen},
+};
+
+// How many names beside the target are tried for the new file before giving up.
+constexpr int kTemporaryNameAttempts = 100;
+
+// The streams give no reason of their own; the C library underneath leaves it in errno.
+std::error_code lastStreamError() {
+    return errno != 0 ? std::error_code(errno, std::generic_category())
+                      : std::make_error_code(std::errc::io_error);
+}
+
+// A name beside `file` that nothing holds yet.
+std::error_code freeTemporaryName(const fs::path& file, fs::path& name) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        fs::path candidate = file;
+        candidate += "." + std::to_string(attempt) + ".tmp";
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(candidate, error);
+        if (status.type() == fs::file_type::not_found) {
+            name = std::move(candidate);
+            return {};
+        }
+        if (error) {
+            return error;
+        }
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code writeWhole(const fs::path& file, std::string_view bytes) {
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return lastStreamError();
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        return lastStreamError();
+    }
+    out.close();
+    if (!out) {
+        return lastStreamError();
+    }
+    return {};
+}
+
+// Puts the new file in the old one's place in one step. On Windows the library's rename
+// reports every failure but a denied access as a plain input/output error; the system's
+// own code says more, a file held open by another program above all.
+std::error_code moveIntoPlace(const fs::path& from, const fs::path& to) {
+#ifdef _WIN32
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return {};
+    }
+    return {static_cast<int>(GetLastError()), std::system_category()};
+#else
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+#endif
+}
+
+} // namespace
+
+std::error_code make_error_code(FileReplacementError error) {
+    return {static_cast<int>(error), kCategory};
+}
+
+std::string saveFailureReason(std::error_code error) {
+    if (error == FileReplacementError::NotRegularFile) {
+        return "под этим именем в папке не обычный файл, а другой объект (канал или устройство)";
+    }
+#ifdef _WIN32
+    // Windows reports these by codes of its own, which the portable conditions do not name.
+    if (error.category() == std::system_category()) {
+        switch (error.value()) {
+        case 32: // ERROR_SHARING_VIOLATION
+        case 33: // ERROR_LOCK_VIOLATION
+            return kHeldOpen;
+        case 5: // ERROR_ACCESS_DENIED
+            return kNoPermission;
+        case 2: // ERROR_FILE_NOT_FOUND
+        case 3: // ERROR_PATH_NOT_FOUND
+            return kNoFolder;
+        case 39:  // ERROR_HANDLE_DISK_FULL
+        case 112: // ERROR_DISK_FULL
+            return kDiskFull;
+        default:
+            break;
+        }
+    }
+#endif
+    for (const ReasonRow& row : kReasons) {
+        if (error == row.condition) {
+            return row.reason;
+        }
+    }
+#ifdef EDQUOT
+    if (error == std::error_code(EDQUOT, std::generic_category())) {
+        return kDiskFull;
+    }
+#endif
+    return "ошибка записи (" + error.message() + ")";
+}
+
+std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::directory) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (status.type() != fs::file_type::not_found) {
+        if (error) {
+            return error;
+        }
+        if (status.type() != fs::file_type::regular) {
+            return FileReplacementError::NotRegularFile;
+        }
+    }
+    fs::path temporary;
+    if ((error = freeTemporaryName(file, temporary))) {
+        return error;
+    }
+    error = writeWhole(temporary, bytes);
+    if (!error) {
+        error = moveIntoPlace(temporary, file);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    }
+    return error;
+}
+
+} // namespace gasline
