@@ -4,8 +4,7 @@
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
 #include "engineering/formulas.h"
-#include "engineering/polyethylene_series_block.h"
-#include "engineering/steel_series_block.h"
+#include "engineering/pipe_materials.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
 #include "pages/diameter/blink_block.h"
@@ -78,8 +77,7 @@ struct DiameterResultGroup::Parts {
         : inputs(std::move(inputsIn)), errorBox(services.boxes, InputErrorBox::kResultsTitle),
           densityValue(services.values, shared_names::kDensity, "0.72"),
           lengthValue(services.values, shared_names::kLength),
-          specificLossValue(services.values, shared_names::kPressureDrop), steelSeries(inputs.designDiameter),
-          polyethyleneSeries(inputs.designDiameter),
+          specificLossValue(services.values, shared_names::kPressureDrop),
           velocityFormula({.formula = formulas::kVelocityBeforeCategoryChoice, .argCount = 3},
                           services.boxes),
           frictionFactorFormula({.formula = formulas::kTurbulentFrictionFactor, .argCount = 1},
@@ -120,8 +118,6 @@ struct DiameterResultGroup::Parts {
     GlobalVar lengthValue;
     GlobalVar specificLossValue;
 
-    SteelSeriesBlock steelSeries;
-    PolyethyleneSeriesBlock polyethyleneSeries;
     TData standardDiameter; // the standard diameter store
     TData velocityValue = TData::real(0);
     VelocityLimitBlock velocityLimit;
@@ -146,9 +142,6 @@ DiameterResultGroup::DiameterResultGroup(Services& services, Inputs inputs, QWid
       parts_(std::make_unique<Parts>(services, std::move(inputs), this)) {
     styleGroupBox(this, {5, 275, 292, 152});
     Parts& p = *parts_;
-
-    p.steelSeries.onChosen([this](const TData& size) { writeStandardDiameter(size); });
-    p.polyethyleneSeries.onChosen([this](const TData& size) { writeStandardDiameter(size); });
 
     p.velocityFormula.connectArgument(1, p.inputs.flow);
     p.velocityFormula.connectArgument(2, [&p](const TData&) { return p.standardDiameter; });
@@ -190,25 +183,25 @@ void DiameterResultGroup::showSpecificLoss(const TData& specificLoss) {
         datumToQString(TData::real(roundToStep(datumToReal(specificLoss), 0.000001))));
 }
 
-void DiameterResultGroup::bringToStandardSeries(const TData& datum) {
+void DiameterResultGroup::bringToStandardSeries(const TData&) {
     Parts& p = *parts_;
-    StandardSeriesBlock* series = nullptr;
-    switch (datumToInteger(p.inputs.materialIndex(TData{}))) {
-    case 0:
-        series = &p.steelSeries;
-        break;
-    case 1:
-        series = &p.polyethyleneSeries;
-        break;
-    default:
+    const PipeMaterial* material = pipeMaterialAt(datumToInteger(p.inputs.materialIndex(TData{})));
+    if (!material) {
         return; // no material chosen: nothing to bring, nothing to complain about
     }
-    const bool chosen = series->bringToSeries(datum);
+    const TData designDiameter = p.inputs.designDiameter(TData{});
+    const SeriesRow* row = designDiameter.kind() == DataKind::Real
+                               ? findSeriesRow(material->series(), designDiameter.realValue())
+                               : nullptr;
+    if (row) {
+        writeStandardDiameter(TData::string(std::string(row->text)));
+        return;
+    }
     // A design diameter beyond the series has no standard size. Keeping the earlier one
     // would let the flow regime of this calculation work on a diameter of another one, so
     // the store is emptied and the user told. (A failed design diameter was already reported
     // by the page.)
-    if (!chosen && p.inputs.designDiameter(TData{}).kind() == DataKind::Real) {
+    if (designDiameter.kind() == DataKind::Real) {
         p.standardDiameter = TData{};
         p.errorBox.show();
     }
