@@ -1,5 +1,7 @@
 #include "batch/row_writer.h"
 
+#include <algorithm>
+
 namespace gasline::batch {
 namespace {
 
@@ -45,8 +47,9 @@ private:
     }
 
     void appendCell(const std::string& cell) {
-        const bool needsQuotes =
-            cell.find_first_of(std::string{separator_, '"', '\n', '\r'}) != std::string::npos;
+        const bool needsQuotes = std::any_of(cell.begin(), cell.end(), [this](char c) {
+            return c == separator_ || c == '"' || c == '\n' || c == '\r';
+        });
         if (!needsQuotes) {
             line_ += cell;
             return;
