@@ -1,5 +1,7 @@
 #include "batch/section_row.h"
 
+#include "engineering/network_categories.h"
+#include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 
 #include <algorithm>
@@ -24,16 +26,15 @@ constexpr ColumnName kColumns[] = {
     {"diameter", Column::Diameter},
 };
 
-struct MaterialName {
-    std::string_view name;
+// Short names for the materials, beside the texts of the page's list, for tables typed by hand.
+struct MaterialKey {
+    std::string_view key;
     int index;
 };
 
-constexpr MaterialName kMaterials[] = {
+constexpr MaterialKey kMaterialKeys[] = {
     {"steel", 0},
     {"pe", 1},
-    {"Сталь", 0},
-    {"Полиэтилен", 1},
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -55,23 +56,31 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<int> readCategory(std::string_view cell) {
-    if (cell.size() == 1 && cell[0] >= '0' && cell[0] <= '3') {
+    const auto categories = networkCategories();
+    if (cell.size() == 1 && cell[0] >= '0' && static_cast<std::size_t>(cell[0] - '0') < categories.size()) {
         return cell[0] - '0';
     }
-    const auto found = std::find(kCategoryTexts.begin(), kCategoryTexts.end(), cell);
-    if (found == kCategoryTexts.end()) {
+    const auto found = std::find_if(categories.begin(), categories.end(),
+                                    [&](const NetworkCategory& category) { return category.name == cell; });
+    if (found == categories.end()) {
         return std::nullopt;
     }
-    return static_cast<int>(found - kCategoryTexts.begin());
+    return static_cast<int>(found - categories.begin());
 }
 
 std::optional<int> readMaterial(std::string_view cell) {
-    for (const MaterialName& material : kMaterials) {
-        if (equalsIgnoringAsciiCase(cell, material.name)) {
+    for (const MaterialKey& material : kMaterialKeys) {
+        if (equalsIgnoringAsciiCase(cell, material.key)) {
             return material.index;
         }
     }
-    return std::nullopt;
+    const auto materials = pipeMaterials();
+    const auto found = std::find_if(materials.begin(), materials.end(),
+                                    [&](const PipeMaterial& material) { return material.name == cell; });
+    if (found == materials.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - materials.begin());
 }
 
 std::optional<double>* numberOf(SectionRow& row, Column column) {

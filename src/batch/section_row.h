@@ -2,7 +2,6 @@
 
 #include "batch/csv_reader.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +24,6 @@ struct SectionRow {
 };
 
 enum class Column { Name, Category, Material, Flow, Density, Length, AllowableLoss, Pressure, Diameter };
-
-// The texts of the page's category list, by index.
-inline constexpr std::array<std::string_view, 4> kCategoryTexts = {
-    "Сеть низкого давления",
-    "Распределительные газопроводы Н.Д.",
-    "Газопроводы-вводы, внутренние газопроводы Н.Д.",
-    "Сеть среднего и высокого давления",
-};
 
 // The columns of one table, in the order of its header, and how a record becomes a section.
 class SectionTable {
