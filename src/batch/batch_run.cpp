@@ -132,6 +132,11 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     }
     std::ofstream outputFile;
     if (!options.output.empty()) {
+        // Opening the output empties it: it must not be the table about to be read.
+        std::error_code error;
+        if (!fromStandardInput && std::filesystem::equivalent(options.input, options.output, error)) {
+            return usageError(environment.standardError, options.output + ": это файл входа");
+        }
         outputFile.open(std::filesystem::path(options.output), std::ios::binary | std::ios::trunc);
         if (!outputFile) {
             return usageError(environment.standardError, options.output + ": не удалось создать файл");

@@ -174,6 +174,17 @@ TEST(BatchRunTest, ReadsAFileAndWritesTheOutputFile) {
                              "false, \"error\": \"\"}\n]\n");
 }
 
+TEST(BatchRunTest, TheOutputFileMustNotBeTheInput) {
+    TemporaryFile input("gasline-cli-test-same.csv");
+    const std::string table = "flow;category\n7;0\n";
+    { std::ofstream(input.path, std::ios::binary) << table; }
+    const std::string alias = (input.path.parent_path() / "." / input.path.filename()).string();
+    const ToolRun run = runWith({input.path.string(), "--output", alias});
+    EXPECT_EQ(run.status, kUsageError);
+    EXPECT_EQ(run.errors, "gasline-cli: " + alias + ": это файл входа\n");
+    EXPECT_EQ(input.read(), table);
+}
+
 TEST(BatchRunTest, AHeaderWithoutRowsGivesAHeaderWithoutRows) {
     const ToolRun run = runWith({"-"}, "flow,category\n");
     EXPECT_EQ(run.status, kEveryRowComputed);
