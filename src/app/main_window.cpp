@@ -16,8 +16,6 @@ const QString kCaption = QStringLiteral("Расчет диаметра газо�
 // The trailing spaces widen the tabs as the captions always had them.
 const QString kDiameterTabCaption = QStringLiteral("Гидравлический расчет     ");
 const QString kVelocityTabCaption = QStringLiteral("Расчет скорости газа         ");
-constexpr int kDiameterTab = 0;
-constexpr int kVelocityTab = 1;
 const QRect kTabStripGeometry(5, 5, 300, 350);
 const QRect kCalculateButtonGeometry(5, 275, 115, 25);
 
@@ -26,10 +24,15 @@ const QRect kCalculateButtonGeometry(5, 275, 115, 25);
 MainWindow::MainWindow(Services& services) {
     buildForm();
     buildTabStrip();
+    // Built in this order, the diameter page lies over the velocity page until a tab is chosen.
     velocityPage_ = std::make_unique<VelocityPage>(services, clientArea_);
     diameterPage_ = std::make_unique<DiameterPage>(services, clientArea_);
-    velocityPage_->setAccessibleName(kVelocityTabCaption.trimmed());
-    diameterPage_->setAccessibleName(kDiameterTabCaption.trimmed());
+    DiameterPage* const diameter = diameterPage_.get();
+    VelocityPage* const velocity = velocityPage_.get();
+    addTab(kDiameterTabCaption,
+           {diameter, [diameter] { diameter->showPage(); }, [diameter] { diameter->calculate(); }});
+    addTab(kVelocityTabCaption,
+           {velocity, [velocity] { velocity->showPage(); }, [velocity] { velocity->calculate(); }});
     buildMenu();
     helpWindow_ = std::make_unique<HelpWindow>(windowIcon());
     splash_ = std::make_unique<SplashWindow>(services.timers);
@@ -65,10 +68,12 @@ void MainWindow::buildTabStrip() {
     style->setParent(tabStrip_.get());
     tabStrip_->tabBar()->setStyle(style);
     fillBackground(*tabStrip_, palette().color(QPalette::Button));
-    for (const QString& caption : {kDiameterTabCaption, kVelocityTabCaption}) {
-        tabStrip_->addTab(new QWidget, caption);
-    }
-    tabStrip_->setCurrentIndex(kDiameterTab);
+}
+
+void MainWindow::addTab(const QString& caption, Tab tab) {
+    tab.page->setAccessibleName(caption.trimmed());
+    tabStrip_->addTab(new QWidget, caption);
+    tabs_.push_back(std::move(tab));
 }
 
 void MainWindow::buildMenu() {
@@ -91,32 +96,25 @@ void MainWindow::buildCalculateButton() {
 }
 
 void MainWindow::connectParts() {
-    struct Relay {
-        void (DiameterPage::*event)(const TData&);
-        void (VelocityPage::*work)(const TData&);
-    };
-    // Diameter page events 0, 1 and 5 go to velocity page work points that do nothing,
-    // and events 7 and 8 go nowhere; only these carry something across.
-    static constexpr Relay kDiameterToVelocity[] = {
-        {&DiameterPage::lowPressureChosen, &VelocityPage::useLowPressure},
-        {&DiameterPage::mediumHighPressureChosen, &VelocityPage::useMediumHighPressure},
-        {&DiameterPage::pressureChanged, &VelocityPage::setPressureText},
-        {&DiameterPage::pressureDropFormulaChosen, &VelocityPage::setPressureDropFormula},
-        {&DiameterPage::pressureDropCaptionChosen, &VelocityPage::setPressureDropCaption},
-    };
     DiameterPage* const diameter = diameterPage_.get();
     VelocityPage* const velocity = velocityPage_.get();
-    for (const Relay& relay : kDiameterToVelocity) {
-        links_.push_back(connect(diameter, relay.event, velocity, relay.work));
-    }
-    // Printing first brings the diameter results up to date, then writes the report.
     links_.push_back(
-        connect(velocity, &VelocityPage::printRequested, this, [diameter, velocity](const TData& datum) {
-            diameter->calculate(datum);
-            velocity->generateReport(datum);
-        }));
-    links_.push_back(connect(velocity, &VelocityPage::flowChanged, diameter, &DiameterPage::setFlowText));
-    velocity->setDiameterChannels(diameter->channelBundle());
+        connect(diameter, &DiameterPage::pressureClassChosen, velocity, &VelocityPage::usePressureClass));
+    links_.push_back(connect(diameter, &DiameterPage::pressureChanged, velocity, &VelocityPage::setPressure));
+    links_.push_back(connect(velocity, &VelocityPage::flowChanged, diameter, &DiameterPage::setFlow));
+    links_.push_back(connect(velocity, &VelocityPage::printRequested, this, [diameter, velocity] {
+        // A press while a report is being written changes nothing, so that the report in
+        // progress keeps reading the results of one calculation.
+        if (velocity->isGeneratingReport()) {
+            return;
+        }
+        // Printing brings both pages up to date on their current inputs; a report is written
+        // only when the velocity page computed every value it prints.
+        diameter->calculate();
+        if (velocity->calculate()) {
+            velocity->generateReport();
+        }
+    }));
 
     links_.push_back(connect(tabStrip_.get(), &QTabWidget::currentChanged, this, &MainWindow::selectPage));
     links_.push_back(
@@ -133,13 +131,10 @@ void MainWindow::start() {
 }
 
 void MainWindow::selectPage(int index) {
-    if (index == kDiameterTab) {
-        diameterPage_->showPage();
-    } else if (index == kVelocityTab) {
-        velocityPage_->showPage();
-    } else {
+    if (index < 0 || index >= static_cast<int>(tabs_.size())) {
         return;
     }
+    tabs_[static_cast<std::size_t>(index)].show();
     // The button lies over the pages and must stay above whichever came to the top.
     calculateButton_->raise();
     calculateButton_->show();
@@ -147,10 +142,9 @@ void MainWindow::selectPage(int index) {
 
 void MainWindow::calculateSelectedPage() {
     // The tab is read at the click, so the calculated page is always the one in view.
-    if (tabStrip_->currentIndex() == kDiameterTab) {
-        diameterPage_->calculate(TData::null());
-    } else {
-        velocityPage_->calculate(TData::null());
+    const int index = tabStrip_->currentIndex();
+    if (index >= 0 && index < static_cast<int>(tabs_.size())) {
+        tabs_[static_cast<std::size_t>(index)].calculate();
     }
 }
 
@@ -158,18 +152,22 @@ void MainWindow::endSplashPhase() {
     setWindowOpacity(1.0);
 }
 
-QWidget* MainWindow::pageBelow() const {
-    return tabStrip_->currentIndex() == kDiameterTab ? static_cast<QWidget*>(velocityPage_.get())
-                                                     : static_cast<QWidget*>(diameterPage_.get());
+bool MainWindow::isOnCoveredPage(QWidget* widget) const {
+    const int selected = tabStrip_->currentIndex();
+    for (int index = 0; index < static_cast<int>(tabs_.size()); ++index) {
+        if (index != selected && tabs_[static_cast<std::size_t>(index)].page->isAncestorOf(widget)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
-    // The page below the selected one is covered, so the keyboard passes over its controls.
+    // The pages below the selected one are covered, so the keyboard passes over their controls.
     // Each step moves one widget along the chain, so the chain's length bounds the walk.
     const qsizetype chainLength = findChildren<QWidget*>().size();
     bool moved = QMainWindow::focusNextPrevChild(next);
-    for (qsizetype steps = 0; moved && steps < chainLength && pageBelow()->isAncestorOf(focusWidget());
-         ++steps) {
+    for (qsizetype steps = 0; moved && steps < chainLength && isOnCoveredPage(focusWidget()); ++steps) {
         moved = QMainWindow::focusNextPrevChild(next);
     }
     return moved;

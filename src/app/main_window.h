@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,8 +37,16 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // A page under its tab: what choosing the tab and pressing Calculate do with it.
+    struct Tab {
+        QWidget* page;
+        std::function<void()> show;
+        std::function<void()> calculate;
+    };
+
     void buildForm();
     void buildTabStrip();
+    void addTab(const QString& caption, Tab tab);
     void buildMenu();
     void buildCalculateButton();
     void connectParts();
@@ -45,12 +54,13 @@ private:
     void selectPage(int index);
     void calculateSelectedPage();
     void endSplashPhase();
-    QWidget* pageBelow() const;
+    bool isOnCoveredPage(QWidget* widget) const;
 
     QWidget* clientArea_ = nullptr;
     std::unique_ptr<QTabWidget> tabStrip_;
     std::unique_ptr<VelocityPage> velocityPage_;
     std::unique_ptr<DiameterPage> diameterPage_;
+    std::vector<Tab> tabs_; // in the order of the tab strip
     std::unique_ptr<QMenuBar> menuBar_;
     QAction* aboutItem_ = nullptr;
     std::unique_ptr<HelpWindow> helpWindow_;

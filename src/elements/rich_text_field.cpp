@@ -13,15 +13,6 @@
 
 namespace gasline {
 
-namespace {
-
-// Windows colour values keep red in the lowest byte: 0x00BBGGRR.
-QColor fromColourValue(int colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-} // namespace
-
 RichTextField::RichTextField(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -54,10 +45,10 @@ void RichTextField::setDatumText(const TData& datum) {
     showFirstLineOnly();
 }
 
-void RichTextField::addOnTop(const QString& text, int colour) {
+void RichTextField::addOnTop(const QString& text, const QColor& colour) {
     const bool holdsText = !document()->isEmpty();
     QTextCharFormat format;
-    format.setForeground(fromColourValue(colour));
+    format.setForeground(colour);
     format.setFontWeight(QFont::Normal);
     format.setFontItalic(false);
     format.setFontUnderline(false);

@@ -7,13 +7,10 @@
 namespace gasline {
 
 // A read-only result field one line high: only its first line shows, older lines stay
-// below out of sight. Colours are Windows colour values (0x00BBGGRR): 0 black, 255 red.
+// below out of sight.
 class RichTextField : public QTextEdit {
     Q_OBJECT
 public:
-    static constexpr int kBlack = 0;
-    static constexpr int kRed = 255;
-
     explicit RichTextField(QWidget* parent = nullptr);
 
     void clearText();
@@ -21,7 +18,7 @@ public:
     void setDatumText(const TData& datum);
     // Inserts `text` at the very beginning, followed by a line break when the field
     // already holds text.
-    void addOnTop(const QString& text, int colour);
+    void addOnTop(const QString& text, const QColor& colour);
     // The whole content, lines separated by "\n".
     QString content() const;
     // The first line and its colour, as the user sees them.

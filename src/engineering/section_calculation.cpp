@@ -27,21 +27,29 @@ DiameterCalculation::DiameterCalculation()
       specificLoss_(formulas::kSpecificAllowableLoss, 2), designDiameter_(formulas::kDesignDiameter, 7),
       velocity_(formulas::kVelocityBeforeCategoryChoice, 3) {}
 
+CoefficientA DiameterCalculation::coefficientA(int categoryIndex, const TData& pressure) {
+    const NetworkCategory* category = networkCategoryAt(categoryIndex);
+    // Evaluated whatever the category, so an unusable pressure is reported at once.
+    const std::optional<double> pressureCoefficient = pressureCoefficient_.run({pressure});
+    CoefficientA a;
+    a.failed = !pressureCoefficient;
+    if (category && !category->fixedCoefficientA.empty()) {
+        a.text = category->fixedCoefficientA;
+    } else if (category && pressureCoefficient) {
+        a.text = realToText(*pressureCoefficient);
+    }
+    return a;
+}
+
 DiameterResult DiameterCalculation::calculate(const DiameterReadings& readings) {
     DiameterResult result;
-    const NetworkCategory* category = networkCategoryAt(readings.category);
     const PipeMaterial* material = pipeMaterialAt(readings.material);
 
-    // Evaluated whatever the category, so an unusable pressure is reported at once.
-    const std::optional<double> pressureCoefficient = pressureCoefficient_.run({readings.pressure});
-    if (!pressureCoefficient) {
-        result.pressureCoefficientFailed = true;
+    const CoefficientA a = coefficientA(readings.category, readings.pressure);
+    result.pressureCoefficientFailed = a.failed;
+    result.coefficientA = a.text;
+    if (a.failed) {
         result.boxes.push_back(ErrorTitle::Page);
-    }
-    if (category && !category->fixedCoefficientA.empty()) {
-        result.coefficientA = category->fixedCoefficientA;
-    } else if (category && pressureCoefficient) {
-        result.coefficientA = realToText(*pressureCoefficient);
     }
 
     const std::optional<double> specificLoss = specificLoss_.run({readings.allowableLoss, readings.length});
@@ -78,12 +86,9 @@ DiameterResult DiameterCalculation::calculate(const DiameterReadings& readings) 
 void DiameterCalculation::bringToSeries(const DiameterReadings& readings, DiameterResult& result) {
     const double designDiameter = *result.designDiameter;
     const PipeMaterial* material = pipeMaterialAt(readings.material);
-    if (!(designDiameter > 0) || !std::isfinite(designDiameter)) {
+    // Without a material m1 reads 0 and the design diameter has already failed.
+    if (!(designDiameter > 0) || !std::isfinite(designDiameter) || !material) {
         result.standardSize = StandardSize::Invalid;
-    } else if (!material) {
-        // Nothing to bring and nothing to complain about.
-        result.standardSize = StandardSize::NoMaterial;
-        return;
     } else if (const SeriesRow* row = findSeriesRow(material->series(), designDiameter); !row) {
         result.standardSize = StandardSize::BeyondSeries;
     } else {
@@ -146,8 +151,6 @@ std::string firstFailure(const DiameterResult& result) {
         return "Ошибка вычисления расчетного диаметра";
     case StandardSize::Invalid:
         return "Расчетный диаметр не больше нуля";
-    case StandardSize::NoMaterial:
-        return "Не выбран материал газопровода";
     case StandardSize::BeyondSeries:
     case StandardSize::Warning:
         return "Расчетный диаметр вне стандартного ряда";

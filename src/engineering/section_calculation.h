@@ -33,11 +33,17 @@ struct DiameterReadings {
 // What became of the design diameter on its way to a standard size.
 enum class StandardSize {
     NotReached,   // the design-diameter formula failed
-    Invalid,      // zero, negative or not finite: no size can belong to it
-    NoMaterial,   // no material chosen, so no series
+    Invalid,      // zero, negative, not finite, or without a material: no size can belong to it
     BeyondSeries, // larger than the largest size of the material's series
     Warning,      // in the band where the series answers with a warning instead of a size
     Size,
+};
+
+// Coefficient A as the coefficient line holds it once a category is applied, and whether
+// computing it from the pressure failed (which the page reports whatever the category).
+struct CoefficientA {
+    std::string text;
+    bool failed = false;
 };
 
 // One calculation of the diameter page, step by step in the order it runs. A step that
@@ -64,6 +70,8 @@ class DiameterCalculation {
 public:
     DiameterCalculation();
     DiameterResult calculate(const DiameterReadings& readings);
+    // The first step alone, as choosing a category runs it.
+    CoefficientA coefficientA(int category, const TData& pressure);
 
 private:
     void bringToSeries(const DiameterReadings& readings, DiameterResult& result);

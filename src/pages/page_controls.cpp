@@ -27,6 +27,10 @@ QLabel* addCaption(QWidget* parent, const QString& text, const QRect& geometry, 
     return caption;
 }
 
+QColor resultColour(bool overLimit) {
+    return overLimit ? QColor(Qt::red) : QColor(Qt::black);
+}
+
 void styleGroupBox(QGroupBox* box, const QRect& geometry) {
     box->setGeometry(geometry);
     box->setFont(formFont());
@@ -67,10 +71,6 @@ void chainFocus(const QList<QWidget*>& widgets) {
     for (qsizetype i = 1; i < widgets.size(); ++i) {
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
     }
-}
-
-DataPoint constantText(const std::string& text) {
-    return [datum = TData::string(text)](const TData&) { return datum; };
 }
 
 } // namespace gasline

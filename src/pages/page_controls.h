@@ -40,7 +40,7 @@ FlatButton* addSiteButton(QWidget* page, Shell& shell);
 // Links the widgets' keyboard focus in the given order.
 void chainFocus(const QList<QWidget*>& widgets);
 
-// A data point that always answers the same text, as a value store holding it does.
-DataPoint constantText(const std::string& text);
+// A result above its limit is shown red, any other black.
+QColor resultColour(bool overLimit);
 
 } // namespace gasline

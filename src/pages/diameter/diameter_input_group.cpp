@@ -2,13 +2,14 @@
 
 #include "elements/numeric_edit.h"
 #include "elements/text.h"
+#include "engineering/network_categories.h"
+#include "engineering/pipe_materials.h"
 #include "pages/page_controls.h"
 #include "shared/named_values.h"
 #include "shared/shared_value_names.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <array>
 
 namespace gasline {
 
@@ -22,16 +23,9 @@ constexpr const char* kMaterialCaption = "Материал газопровод�
 constexpr const char* kDensityCaption = "Плотность газа в стандартных условиях (кг/м3)";
 constexpr const char* kLengthCaption = "Длина газопровода (м)";
 
-constexpr const char* kLowPressureUnit = "(даПа)";
-constexpr const char* kMediumHighPressureUnit = "(МПа)";
-
-const std::array<const char*, 4> kCategories{
-    "Сеть низкого давления",
-    "Распределительные газопроводы Н.Д.",
-    "Газопроводы-вводы, внутренние газопроводы Н.Д.",
-    "Сеть среднего и высокого давления",
-};
-const std::array<const char*, 2> kMaterials{"Сталь", "Полиэтилен"};
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct FieldSpec {
     const char* caption; // also the field's accessible name
@@ -57,11 +51,12 @@ NumericEdit* addField(QWidget* parent, const FieldSpec& spec) {
     return field;
 }
 
-QComboBox* addList(QWidget* parent, const auto& items, const QRect& geometry, const char* caption,
+// A list of the rows' names.
+QComboBox* addList(QWidget* parent, const auto& rows, const QRect& geometry, const char* caption,
                    const char* hint) {
     auto* list = new QComboBox(parent);
-    for (const char* item : items) {
-        list->addItem(QString::fromUtf8(item));
+    for (const auto& row : rows) {
+        list->addItem(fromView(row.name));
     }
     list->setCurrentIndex(-1);
     list->setEditable(false);
@@ -74,32 +69,33 @@ QComboBox* addList(QWidget* parent, const auto& items, const QRect& geometry, co
 struct DiameterInputGroup::Parts {
     // Built in the order of the layout table: later controls lie over earlier ones where
     // they overlap (the unit labels over their captions).
-    Parts(Services& services, DataPoint allowableLossSource, QWidget* group)
-        : categoryValue(services.values, shared_names::kCategory, kCategories[0]),
-          materialValue(services.values, shared_names::kMaterial, kMaterials[0]),
+    Parts(Services& services, QWidget* group)
+        : categoryValue(services.values, shared_names::kCategory, std::string(networkCategories()[0].name)),
+          materialValue(services.values, shared_names::kMaterial, std::string(pipeMaterials()[0].name)),
           densityValue(services.values, shared_names::kDensity, kDensityField.initialText),
           lengthValue(services.values, shared_names::kLength, kLengthField.initialText),
-          allowableLossValue(services.values, shared_names::kAllowableLoss, kAllowableLossField.initialText),
-          allowableLossSource(std::move(allowableLossSource)) {
-        addCaption(group, QString::fromUtf8(kCategoryCaption), {5, 14, 83, 16}, CaptionSize::Fixed);
-        category = addList(group, kCategories, {5, 30, 285, 21}, kCategoryCaption, "Выбор категории сети");
+          allowableLossValue(services.values, shared_names::kAllowableLoss, kAllowableLossField.initialText) {
+        addCaption(group, QString::fromUtf8(kCategoryCaption), {5, 14, 83, 16}, CaptionSize::FitText);
+        category =
+            addList(group, networkCategories(), {5, 30, 285, 21}, kCategoryCaption, "Выбор категории сети");
         addCaption(group, QString::fromUtf8(kAllowableLossCaption), {5, 54, 108, 32},
                    CaptionSize::FixedWrapped);
-        allowableLossUnit =
-            addCaption(group, QString::fromUtf8(kLowPressureUnit), {93, 67, 36, 17}, CaptionSize::Fixed);
+        allowableLossUnit = addCaption(group, fromView(lowPressureClass().allowableLossUnit),
+                                       {93, 67, 36, 17}, CaptionSize::FitText);
         addCaption(group, QString::fromUtf8(kPressureCaption), {135, 54, 154, 27}, CaptionSize::FixedWrapped);
-        addCaption(group, QString::fromUtf8(kMediumHighPressureUnit), {235, 67, 33, 17}, CaptionSize::Fixed);
+        addCaption(group, fromView(mediumHighPressureClass().allowableLossUnit), {235, 67, 33, 17},
+                   CaptionSize::FitText);
         allowableLoss = addField(group, kAllowableLossField);
         pressure = addField(group, kPressureField);
         pressure->setEnabled(false);
         addCaption(group, QString::fromUtf8(kFlowCaption), {5, 108, 117, 42}, CaptionSize::FixedWrapped);
-        addCaption(group, QString::fromUtf8(kMaterialCaption), {135, 130, 122, 12}, CaptionSize::Fixed);
-        material = addList(group, kMaterials, {135, 149, 155, 21}, kMaterialCaption,
+        addCaption(group, QString::fromUtf8(kMaterialCaption), {135, 130, 122, 12}, CaptionSize::FitText);
+        material = addList(group, pipeMaterials(), {135, 149, 155, 21}, kMaterialCaption,
                            "Выбор материала проектируемого газопровода");
         flow = addField(group, kFlowField);
         addCaption(group, QString::fromUtf8(kDensityCaption), {135, 173, 155, 27}, CaptionSize::FixedWrapped)
             ->setFont(formFont(7));
-        addCaption(group, QString::fromUtf8(kLengthCaption), {5, 188, 122, 12}, CaptionSize::Fixed);
+        addCaption(group, QString::fromUtf8(kLengthCaption), {5, 188, 122, 12}, CaptionSize::FitText);
         length = addField(group, kLengthField);
         density = addField(group, kDensityField);
     }
@@ -109,7 +105,6 @@ struct DiameterInputGroup::Parts {
     GlobalVar densityValue;
     GlobalVar lengthValue;
     GlobalVar allowableLossValue;
-    DataPoint allowableLossSource;
 
     QComboBox* category = nullptr;
     QLabel* allowableLossUnit = nullptr;
@@ -121,9 +116,8 @@ struct DiameterInputGroup::Parts {
     NumericEdit* density = nullptr;
 };
 
-DiameterInputGroup::DiameterInputGroup(Services& services, DataPoint allowableLossSource, QWidget* parent)
-    : QGroupBox(QStringLiteral("Исходные данные"), parent),
-      parts_(std::make_unique<Parts>(services, std::move(allowableLossSource), this)) {
+DiameterInputGroup::DiameterInputGroup(Services& services, QWidget* parent)
+    : QGroupBox(QStringLiteral("Исходные данные"), parent), parts_(std::make_unique<Parts>(services, this)) {
     styleGroupBox(this, {5, 5, 294, 237});
     Parts& p = *parts_;
 
@@ -133,81 +127,54 @@ DiameterInputGroup::DiameterInputGroup(Services& services, DataPoint allowableLo
     connect(p.length, &NumericEdit::valueChanged, this, [&p](const TData& v) { p.lengthValue.store(v); });
     connect(p.allowableLoss, &NumericEdit::valueChanged, this,
             [&p](const TData& v) { p.allowableLossValue.store(v); });
-    connect(p.pressure, &NumericEdit::valueChanged, this, &DiameterInputGroup::pressureChanged);
-    connect(p.flow, &NumericEdit::valueChanged, this, &DiameterInputGroup::flowChanged);
+    connect(p.pressure, &NumericEdit::valueChanged, this,
+            [this](const TData& v) { emit pressureChanged(v.realValue()); });
 }
 
 DiameterInputGroup::~DiameterInputGroup() = default;
 
-void DiameterInputGroup::setFlowText(const TData& datum) {
-    parts_->flow->setFromDatum(datum);
+void DiameterInputGroup::setFlow(double flow) {
+    parts_->flow->setFromDatum(TData::real(flow));
 }
 
 void DiameterInputGroup::onCategoryChosen(int index) {
     Parts& p = *parts_;
     p.categoryValue.store(TData::string(toUtf8(p.category->itemText(index))));
-    // The page applies the category first, so the allowable-loss line is selected by now.
-    emit categoryChanged(TData::integer(index));
-    // A refill is a change of the field like any other: "Допустимые потери" follows it.
-    p.allowableLoss->setFromDatum(p.allowableLossSource(TData{}));
+    emit categoryChanged(index);
+}
 
-    if (index < 0 || index > kMediumHighPressureCategory) {
+void DiameterInputGroup::applyCategory(int index) {
+    const NetworkCategory* category = networkCategoryAt(index);
+    if (!category) {
         return;
     }
-    const bool mediumHigh = index == kMediumHighPressureCategory;
-    p.allowableLossUnit->setText(QString::fromUtf8(mediumHigh ? kMediumHighPressureUnit : kLowPressureUnit));
+    Parts& p = *parts_;
+    // "Допустимые потери" follows the refill.
+    p.allowableLoss->setFromDatum(TData::string(std::string(category->allowableLoss)));
+    p.allowableLossUnit->setText(fromView(category->pressureClass().allowableLossUnit));
+    p.allowableLossUnit->adjustSize();
     // Only the start waits for a category; no later choice disables the pressure again.
     p.pressure->setEnabled(true);
-    if (mediumHigh) {
-        emit mediumHighPressureChosen(TData{});
-        emit mediumHighPressureFollowUp(TData{});
-    } else {
-        emit lowPressureChosen(TData{});
-        emit lowPressureFollowUp(TData{});
-    }
 }
 
 void DiameterInputGroup::onMaterialChosen(int index) {
-    emit materialChanged(TData::integer(index));
+    emit materialChanged(index);
     parts_->materialValue.store(TData::string(toUtf8(parts_->material->itemText(index))));
 }
 
-TData DiameterInputGroup::categoryIndex() const {
-    return TData::integer(parts_->category->currentIndex());
-}
-TData DiameterInputGroup::materialIndex() const {
-    return TData::integer(parts_->material->currentIndex());
-}
-TData DiameterInputGroup::densityValue() const {
-    return parts_->density->value();
-}
-TData DiameterInputGroup::flowValue() const {
-    return parts_->flow->value();
-}
-TData DiameterInputGroup::lengthValue() const {
-    return parts_->length->value();
-}
-TData DiameterInputGroup::allowableLossValue() const {
-    return parts_->allowableLoss->value();
-}
-TData DiameterInputGroup::pressureValue() const {
-    return parts_->pressure->value();
-}
-
-TData DiameterInputGroup::channel(const TData& request) const {
-    if (request.kind() != DataKind::ChannelRequest) {
-        return {};
-    }
-    switch (request.channel()) {
-    case 0:
-        return flowValue();
-    case 4:
-        return allowableLossValue();
-    case 6:
-        return lengthValue();
-    default:
-        return {};
-    }
+DiameterReadings DiameterInputGroup::readings() const {
+    const Parts& p = *parts_;
+    return {
+        .category = p.category->currentIndex(),
+        .material = p.material->currentIndex(),
+        .flow = p.flow->value(),
+        .density = p.density->value(),
+        .length = p.length->value(),
+        .allowableLoss = p.allowableLoss->value(),
+        .pressure = p.pressure->value(),
+        .sharedDensity = p.densityValue.value(),
+        .sharedLength = p.lengthValue.value(),
+    };
 }
 
 QList<QWidget*> DiameterInputGroup::focusOrder() const {

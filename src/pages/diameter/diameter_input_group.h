@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/datum.h"
+#include "engineering/section_calculation.h"
 #include "shared/services.h"
 
 #include <QGroupBox>
@@ -9,44 +9,30 @@
 namespace gasline {
 
 // "Исходные данные": the design data of one pipeline section. It publishes the inputs that
-// other containers share by name, and when a network category is chosen it refills the
-// allowable loss and relabels its unit; what the category means for the formulas is the
-// page's business.
+// other containers share by name; what a chosen category or material means for the
+// calculation is the page's business.
 class DiameterInputGroup : public QGroupBox {
     Q_OBJECT
 public:
-    static constexpr int kMediumHighPressureCategory = 3;
-
-    // `allowableLossSource` (parent data 0) answers the allowable loss that belongs to the
-    // chosen category.
-    DiameterInputGroup(Services& services, DataPoint allowableLossSource, QWidget* parent);
+    DiameterInputGroup(Services& services, QWidget* parent);
     ~DiameterInputGroup() override;
 
-    // Work 0: the flow field takes the datum's text; counts as a change of the field.
-    void setFlowText(const TData& datum);
+    // The flow field takes the number; counts as a change of the field.
+    void setFlow(double flow);
+    // A chosen category refills the allowable loss with its start value (a change of the
+    // field like any other), relabels its unit and makes the pressure usable.
+    void applyCategory(int category);
 
-    TData categoryIndex() const;      // data 0: Integer, -1 when none chosen
-    TData materialIndex() const;      // data 1: Integer, -1 when none chosen
-    TData densityValue() const;       // data 2
-    TData flowValue() const;          // data 3
-    TData lengthValue() const;        // data 4
-    TData allowableLossValue() const; // data 5
-    TData pressureValue() const;      // data 6
-    // Data 7: channel 0 the flow, 4 the allowable loss, 6 the length; the others give nothing.
-    TData channel(const TData& request) const;
+    // What the calculation reads from the fields and the shared values they feed.
+    DiameterReadings readings() const;
 
     // The input controls in the order the eye reads them.
     QList<QWidget*> focusOrder() const;
 
 signals:
-    void categoryChanged(const gasline::TData& index);            // event 0
-    void materialChanged(const gasline::TData& index);            // event 1
-    void lowPressureChosen(const gasline::TData& datum);          // event 2
-    void mediumHighPressureChosen(const gasline::TData& datum);   // event 3
-    void lowPressureFollowUp(const gasline::TData& datum);        // event 4, right after event 2
-    void mediumHighPressureFollowUp(const gasline::TData& datum); // event 5, right after event 3
-    void pressureChanged(const gasline::TData& value);            // event 6
-    void flowChanged(const gasline::TData& value);                // event 7
+    void categoryChanged(int category);
+    void materialChanged(int material);
+    void pressureChanged(double pressure);
 
 private:
     void onCategoryChosen(int index);

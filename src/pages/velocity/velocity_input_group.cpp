@@ -1,8 +1,6 @@
 #include "pages/velocity/velocity_input_group.h"
 
 #include "elements/numeric_edit.h"
-#include "engineering/formulas.h"
-#include "pages/input_error_box.h"
 #include "pages/page_controls.h"
 #include "shared/shared_value_names.h"
 
@@ -38,8 +36,7 @@ VelocityInputGroup::VelocityInputGroup(Services& services, QWidget* parent)
     : QGroupBox(QStringLiteral("Исходные данные"), parent),
       flow_(services.values, shared_names::kFlow, kFlowStart),
       diameter_(services.values, shared_names::kDiameter, kDiameterStart),
-      pressure_(services.values, shared_names::kPressure, kPressureStart),
-      velocity_({.formula = formulas::kVelocityAtNormalConditions, .argCount = 3}, services.boxes) {
+      pressure_(services.values, shared_names::kPressure, kPressureStart) {
     setObjectName(QStringLiteral("velocityInputGroup"));
     setAccessibleName(title());
     setGeometry(5, 10, 294, 101);
@@ -59,16 +56,9 @@ VelocityInputGroup::VelocityInputGroup(Services& services, QWidget* parent)
     // category on the diameter page switches on.
     pressureField_->setEnabled(false);
 
-    velocity_.connectArgument(1, flow_.dataPoint());
-    velocity_.connectArgument(2, diameter_.dataPoint());
-    velocity_.connectArgument(3, pressure_.dataPoint());
-    velocity_.onComputed([this](const TData& velocity) { emit velocityComputed(velocity); });
-    velocity_.onFailed(
-        [box = InputErrorBox(services.boxes, InputErrorBox::kPageTitle)](const TData&) { box.show(); });
-
     // The diameter page hears of the new flow before the shared value changes.
     connect(flowField_, &NumericEdit::valueChanged, this, [this](const TData& value) {
-        emit flowChanged(value);
+        emit flowChanged(value.realValue());
         flow_.store(value);
     });
     connect(diameterField_, &NumericEdit::valueChanged, this,
@@ -79,24 +69,14 @@ VelocityInputGroup::VelocityInputGroup(Services& services, QWidget* parent)
 
 VelocityInputGroup::~VelocityInputGroup() = default;
 
-void VelocityInputGroup::calculateVelocity(const TData& datum) {
-    velocity_.calculate(datum);
+void VelocityInputGroup::usePressure(bool atNetworkPressure) {
+    pressureField_->setEnabled(atNetworkPressure);
 }
 
-void VelocityInputGroup::useNormalConditions() {
-    pressureField_->setEnabled(false);
-    velocity_.setFormulaText(formulas::kVelocityAtNormalConditions);
-}
-
-void VelocityInputGroup::useNetworkPressure() {
-    pressureField_->setEnabled(true);
-    velocity_.setFormulaText(formulas::kVelocityAtNetworkPressure);
-}
-
-void VelocityInputGroup::setPressureText(const TData& datum) {
+void VelocityInputGroup::setPressure(double pressure) {
     // The new text is a change like a typed one: it reaches "Давление газа" even while
     // the field is disabled, so the pressure is ready when the mode switches.
-    pressureField_->setFromDatum(datum);
+    pressureField_->setFromDatum(TData::real(pressure));
 }
 
 QList<QWidget*> VelocityInputGroup::focusOrder() const {

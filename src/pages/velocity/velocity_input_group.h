@@ -1,6 +1,5 @@
 #pragma once
 
-#include "formula/math_parse.h"
 #include "shared/named_values.h"
 #include "shared/services.h"
 
@@ -11,36 +10,29 @@ namespace gasline {
 class NumericEdit;
 
 // "Исходные данные" of the velocity page: flow, diameter and network pressure, each
-// published as a shared value, and the velocity computed from those shared values.
+// published as a shared value, which the page's calculation reads.
 class VelocityInputGroup : public QGroupBox {
     Q_OBJECT
 public:
     VelocityInputGroup(Services& services, QWidget* parent);
     ~VelocityInputGroup() override;
 
-    // Work 0: compute the velocity; it leaves through velocityComputed.
-    void calculateVelocity(const TData& datum);
-    // Work 2: velocity at normal conditions; the pressure does not count.
-    void useNormalConditions();
-    // Work 3: velocity at the average absolute pressure of the network.
-    void useNetworkPressure();
-    // Work 4: the pressure field shows the datum; counts as a change of the field.
-    void setPressureText(const TData& datum);
+    // The pressure counts only at the network pressure; otherwise its field is disabled.
+    void usePressure(bool atNetworkPressure);
+    // The pressure field shows the number; counts as a change of the field.
+    void setPressure(double pressure);
 
     // The focusable controls in the order the eye reads them.
     QList<QWidget*> focusOrder() const;
 
 signals:
-    // Event 0: the velocity, m/s.
-    void velocityComputed(const gasline::TData& velocity);
-    // Event 1: the flow field's new value, nm³/h.
-    void flowChanged(const gasline::TData& value);
+    // The flow field's new number, nm³/h.
+    void flowChanged(double flow);
 
 private:
     GlobalVar flow_;
     GlobalVar diameter_;
     GlobalVar pressure_;
-    MathParse velocity_;
     NumericEdit* diameterField_ = nullptr;
     NumericEdit* pressureField_ = nullptr;
     NumericEdit* flowField_ = nullptr;

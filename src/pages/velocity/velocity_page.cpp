@@ -2,9 +2,12 @@
 
 #include "elements/flat_button.h"
 #include "elements/text_resource.h"
+#include "engineering/velocity_calculation.h"
+#include "pages/input_error_box.h"
 #include "pages/page_controls.h"
 #include "pages/velocity/velocity_input_group.h"
 #include "pages/velocity/velocity_result_group.h"
+#include "shared/shared_value_names.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -12,10 +15,26 @@
 namespace gasline {
 
 struct VelocityPage::Parts {
+    explicit Parts(Services& services)
+        : errorBox(services.boxes, InputErrorBox::kPageTitle), flow(services.values, shared_names::kFlow),
+          diameter(services.values, shared_names::kDiameter),
+          pressure(services.values, shared_names::kPressure),
+          density(services.values, shared_names::kDensity), length(services.values, shared_names::kLength),
+          allowableLoss(services.values, shared_names::kAllowableLoss) {}
+
+    InputErrorBox errorBox;
+    // The shared values the calculation reads: this page's fields and the diameter page's.
+    GlobalVar flow;
+    GlobalVar diameter;
+    GlobalVar pressure;
+    GlobalVar density;
+    GlobalVar length;
+    GlobalVar allowableLoss;
+    const PressureClass* pressureClass = &lowPressureClass();
+    VelocityCalculation calculation;
+
     VelocityInputGroup* input = nullptr;
     VelocityResultGroup* results = nullptr;
-    // The diameter page offers its data here; no calculation of this page reads it.
-    DataPoint diameterChannels;
 };
 
 namespace {
@@ -38,7 +57,7 @@ QPlainTextEdit* addDescription(QWidget* page) {
 } // namespace
 
 VelocityPage::VelocityPage(Services& services, QWidget* parent)
-    : QWidget(parent), parts_(std::make_unique<Parts>()) {
+    : QWidget(parent), parts_(std::make_unique<Parts>(services)) {
     setObjectName(QStringLiteral("velocityPage"));
     setAccessibleName(QStringLiteral("Расчет скорости газа"));
     setGeometry(0, 25, 305, 447);
@@ -53,8 +72,6 @@ VelocityPage::VelocityPage(Services& services, QWidget* parent)
     QPlainTextEdit* description = addDescription(this);
     FlatButton* siteButton = addSiteButton(this, services.shell);
 
-    connect(parts_->input, &VelocityInputGroup::velocityComputed, parts_->results,
-            &VelocityResultGroup::showVelocity);
     connect(parts_->input, &VelocityInputGroup::flowChanged, this, &VelocityPage::flowChanged);
     connect(parts_->results, &VelocityResultGroup::printRequested, this, &VelocityPage::printRequested);
 
@@ -69,42 +86,42 @@ void VelocityPage::showPage() {
     show();
 }
 
-void VelocityPage::generateReport(const TData& datum) {
-    parts_->results->generateReport(datum);
+bool VelocityPage::calculate() {
+    Parts& p = *parts_;
+    const VelocityResult result = p.calculation.calculate({
+        .flow = p.flow.value(),
+        .diameter = p.diameter.value(),
+        .pressure = p.pressure.value(),
+        .density = p.density.value(),
+        .length = p.length.value(),
+        .allowableLoss = p.allowableLoss.value(),
+        .pressureClass = p.pressureClass,
+    });
+    p.results->show(result);
+    for (int box = 0; box < result.failedSteps; ++box) {
+        p.errorBox.show();
+    }
+    return result.failedSteps == 0;
 }
 
-// The category chosen on the diameter page decides both the velocity formula and the limit
-// the velocity is held against.
-void VelocityPage::useLowPressure(const TData&) {
-    parts_->input->useNormalConditions();
-    parts_->results->useLowPressureLimit();
+void VelocityPage::generateReport() {
+    parts_->results->generateReport();
 }
 
-void VelocityPage::useMediumHighPressure(const TData&) {
-    parts_->input->useNetworkPressure();
-    parts_->results->useMediumHighPressureLimit();
+bool VelocityPage::isGeneratingReport() const {
+    return parts_->results->isGeneratingReport();
 }
 
-void VelocityPage::setPressureText(const TData& datum) {
-    parts_->input->setPressureText(datum);
+// A new limit colours only the next velocity shown, not the one on screen.
+void VelocityPage::usePressureClass(const PressureClass& pressureClass) {
+    parts_->pressureClass = &pressureClass;
+    parts_->input->usePressure(pressureClass.atNetworkPressure);
+    parts_->results->setPressureDropCaption(QString::fromUtf8(pressureClass.pressureDropCaption.data(),
+                                                              pressureClass.pressureDropCaption.size()));
 }
 
-void VelocityPage::setPressureDropFormula(const TData& datum) {
-    parts_->results->setPressureDropFormula(datum);
-}
-
-// The results follow whether or not the velocity could be computed.
-void VelocityPage::calculate(const TData& datum) {
-    parts_->input->calculateVelocity(datum);
-    parts_->results->calculate(datum);
-}
-
-void VelocityPage::setPressureDropCaption(const TData& datum) {
-    parts_->results->setPressureDropCaption(datum);
-}
-
-void VelocityPage::setDiameterChannels(DataPoint bundle) {
-    parts_->diameterChannels = std::move(bundle);
+void VelocityPage::setPressure(double pressure) {
+    parts_->input->setPressure(pressure);
 }
 
 } // namespace gasline

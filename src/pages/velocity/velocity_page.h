@@ -1,44 +1,42 @@
 #pragma once
 
-#include "shared/datum.h"
 #include "shared/services.h"
 
 #include <QWidget>
+#include <memory>
 
 namespace gasline {
 
-// The gas velocity page (second tab). Its public slots are the page's work points,
-// its signals the event points; the main window wires them to the diameter page.
+struct PressureClass;
+
+// The gas velocity page (second tab): the velocity, Reynolds number, pressure drop and
+// specific allowable loss of a pipe of given diameter, and the report of them.
 class VelocityPage : public QWidget {
     Q_OBJECT
 public:
     VelocityPage(Services& services, QWidget* parent);
     ~VelocityPage() override;
 
-    // Work 0: bring the page to the front and show it.
+    // Brings the page to the front and shows it.
     void showPage();
-    // Work 2: generate the report (after the diameter page has calculated).
-    void generateReport(const TData& datum);
-    // Work 4: a low-pressure category was chosen on the diameter page.
-    void useLowPressure(const TData& datum);
-    // Work 5: the medium/high-pressure category was chosen on the diameter page.
-    void useMediumHighPressure(const TData& datum);
-    // Work 6: the pressure typed on the diameter page.
-    void setPressureText(const TData& datum);
-    // Work 8: the pressure-drop formula chosen on the diameter page.
-    void setPressureDropFormula(const TData& datum);
-    // Work 9: Calculate pressed while this tab is selected.
-    void calculate(const TData& datum);
-    // Work 10: the pressure-drop caption chosen on the diameter page.
-    void setPressureDropCaption(const TData& datum);
-    // Parent data 0: the diameter page's channel bundle. Nothing on this page reads it.
-    void setDiameterChannels(DataPoint bundle);
+    // Calculates the page on its current inputs and shows what it computed; every failed
+    // step shows its box. Returns whether every step computed.
+    bool calculate();
+    // Writes the report of the results on the page.
+    void generateReport();
+    bool isGeneratingReport() const;
+
+    // The category chosen on the diameter page decides the velocity formula, the limit the
+    // velocity is held against, and the pressure-drop formula and caption.
+    void usePressureClass(const PressureClass& pressureClass);
+    // The pressure typed on the diameter page.
+    void setPressure(double pressure);
 
 signals:
-    // Event 0: the print button was pressed.
-    void printRequested(const gasline::TData& datum);
-    // Event 1: the flow field has a new value.
-    void flowChanged(const gasline::TData& value);
+    // The print button was pressed.
+    void printRequested();
+    // The flow field has a new number.
+    void flowChanged(double flow);
 
 private:
     struct Parts;

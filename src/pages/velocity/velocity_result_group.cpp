@@ -4,12 +4,9 @@
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
 #include "elements/text_resource.h"
-#include "engineering/formulas.h"
+#include "engineering/velocity_calculation.h"
 #include "formula/number_text.h"
-#include "pages/input_error_box.h"
 #include "pages/page_controls.h"
-#include "pages/velocity/reynolds_display_block.h"
-#include "pages/velocity/velocity_display_block.h"
 #include "report/report_block.h"
 #include "shared/shared_value_names.h"
 
@@ -33,9 +30,6 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kStartTexts{{
     {shared_names::kAllowableLoss, "180"},
     {shared_names::kMaterial, "Сталь"},
 }};
-
-// Pressure drop and specific allowable loss are shown to millionths.
-constexpr double kLossStep = 0.000001;
 
 constexpr int kProgressMaximum = 28;
 constexpr const char* kDateFormat = "D.M.Y";
@@ -79,15 +73,29 @@ std::pair<QLabel*, RichTextField*> addResultField(QWidget* group, const ResultFi
     return {caption, field};
 }
 
+// The field is cleared and takes the value as plain text; that text, read back, is added on
+// top in the colour of the value against its limit. Only that first line shows; the plain
+// copy stays below it. Returns the text read back.
+QString showRoundedResult(RichTextField& field, const RoundedResult& result) {
+    field.clearText();
+    field.setDatumText(TData::real(result.value));
+    const QString shown = field.content();
+    field.addOnTop(shown, resultColour(result.overLimit));
+    return shown;
+}
+
+// Both the pressure drop and the specific loss keep their history: each value goes on top
+// of the earlier ones, which move down out of sight.
+void addToHistory(RichTextField& field, double rounded) {
+    field.addOnTop(QString::fromStdString(realToText(rounded)), resultColour(false));
+}
+
 } // namespace
 
 VelocityResultGroup::VelocityResultGroup(Services& services, QWidget* parent)
     : QGroupBox(QStringLiteral("Результат расчета"), parent),
       pressureDropValue_(services.values, shared_names::kPressureDrop),
-      reynolds_({.formula = formulas::kReynoldsNumber, .argCount = 3}, services.boxes),
-      frictionFactor_({.formula = formulas::kTurbulentFrictionFactor, .argCount = 1}, services.boxes),
-      pressureDrop_({.formula = formulas::kLowPressureDrop, .argCount = 6}, services.boxes),
-      specificLoss_({.formula = formulas::kSpecificAllowableLoss, .argCount = 2}, services.boxes) {
+      shownVelocity_(services.values, shared_names::kShownVelocity) {
     setObjectName(QStringLiteral("velocityResultGroup"));
     setAccessibleName(title());
     setGeometry(5, 275, 292, 153);
@@ -97,9 +105,6 @@ VelocityResultGroup::VelocityResultGroup(Services& services, QWidget* parent)
     }
 
     buildControls();
-    velocityDisplay_ = std::make_unique<VelocityDisplayBlock>(*velocityField_, services.values);
-    reynoldsDisplay_ = std::make_unique<ReynoldsDisplayBlock>(*reynoldsField_, frictionFactor_);
-    connectFormulas(services);
     connectReport(services);
 }
 
@@ -125,7 +130,7 @@ void VelocityResultGroup::buildControls() {
     printButton_->setGeometry(3, 95, 282, 22);
     printButton_->setFont(formFont(10));
     printButton_->setToolTip(QStringLiteral("Вывести результаты расчета на печать"));
-    connect(printButton_, &QPushButton::clicked, this, [this] { emit printRequested(TData::null()); });
+    connect(printButton_, &QPushButton::clicked, this, [this] { emit printRequested(); });
 
     progressBar_ = new GradientProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("progressBar"));
@@ -140,38 +145,15 @@ void VelocityResultGroup::buildControls() {
     performerField_->setGeometry(308, 28, 125, 20);
 }
 
-void VelocityResultGroup::connectFormulas(Services& services) {
-    NamedValueTable& values = services.values;
-    reynolds_.connectArgument(1, shared(values, shared_names::kFlow));
-    reynolds_.connectArgument(2, shared(values, shared_names::kDiameter));
-    reynolds_.connectArgument(3, constantText(formulas::kKinematicViscosity));
-    // The friction factor is computed from the unrounded Reynolds number; after a failed
-    // Reynolds number it reads the error and fails as well.
-    frictionFactor_.connectArgument(1, reynolds_.valuePoint());
-    // %1, the friction factor, stays unconnected: it is the datum that comes with Calculate.
-    pressureDrop_.connectArgument(2, shared(values, shared_names::kFlow));
-    pressureDrop_.connectArgument(3, shared(values, shared_names::kDensity));
-    pressureDrop_.connectArgument(4, shared(values, shared_names::kLength));
-    pressureDrop_.connectArgument(5, shared(values, shared_names::kDiameter));
-    pressureDrop_.connectArgument(6, constantText(formulas::kPressureConstant));
-    specificLoss_.connectArgument(1, shared(values, shared_names::kAllowableLoss));
-    specificLoss_.connectArgument(2, shared(values, shared_names::kLength));
-
-    reynolds_.onComputed([this](const TData& reynolds) { reynoldsDisplay_->show(reynolds); });
-    frictionFactor_.onComputed([this](const TData& lambda) { pressureDrop_.calculate(lambda); });
-    pressureDrop_.onComputed([this](const TData& pressureDrop) { showPressureDrop(pressureDrop); });
-    specificLoss_.onComputed([this](const TData& specificLoss) { showSpecificLoss(specificLoss); });
-    for (MathParse* formula : {&reynolds_, &frictionFactor_, &pressureDrop_, &specificLoss_}) {
-        formula->onFailed(
-            [box = InputErrorBox(services.boxes, InputErrorBox::kPageTitle)](const TData&) { box.show(); });
-    }
-}
-
 void VelocityResultGroup::connectReport(Services& services) {
     report_ = std::make_unique<ReportBlock>(toUtf8(loadTextResource(QStringLiteral("Str1"))), services.timers,
                                             services.shell, services.boxes);
-    for (const auto& [point, name] : kReportedValues) {
-        report_->connectValue(point, shared(services.values, name));
+    // The values are taken when the generation starts, so a report holds one calculation's
+    // results and inputs even when a field changes while it is being written.
+    for (std::size_t k = 0; k < kReportedValues.size(); ++k) {
+        const auto& [point, name] = kReportedValues[k];
+        reportSources_.push_back(shared(services.values, name));
+        report_->connectValue(point, [this, k](const TData&) { return reportValues_[k]; });
     }
     report_->connectValue(kPerformerPoint,
                           [this](const TData&) { return TData::string(toUtf8(performerField_->text())); });
@@ -182,54 +164,41 @@ void VelocityResultGroup::connectReport(Services& services) {
     report_->onProgress([this](const TData& step) { progressBar_->setValue(datumToInteger(step)); });
 }
 
-void VelocityResultGroup::showVelocity(const TData& velocity) {
-    velocityDisplay_->show(velocity);
+void VelocityResultGroup::show(const VelocityResult& result) {
+    if (result.velocity) {
+        shownVelocity_.store(TData::string(toUtf8(showRoundedResult(*velocityField_, *result.velocity))));
+    }
+    if (result.flow.reynolds) {
+        showRoundedResult(*reynoldsField_, *result.flow.reynolds);
+    }
+    if (result.flow.pressureDrop) {
+        addToHistory(*pressureDropField_, *result.flow.pressureDrop);
+        pressureDropValue_.store(TData::real(*result.flow.pressureDrop));
+    }
+    if (result.specificLoss) {
+        addToHistory(*specificLossField_, *result.specificLoss);
+    }
 }
 
-void VelocityResultGroup::generateReport(const TData& datum) {
-    report_->start(datum);
+void VelocityResultGroup::setPressureDropCaption(const QString& caption) {
+    pressureDropCaption_->setText(caption);
 }
 
-void VelocityResultGroup::calculate(const TData& datum) {
-    // Each step runs with everything it causes before the next one starts; a failed step
-    // has shown its message and does not stop the ones after it.
-    reynolds_.calculate(datum);
-    frictionFactor_.calculate(datum);
-    specificLoss_.calculate(datum);
+void VelocityResultGroup::generateReport() {
+    reportValues_.clear();
+    for (const DataPoint& source : reportSources_) {
+        reportValues_.push_back(source(TData{}));
+    }
+    report_->start();
 }
 
-void VelocityResultGroup::useLowPressureLimit() {
-    velocityDisplay_->useLowPressureLimit();
-}
-
-void VelocityResultGroup::useMediumHighPressureLimit() {
-    velocityDisplay_->useMediumHighPressureLimit();
-}
-
-void VelocityResultGroup::setPressureDropFormula(const TData& formula) {
-    pressureDrop_.setFormula(formula);
-}
-
-void VelocityResultGroup::setPressureDropCaption(const TData& caption) {
-    pressureDropCaption_->setText(datumToQString(caption));
+bool VelocityResultGroup::isGeneratingReport() const {
+    return report_->isGenerating();
 }
 
 QList<QWidget*> VelocityResultGroup::focusOrder() const {
     return {velocityField_,     reynoldsField_, specificLossField_,
             pressureDropField_, printButton_,   performerField_};
-}
-
-// Both the pressure drop and the specific loss keep their history: each value goes on top
-// of the earlier ones, which move down out of sight.
-void VelocityResultGroup::showPressureDrop(const TData& pressureDrop) {
-    const TData rounded = TData::real(roundToStep(datumToReal(pressureDrop), kLossStep));
-    pressureDropField_->addOnTop(datumToQString(rounded), RichTextField::kBlack);
-    pressureDropValue_.store(rounded);
-}
-
-void VelocityResultGroup::showSpecificLoss(const TData& specificLoss) {
-    const TData rounded = TData::real(roundToStep(datumToReal(specificLoss), kLossStep));
-    specificLossField_->addOnTop(datumToQString(rounded), RichTextField::kBlack);
 }
 
 } // namespace gasline

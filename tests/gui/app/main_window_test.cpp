@@ -1,4 +1,5 @@
 #include "elements/numeric_edit.h"
+#include "elements/rich_text_field.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -51,23 +52,41 @@ TEST_F(MainWindowTest, ShowsTheFormAsSetOut) {
     EXPECT_EQ(items.first()->menu(), nullptr);
 }
 
+// The standard diameter blinks after each calculation of the diameter page: whether it has
+// started blinking since the last look (the blinking is run to its end).
+bool diameterPageCalculated(FakeServices& fakes) {
+    bool blinking = false;
+    for (ManualTimer* timer : fakes.timers.timers) {
+        if (timer->isActive() && timer->interval() == 250) {
+            blinking = true;
+            while (timer->tick()) {
+            }
+        }
+    }
+    return blinking;
+}
+
 TEST_F(MainWindowTest, CalculateReachesOnlyThePageOfTheSelectedTab) {
     int diameterCalculations = 0;
-    QObject::connect(diameterPage(), &DiameterPage::calculationFinished, &window,
-                     [&diameterCalculations] { ++diameterCalculations; });
+    const auto countDiameterCalculations = [&] {
+        diameterCalculations += diameterPageCalculated(fakes) ? 1 : 0;
+    };
 
     clickCalculate();
+    countDiameterCalculations();
     EXPECT_EQ(diameterCalculations, 1);
     // The velocity page shows and keeps its velocity only when it calculates.
     EXPECT_TRUE(shared("скорость газа").isNull());
 
     clickTab(kVelocityTab);
     clickCalculate();
+    countDiameterCalculations();
     EXPECT_EQ(diameterCalculations, 1);
     EXPECT_EQ(shared("скорость газа"), TData::string("6.47"));
 
     clickTab(kDiameterTab);
     clickCalculate();
+    countDiameterCalculations();
     EXPECT_EQ(diameterCalculations, 2);
 }
 
@@ -148,8 +167,13 @@ TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
         return std::any_of(fakes.timers.timers.begin(), fakes.timers.timers.end(),
                            [](ManualTimer* timer) { return timer->isActive() && timer->interval() == 1; });
     };
+    // A flow typed on the diameter page stays there, so its calculation shows a new design diameter.
+    control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kLowPressureNetwork);
+    control<QComboBox>(diameterPage(), QStringLiteral("Материал газопровода"))->setCurrentIndex(0);
+    retype(control<NumericEdit>(diameterPage(), kFlow), QStringLiteral("2000"));
     std::vector<bool> reportRunningAtDiameterCalculation;
-    QObject::connect(diameterPage(), &DiameterPage::calculationFinished, &window,
+    QObject::connect(control<NumericEdit>(diameterPage(), QStringLiteral("Расчетный диаметр (мм)")),
+                     &NumericEdit::valueChanged, &window,
                      [&] { reportRunningAtDiameterCalculation.push_back(reportRunning()); });
 
     clickTab(kVelocityTab);
@@ -158,6 +182,46 @@ TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
 
     EXPECT_EQ(reportRunningAtDiameterCalculation, std::vector<bool>{false});
     EXPECT_TRUE(reportRunning());
+}
+
+// Inputs typed on the diameter page that the velocity page's calculation reads.
+TEST_F(MainWindowTest, DiameterPageInputsReachTheVelocityPageCalculation) {
+    const QString kDensity = QStringLiteral("Плотность газа в стандартных условиях (кг/м3)");
+    const QString kLength = QStringLiteral("Длина газопровода (м)");
+    const QString kVelocity = QStringLiteral("Скорость газа (м/сек)");
+    const QString kReynolds = QStringLiteral("Число Рейнольдса");
+    const QString kSpecificLoss = QStringLiteral("Удельные потери (Па/м)");
+    const RecordedBox checkInput{"Проверьте правильность исходных данных!", "ОШИБКА!"};
+    const auto rich = [this](const QString& name) { return control<RichTextField>(velocityPage(), name); };
+
+    // The pressure drop grows with the density typed on the diameter page.
+    retype(control<NumericEdit>(diameterPage(), kDensity), QStringLiteral("0.8"));
+    clickTab(kVelocityTab);
+    clickCalculate();
+    EXPECT_TRUE(fakes.boxes.boxes.empty());
+    const double drop = shared("Удельные потери").realValue();
+    EXPECT_NEAR(drop / 43.4807, 0.8 / 0.72, 1e-6);
+
+    // Length 0: the specific loss divides by it; the pressure drop over no length is 0.
+    clickTab(kDiameterTab);
+    retype(control<NumericEdit>(diameterPage(), kLength), QStringLiteral("0"));
+    clickTab(kVelocityTab);
+    clickCalculate();
+    EXPECT_EQ(fakes.boxes.boxes, std::vector<RecordedBox>{checkInput});
+    EXPECT_EQ(rich(kSpecificLoss)->content(), QStringLiteral("3.991131\n0"));
+    EXPECT_EQ(shared("Удельные потери"), TData::real(0));
+
+    // Pressure 0 at the network pressure: the velocity divides by it; the rest is computed.
+    clickTab(kDiameterTab);
+    control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kMediumHighPressure);
+    retype(control<NumericEdit>(diameterPage(), kDiameterPressure), QStringLiteral("0"));
+    clickTab(kVelocityTab);
+    fakes.boxes.boxes.clear();
+    clickCalculate();
+    // The velocity and the specific loss (length 0) fail.
+    EXPECT_EQ(fakes.boxes.boxes, (std::vector<RecordedBox>{checkInput, checkInput}));
+    EXPECT_EQ(rich(kVelocity)->content(), QStringLiteral("6.47\n6.47"));
+    EXPECT_EQ(rich(kReynolds)->firstLine(), QStringLiteral("111717.52"));
 }
 
 TEST_F(MainWindowTest, KeyboardPassesOverTheCoveredPage) {

@@ -1,8 +1,10 @@
 #include "elements/gradient_progress_bar.h"
+#include "elements/rich_text_field.h"
 #include "main_window_fixture.h"
 #include "shared/cp1251.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
@@ -25,6 +27,12 @@ protected:
         QTest::mouseClick(control<QAbstractButton>(velocityPage(), QStringLiteral("Вывод на печать")),
                           Qt::LeftButton);
         fakes.timers.runAll();
+    }
+    void typeInto(const QString& field, const QString& text) {
+        auto* edit = control<QLineEdit>(velocityPage(), field);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
     }
     // The report as the word processor gets it, decoded from its single-byte code page.
     std::string report() const {
@@ -62,12 +70,66 @@ TEST_F(ReportPrintTest, ReportAfterAVelocityCalculationCarriesItsResultsAndTheDa
     EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"Отчет.doc"});
 }
 
-TEST_F(ReportPrintTest, ReportBeforeAnyVelocityCalculationLeavesItsResultsEmpty) {
+// Printing calculates the velocity page first, so a report never waits for a Calculate.
+TEST_F(ReportPrintTest, ReportWithoutAnEarlierCalculationCarriesItsOwnResults) {
     clickTab(kVelocityTab);
 
     print();
 
-    EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180  41 250 Сталь Velumar  05.03.2026 12");
+    EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180 43.4807 41 250 Сталь Velumar 6.47 05.03.2026 12");
+}
+
+// Inputs changed after a Calculate are printed with the results they give, not the earlier ones.
+TEST_F(ReportPrintTest, ReportCarriesTheResultsOfTheInputsItPrints) {
+    clickTab(kVelocityTab);
+    clickCalculate();
+    typeInto(QStringLiteral("Расход газа при нормальных условиях (нм3/час)"), QStringLiteral("2000"));
+    typeInto(QStringLiteral("Диаметр газопровода (мм)"), QStringLiteral("100"));
+
+    print();
+
+    const QString drop =
+        control<RichTextField>(velocityPage(), QStringLiteral("Падение давления на расч. длине газ-да (Па)"))
+            ->firstLine();
+    EXPECT_NE(drop, QStringLiteral("43.4807"));
+    EXPECT_EQ(title(), "2000 1 2 Сеть низкого давления 180 " + drop.toStdString() +
+                           " 41 100 Сталь Velumar 70.74 05.03.2026 12");
+}
+
+// A velocity-page calculation that fails shows its boxes and writes no report.
+TEST_F(ReportPrintTest, AFailedCalculationWritesAndOpensNoReport) {
+    clickTab(kVelocityTab);
+    clickCalculate();
+    typeInto(QStringLiteral("Диаметр газопровода (мм)"), QStringLiteral("0"));
+    fakes.boxes.boxes.clear();
+
+    print();
+
+    // The diameter page (nothing chosen) reports its design diameter; the velocity page its
+    // velocity, Reynolds number and friction factor.
+    EXPECT_EQ(fakes.boxes.boxes,
+              std::vector<RecordedBox>(4, RecordedBox{"Проверьте правильность исходных данных!", "ОШИБКА!"}));
+    EXPECT_EQ(report(), "");
+    EXPECT_TRUE(fakes.shell.opened.empty());
+    EXPECT_EQ(velocityPage()->findChild<GradientProgressBar*>()->value(), 0);
+}
+
+// A press while the report is being written changes nothing: no calculation, no second report.
+TEST_F(ReportPrintTest, APressDuringGenerationIsIgnored) {
+    clickTab(kVelocityTab);
+    QAbstractButton* button = control<QAbstractButton>(velocityPage(), QStringLiteral("Вывод на печать"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    typeInto(QStringLiteral("Диаметр газопровода (мм)"), QStringLiteral("100"));
+    const QString shownVelocity =
+        control<RichTextField>(velocityPage(), QStringLiteral("Скорость газа (м/сек)"))->content();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    fakes.timers.runAll();
+
+    EXPECT_EQ(control<RichTextField>(velocityPage(), QStringLiteral("Скорость газа (м/сек)"))->content(),
+              shownVelocity);
+    EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180 43.4807 41 250 Сталь Velumar 6.47 05.03.2026 12");
+    EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"Отчет.doc"});
 }
 
 TEST_F(ReportPrintTest, ProgressBarStaysEmptyWhileValuesAreCollectedAndIsFullAfterTheReplacement) {

@@ -31,22 +31,53 @@ struct CalculationCase {
     const char* name;
     int category;
     int material;
+    const char* coefficientA;
     Results results;
 };
 
+// The low-pressure categories share A = 626 and differ in their allowable loss; the
+// medium/high-pressure one computes A from the pressure (0.101325 / (0.325 * 162 * pi^2)).
 const CalculationCase kDefaults[] = {
     {"low pressure, steel",
      LowPressureNetwork,
      Steel,
+     "626",
      {"200.64", "3.991131", "250", "6.47", kBlack, "111717.52", "43.4807"}},
     {"low pressure, polyethylene",
      LowPressureNetwork,
      Polyethylene,
+     "626",
      {"188.2", "3.991131", "180", "12.49", kRed, "155163.22", "210.017271"}},
+    {"low pressure distribution, steel",
+     LowPressureDistribution,
+     Steel,
+     "626",
+     {"217.59", "2.660754", "250", "6.47", kBlack, "111717.52", "43.4807"}},
+    {"low pressure distribution, polyethylene",
+     LowPressureDistribution,
+     Polyethylene,
+     "626",
+     {"204.97", "2.660754", "200", "10.12", kRed, "139646.9", "126.701698"}},
+    {"low pressure service, steel",
+     LowPressureService,
+     Steel,
+     "626",
+     {"249.94", "1.330377", "250", "6.47", kBlack, "111717.52", "43.4807"}},
+    {"low pressure service, polyethylene",
+     LowPressureService,
+     Polyethylene,
+     "626",
+     {"237.17", "1.330377", "225", "7.99", kRed, "124130.57", "72.036503"}},
     {"medium/high pressure, steel",
      MediumHighPressure,
      Steel,
+     "0.000194992762251849",
      {"39.91", "0.003991", "40", "77.81", kRed, "698234.48", "0.097069"}},
+    {"medium/high pressure, polyethylene",
+     MediumHighPressure,
+     Polyethylene,
+     "0.000194992762251849",
+     {"34.39", "0.003991", "63", "31.37", kRed, "443323.48", "0.010866"}},
 };
 
 TEST(DiameterCalculationTest, DefaultInputsGiveTheKnownResults) {
@@ -56,6 +87,7 @@ TEST(DiameterCalculationTest, DefaultInputsGiveTheKnownResults) {
         driver.choose(c.category, c.material);
         driver.calculate();
         expectResults(driver, c.results);
+        EXPECT_EQ(driver.text(QStringLiteral("категория сети (A)")), QString::fromUtf8(c.coefficientA));
         EXPECT_TRUE(driver.fake.boxes.boxes.empty());
         // The start text is the oldest line of the never-cleared pressure-drop field.
         EXPECT_EQ(driver.rich(kPressureDrop)->content(), QString::fromUtf8(c.results.pressureDrop) + "\n0");
@@ -102,7 +134,11 @@ TEST(DiameterCalculationTest, ChoosingACategoryRefillsTheAllowableLossAndRelabel
         EXPECT_EQ(driver.shared("категория сети"),
                   TData::string(toUtf8(driver.control<QComboBox>(kCategory)->itemText(choice.category))));
     }
-    EXPECT_EQ(driver.label(QStringLiteral("(МПа)"))->geometry(), QRect(235, 67, 33, 17));
+    QLabel* mediumHighUnit = driver.label(QStringLiteral("(МПа)"));
+    EXPECT_EQ(mediumHighUnit->pos(), QPoint(235, 67));
+    EXPECT_EQ(mediumHighUnit->size(), mediumHighUnit->sizeHint());
+    // The relabelled unit is sized to its new text.
+    EXPECT_EQ(unit->size(), unit->sizeHint());
 
     driver.chooseMaterial(Polyethylene);
     EXPECT_EQ(driver.shared("Материал газопровода"), TData::string("Полиэтилен"));

@@ -1,5 +1,7 @@
 #include "diameter_page_driver.h"
 
+#include <functional>
+
 namespace gasline::testing {
 namespace {
 
@@ -14,11 +16,11 @@ std::vector<std::string> titles(const DiameterPageDriver& driver) {
 
 using Titles = std::vector<std::string>;
 
-TEST(DiameterFailureTest, CalculateBeforeAnyChoiceReportsTheDiameterAndTheReynoldsNumber) {
+TEST(DiameterFailureTest, CalculateBeforeAnyChoiceReportsTheDiameterOnly) {
     DiameterPageDriver driver;
     driver.calculate();
-    // m1 reads 0, so 1/m1 fails; no standard diameter was ever chosen, so Re divides by 0.
-    EXPECT_EQ(titles(driver), (Titles{kPageError, kPageError}));
+    // m1 reads 0, so 1/m1 fails; nothing is derived from a failed design diameter.
+    EXPECT_EQ(titles(driver), (Titles{kPageError}));
     EXPECT_EQ(driver.text(kDesignDiameter), QStringLiteral("0"));
     EXPECT_EQ(driver.text(kSpecificLoss), QStringLiteral("3.991131"));
     EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("0"));
@@ -27,13 +29,17 @@ TEST(DiameterFailureTest, CalculateBeforeAnyChoiceReportsTheDiameterAndTheReynol
     }
 }
 
-TEST(DiameterFailureTest, AMaterialWithoutACategoryGivesDiameterZeroWithoutABox) {
+// A reads 0, so the design diameter is 0: no size belongs to it, and nothing is derived.
+TEST(DiameterFailureTest, AMaterialWithoutACategoryGivesDiameterZeroAndTheResultsBox) {
     DiameterPageDriver driver;
     driver.chooseMaterial(Steel);
     driver.calculate();
-    EXPECT_TRUE(driver.fake.boxes.boxes.empty());
+    EXPECT_EQ(titles(driver), (Titles{kResultsError}));
     EXPECT_EQ(driver.text(kDesignDiameter), QStringLiteral("0"));
-    EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("16"));
+    EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("0"));
+    for (const QString& field : {kVelocity, kReynolds, kPressureDrop}) {
+        EXPECT_EQ(driver.rich(field)->content(), QStringLiteral("0"));
+    }
 }
 
 TEST(DiameterFailureTest, LengthZeroFailsTheSpecificLossAndTheDiameter) {
@@ -41,9 +47,8 @@ TEST(DiameterFailureTest, LengthZeroFailsTheSpecificLossAndTheDiameter) {
     driver.choose(LowPressureNetwork, Steel);
     driver.retype(kLength, "0");
     driver.calculate();
-    // Specific loss divides by 0, the diameter fails with it; the series gets nothing, so
-    // the Reynolds number has no diameter either.
-    EXPECT_EQ(titles(driver), (Titles{kPageError, kPageError, kPageError}));
+    // Specific loss divides by 0, the diameter fails with it; nothing is derived from it.
+    EXPECT_EQ(titles(driver), (Titles{kPageError, kPageError}));
     EXPECT_EQ(driver.text(kDesignDiameter), QStringLiteral("0"));
     EXPECT_EQ(driver.text(kSpecificLoss), QStringLiteral("0"));
     EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("0"));
@@ -67,13 +72,13 @@ TEST(DiameterFailureTest, AnEmptyPressureFailsThePressureCoefficientOnEveryCateg
     EXPECT_EQ(titles(driver), (Titles{kPageError}));
     EXPECT_EQ(driver.text(QStringLiteral("категория сети (A)")), QString());
 
-    // Then A reads 0 and the diameter is 0 without a box; the medium/high-pressure velocity
-    // divides by the pressure and fails inside the results group.
+    // Then A reads 0 and the diameter is 0: the results group says so, and the earlier
+    // standard diameter and velocity stay as they were.
     driver.fake.boxes.boxes.clear();
     driver.calculate();
     EXPECT_EQ(titles(driver), (Titles{kPageError, kResultsError}));
     EXPECT_EQ(driver.text(kDesignDiameter), QStringLiteral("0"));
-    EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("16"));
+    EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("250"));
     EXPECT_EQ(driver.rich(kVelocity)->content(), QStringLiteral("6.47"));
 }
 
@@ -82,25 +87,33 @@ TEST(DiameterFailureTest, APolyethyleneDiameterAboveTheLastBandShowsTheWarning) 
     driver.choose(LowPressureNetwork, Polyethylene);
     driver.retype(kFlow, "16000"); // design diameter about 497 mm
     driver.calculate();
-    EXPECT_EQ(driver.text(kStandardDiameter),
+    auto* standard = driver.control<QLineEdit>(kStandardDiameter);
+    EXPECT_EQ(standard->text(),
               QStringLiteral("Ты че, ахринел? Посмотри правильность ввода исходных данных!!!"));
-    // The warning reads as diameter 0: the velocity and the Reynolds number divide by it.
-    EXPECT_EQ(titles(driver), (Titles{kResultsError, kPageError}));
+    // Shown from its beginning: the first character sits at the field's left edge.
+    EXPECT_EQ(standard->cursorPosition(), 0);
+    EXPECT_LT(standard->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 5);
+    // The warning is no size: one box says so, and nothing is derived from it.
+    EXPECT_EQ(titles(driver), (Titles{kResultsError}));
     EXPECT_EQ(driver.rich(kVelocity)->content(), QStringLiteral("0"));
     EXPECT_EQ(driver.rich(kReynolds)->content(), QStringLiteral("0"));
+    EXPECT_EQ(driver.rich(kPressureDrop)->content(), QStringLiteral("0"));
 }
 
-TEST(DiameterFailureTest, AZeroFlowFailsTheFrictionFactorInsideTheResultsGroup) {
+TEST(DiameterFailureTest, AZeroFlowGivesDiameterZeroAndNothingDerived) {
     DiameterPageDriver driver;
     driver.choose(LowPressureNetwork, Steel);
     driver.calculate();
     driver.retype(kFlow, "0");
     driver.fake.boxes.boxes.clear();
     driver.calculate();
-    // Q = 0 makes d = 0 ("16"), then v = 0 and Re = 0, and 0.3164/0^0.25 divides by 0.
+    // Q = 0 makes d = 0, which is no size: the results group says so and the earlier
+    // results stay as they were (no Reynolds number 0 and friction failure on a size "16").
     EXPECT_EQ(titles(driver), (Titles{kResultsError}));
-    EXPECT_EQ(driver.rich(kReynolds)->content(), QStringLiteral("0"));
-    EXPECT_EQ(driver.rich(kReynolds)->firstLineColour(), kBlack);
+    EXPECT_EQ(driver.text(kDesignDiameter), QStringLiteral("0"));
+    EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("250"));
+    EXPECT_EQ(driver.rich(kReynolds)->content(), QStringLiteral("111717.52"));
+    EXPECT_EQ(driver.rich(kReynolds)->firstLineColour(), kRed);
     EXPECT_EQ(driver.rich(kPressureDrop)->content(), QStringLiteral("43.4807\n0"));
 }
 
@@ -111,38 +124,30 @@ TEST(DiameterFailureTest, ADiameterBeyondTheSeriesIsReportedAndNotComputedOnTheE
         const char* name;
         int material;
         const char* earlierSize;
+        const char* earlierVelocity;
         const char* earlierReynolds;
         const char* earlierDrop;
         const char* designDiameter;
     };
     for (const BeyondCase& c :
-         {BeyondCase{"steel", Steel, "250", "111717.52", "43.4807", "1582.92"},
-          BeyondCase{"polyethylene", Polyethylene, "180", "155163.22", "210.017271", "1261.34"}}) {
+         {BeyondCase{"steel", Steel, "250", "6.47", "111717.52", "43.4807", "1582.92"},
+          BeyondCase{"polyethylene", Polyethylene, "180", "12.49", "155163.22", "210.017271", "1261.34"}}) {
         SCOPED_TRACE(c.name);
         DiameterPageDriver driver;
         driver.choose(LowPressureNetwork, c.material);
         driver.calculate();
         ASSERT_TRUE(driver.fake.boxes.boxes.empty());
 
-        std::vector<TData> standardDiameters;
-        int reynoldsNumbers = 0;
-        QObject::connect(&driver.page, &DiameterPage::standardDiameterWritten, &driver.page,
-                         [&](const TData& size) { standardDiameters.push_back(size); });
-        QObject::connect(&driver.page, &DiameterPage::reynoldsNumberComputed, &driver.page,
-                         [&](const TData&) { ++reynoldsNumbers; });
-
         driver.retype(kFlow, "200000");
         driver.calculate();
-        EXPECT_EQ(titles(driver), (Titles{kResultsError, kPageError}));
+        // One cause, one box.
+        EXPECT_EQ(titles(driver), (Titles{kResultsError}));
         EXPECT_EQ(driver.text(kDesignDiameter), QString::fromUtf8(c.designDiameter));
         // The earlier results stay in sight, as after any failure, but none is recomputed.
         EXPECT_EQ(driver.text(kStandardDiameter), QString::fromUtf8(c.earlierSize));
         EXPECT_EQ(driver.rich(kReynolds)->content(), QString::fromUtf8(c.earlierReynolds));
         EXPECT_EQ(driver.rich(kPressureDrop)->content(), QString::fromUtf8(c.earlierDrop) + "\n0");
-        EXPECT_TRUE(standardDiameters.empty());
-        EXPECT_EQ(reynoldsNumbers, 0);
-        // Nobody downstream is handed the earlier size as this calculation's.
-        EXPECT_TRUE(driver.page.channelBundle()(TData::channelRequest(2)).isNull());
+        EXPECT_EQ(driver.rich(kVelocity)->content(), QString::fromUtf8(c.earlierVelocity));
 
         // A sound input afterwards brings everything back.
         driver.fake.boxes.boxes.clear();
@@ -150,8 +155,89 @@ TEST(DiameterFailureTest, ADiameterBeyondTheSeriesIsReportedAndNotComputedOnTheE
         driver.calculate();
         EXPECT_TRUE(driver.fake.boxes.boxes.empty());
         EXPECT_EQ(driver.text(kStandardDiameter), QString::fromUtf8(c.earlierSize));
-        EXPECT_EQ(driver.rich(kPressureDrop)->firstLine(), QString::fromUtf8(c.earlierDrop));
-        EXPECT_EQ(standardDiameters, std::vector<TData>{TData::string(c.earlierSize)});
+        EXPECT_EQ(driver.rich(kPressureDrop)->content(),
+                  QString::fromUtf8(c.earlierDrop) + "\n" + QString::fromUtf8(c.earlierDrop) + "\n0");
+    }
+}
+
+} // namespace
+} // namespace gasline::testing
+
+namespace gasline::testing {
+namespace {
+
+// After a good calculation, a calculation whose design diameter failed, is 0, or has no size
+// shows the box that names the cause and derives nothing: the standard diameter, velocity,
+// Reynolds number and pressure drop of the good one stay as they were, and no history line
+// is added.
+TEST(DiameterFailureTest, AStaleOrInvalidDiameterDerivesNothing) {
+    struct StaleCase {
+        const char* name;
+        std::function<void(DiameterPageDriver&)> change;
+        Titles titles;
+        const char* designDiameter; // as shown afterwards
+        const char* specificLoss;
+    };
+    const StaleCase cases[] = {
+        {"more flow, allowable loss 0",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kAllowableLoss, "0");
+         },
+         {kPageError},
+         "200.64",
+         "0"},
+        {"allowable loss emptied",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kAllowableLoss, "");
+         },
+         {kPageError},
+         "200.64",
+         "0"},
+        {"the other material, allowable loss 0",
+         [](DiameterPageDriver& d) {
+             d.chooseMaterial(Polyethylene);
+             d.retype(kAllowableLoss, "0");
+         },
+         {kPageError},
+         "200.64",
+         "0"},
+        {"density 0",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kDensity, "0");
+         },
+         {kResultsError},
+         "0",
+         "3.991131"},
+        {"density emptied",
+         [](DiameterPageDriver& d) {
+             d.retype(kFlow, "5000");
+             d.retype(kDensity, "");
+         },
+         {kResultsError},
+         "0",
+         "3.991131"},
+    };
+    for (const StaleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiameterPageDriver driver;
+        driver.choose(LowPressureNetwork, Steel);
+        driver.calculate();
+        ASSERT_TRUE(driver.fake.boxes.boxes.empty());
+
+        c.change(driver);
+        driver.fake.boxes.boxes.clear();
+        driver.calculate();
+
+        EXPECT_EQ(titles(driver), c.titles);
+        EXPECT_EQ(driver.text(kDesignDiameter), QString::fromUtf8(c.designDiameter));
+        EXPECT_EQ(driver.text(kSpecificLoss), QString::fromUtf8(c.specificLoss));
+        EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("250"));
+        EXPECT_EQ(driver.rich(kVelocity)->content(), QStringLiteral("6.47"));
+        EXPECT_EQ(driver.rich(kReynolds)->content(), QStringLiteral("111717.52"));
+        EXPECT_EQ(driver.rich(kPressureDrop)->content(), QStringLiteral("43.4807\n0"));
     }
 }
 

@@ -103,38 +103,48 @@ TEST(DiameterLayoutTest, GroupsAndCaptionsShowTheirTexts) {
         EXPECT_EQ(group->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
+    // Captions sized to their text keep their top-left corner and take the size of their text.
+    constexpr bool kFitsText = true;
     struct CaptionCase {
         QString text;
         QRect geometry;
         int pointSize;
+        bool fitsText = false;
     };
     const CaptionCase captions[] = {
-        {kCategory, {5, 14, 83, 16}, 8},
+        {kCategory, {5, 14, 83, 16}, 8, kFitsText},
         {kAllowableLoss, {5, 54, 108, 32}, 8},
-        {QStringLiteral("(даПа)"), {93, 67, 36, 17}, 8},
+        {QStringLiteral("(даПа)"), {93, 67, 36, 17}, 8, kFitsText},
         {kPressure, {135, 54, 154, 27}, 8},
-        {QStringLiteral("(МПа)"), {235, 67, 33, 17}, 8},
+        {QStringLiteral("(МПа)"), {235, 67, 33, 17}, 8, kFitsText},
         {kFlow, {5, 108, 117, 42}, 8},
-        {kMaterial, {135, 130, 122, 12}, 8},
+        {kMaterial, {135, 130, 122, 12}, 8, kFitsText},
         {kDensity, {135, 173, 155, 27}, 7},
-        {kLength, {5, 188, 122, 12}, 8},
+        {kLength, {5, 188, 122, 12}, 8, kFitsText},
         {kDesignDiameter, {5, 15, 132, 12}, 8},
-        {kStandardDiameter, {5, 58, 125, 17}, 8},
+        {kStandardDiameter, {5, 58, 125, 17}, 8, kFitsText},
         {kSpecificLoss, {2, 100, 136, 12}, 8},
-        {kVelocity, {143, 15, 115, 15}, 8},
-        {kReynolds, {143, 57, 100, 17}, 8},
+        {kVelocity, {143, 15, 115, 15}, 8, kFitsText},
+        {kReynolds, {143, 57, 100, 17}, 8, kFitsText},
         {kPressureDrop, {142, 89, 147, 27}, 8},
-        {QStringLiteral("категория сети (A)"), {450, 25, 98, 17}, 8},
-        {QStringLiteral("материал (B)"), {475, 95, 69, 17}, 8},
-        {QStringLiteral("m"), {475, 155, 12, 17}, 8},
-        {QStringLiteral("m1"), {480, 215, 18, 17}, 8},
-        {QStringLiteral("допустимый перепад давления"), {430, 280, 162, 17}, 8},
+        {QStringLiteral("категория сети (A)"), {450, 25, 98, 17}, 8, kFitsText},
+        {QStringLiteral("материал (B)"), {475, 95, 69, 17}, 8, kFitsText},
+        {QStringLiteral("m"), {475, 155, 12, 17}, 8, kFitsText},
+        {QStringLiteral("m1"), {480, 215, 18, 17}, 8, kFitsText},
+        {QStringLiteral("допустимый перепад давления"), {430, 280, 162, 17}, 8, kFitsText},
     };
     for (const CaptionCase& c : captions) {
         SCOPED_TRACE(c.text.toStdString());
         QLabel* caption = driver.label(c.text);
         ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->geometry(), c.geometry);
+        if (c.fitsText) {
+            EXPECT_EQ(caption->pos(), c.geometry.topLeft());
+            EXPECT_EQ(caption->size(), caption->sizeHint());
+            // Nothing of the text is cut off.
+            EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(c.text));
+        } else {
+            EXPECT_EQ(caption->geometry(), c.geometry);
+        }
         EXPECT_EQ(caption->font().pointSize(), c.pointSize);
         EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::black));
         EXPECT_EQ(caption->palette().color(QPalette::Window), QColor(Qt::white));

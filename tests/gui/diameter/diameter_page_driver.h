@@ -98,7 +98,7 @@ public:
     }
 
     // Calculate pressed with the diameter tab selected.
-    void calculate() { page.calculate(TData{}); }
+    void calculate() { page.calculate(); }
 
     QString text(const QString& field) { return control<QLineEdit>(field)->text(); }
     RichTextField* rich(const QString& field) { return control<RichTextField>(field); }

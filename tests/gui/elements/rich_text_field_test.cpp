@@ -9,8 +9,8 @@
 namespace gasline {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
 
 QColor colourOfLine(const RichTextField& field, int line) {
     const QTextBlock block = field.document()->findBlockByNumber(line);
@@ -38,8 +38,8 @@ TEST_F(RichTextFieldTest, AddOnTopPutsTheNewestLineFirstInItsColour) {
     EXPECT_EQ(colourOfLine(field, 1), QColor(0, 0, 0));
 }
 
-TEST_F(RichTextFieldTest, ColourValuesKeepRedInTheLowestByte) {
-    field.addOnTop(QStringLiteral("x"), 0x00FF8000); // blue FF, green 80, red 00
+TEST_F(RichTextFieldTest, AddOnTopTakesTheColourGiven) {
+    field.addOnTop(QStringLiteral("x"), QColor(0, 0x80, 0xFF));
     EXPECT_EQ(field.firstLineColour(), QColor(0, 0x80, 0xFF));
 }
 

@@ -160,20 +160,19 @@ TEST_F(VelocityPageTest, SiteButtonOpensTheDevelopersSite) {
 }
 
 TEST_F(VelocityPageTest, PrintButtonOnlyAsksForTheReport) {
-    std::vector<TData> requests;
-    QObject::connect(&page, &VelocityPage::printRequested, &window,
-                     [&](const TData& datum) { requests.push_back(datum); });
+    int requests = 0;
+    QObject::connect(&page, &VelocityPage::printRequested, &window, [&] { ++requests; });
 
     QTest::mouseClick(&control<QAbstractButton>("Вывод на печать"), Qt::LeftButton);
 
-    EXPECT_EQ(requests, std::vector<TData>{TData::null()});
+    EXPECT_EQ(requests, 1);
     const auto running = [this] {
         return std::count_if(fake.timers.timers.begin(), fake.timers.timers.end(),
                              [](const ManualTimer* timer) { return timer->isActive(); });
     };
     EXPECT_EQ(running(), 0) << "the report waits for the diameter page's calculation";
 
-    page.generateReport(TData::null());
+    page.generateReport();
     ASSERT_EQ(running(), 1);
     for (const ManualTimer* timer : fake.timers.timers) {
         if (timer->isActive()) {

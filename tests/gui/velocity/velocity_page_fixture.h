@@ -48,7 +48,7 @@ protected:
     }
 
     // Calculate pressed while the velocity tab is selected.
-    void calculate() { page.calculate(TData::null()); }
+    void calculate() { page.calculate(); }
 
     RichTextField& result(const QString& name) { return control<RichTextField>(name); }
     TData shared(const char* name) const { return fake.values.find(name).value_or(TData::breakValue()); }

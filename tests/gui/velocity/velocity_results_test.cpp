@@ -1,14 +1,12 @@
 // The velocity page calculating as the user drives it: typing into the fields, the
 // diameter page choosing the pressure class, Calculate on the velocity tab.
-#include "pages/velocity/velocity_input_group.h"
+#include "engineering/network_categories.h"
 #include "velocity_page_fixture.h"
 
 #include <QLabel>
 
 namespace gasline::testing {
 namespace {
-
-constexpr const char* kMediumHighPressureDrop = "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)";
 
 struct ShownResults {
     const char* name;
@@ -100,19 +98,10 @@ TEST_F(VelocityPageTest, PressureDropAndSpecificLossKeepTheirHistory) {
 }
 
 TEST_F(VelocityPageTest, NetworkPressureModeUsesThePressureAndTheMediumHighFormula) {
-    TData velocity;
-    QObject::connect(page.findChild<VelocityInputGroup*>(), &VelocityInputGroup::velocityComputed, &window,
-                     [&velocity](const TData& computed) { velocity = computed; });
-
-    page.useMediumHighPressure(TData::null());
-    page.setPressureDropFormula(TData::string(kMediumHighPressureDrop));
-    page.setPressureDropCaption(TData::string("Падение давления на расч. длине газ-да (МПа2)"));
-    // Not a formula text: the medium/high-pressure formula stays.
-    page.setPressureDropFormula(TData::integer(5));
+    page.usePressureClass(mediumHighPressureClass());
     calculate();
 
     EXPECT_TRUE(control(kPressure).isEnabled());
-    EXPECT_EQ(datumToText(velocity), "1.9919125322079");
     EXPECT_EQ(result(kVelocity).firstLine(), "1.99");
     EXPECT_EQ(result(kPressureDrop).firstLine(), "0.000014");
     EXPECT_EQ(control<QLabel>("pressureDropCaption").text(), "Падение давления на расч. длине газ-да (МПа2)");
@@ -120,8 +109,8 @@ TEST_F(VelocityPageTest, NetworkPressureModeUsesThePressureAndTheMediumHighFormu
 }
 
 TEST_F(VelocityPageTest, SwitchingBackToLowPressureDisablesThePressureAgain) {
-    page.useMediumHighPressure(TData::null());
-    page.useLowPressure(TData::null());
+    page.usePressureClass(mediumHighPressureClass());
+    page.usePressureClass(lowPressureClass());
     calculate();
 
     EXPECT_FALSE(control(kPressure).isEnabled());
@@ -129,13 +118,13 @@ TEST_F(VelocityPageTest, SwitchingBackToLowPressureDisablesThePressureAgain) {
 }
 
 TEST_F(VelocityPageTest, PressureClassChangesTheVelocityLimitFromTheNextDisplayOn) {
-    page.useMediumHighPressure(TData::null());
+    page.usePressureClass(mediumHighPressureClass());
     type(kFlow, "5743"); // 9.9996 m/s at 0.325 MPa
     calculate();
     EXPECT_EQ(result(kVelocity).firstLine(), "10");
     EXPECT_EQ(result(kVelocity).firstLineColour(), kBlack);
 
-    page.useLowPressure(TData::null());
+    page.usePressureClass(lowPressureClass());
     EXPECT_EQ(result(kVelocity).firstLineColour(), kBlack) << "the shown velocity is not repainted";
 
     type(kFlow, "1767"); // 9.9992 m/s at normal conditions
@@ -145,28 +134,28 @@ TEST_F(VelocityPageTest, PressureClassChangesTheVelocityLimitFromTheNextDisplayO
 }
 
 TEST_F(VelocityPageTest, PressureTextFromTheDiameterPageCountsWhileTheFieldIsDisabled) {
-    page.setPressureText(TData::real(0.5));
+    page.setPressure(0.5);
 
     auto& pressure = control<QLineEdit>(kPressure);
     EXPECT_FALSE(pressure.isEnabled());
     EXPECT_EQ(pressure.text(), "0.5");
     EXPECT_EQ(shared("Давление газа"), TData::real(0.5));
 
-    page.useMediumHighPressure(TData::null());
+    page.usePressureClass(mediumHighPressureClass());
     calculate();
     EXPECT_EQ(result(kVelocity).firstLine(), "1.29");
 }
 
 TEST_F(VelocityPageTest, TheDiameterPageHearsOfANewFlowBeforeTheSharedValueChanges) {
-    std::vector<std::pair<TData, TData>> heard; // the new flow, the shared value at that moment
+    std::vector<std::pair<double, TData>> heard; // the new flow, the shared value at that moment
     QObject::connect(&page, &VelocityPage::flowChanged, &window,
-                     [&](const TData& flow) { heard.emplace_back(flow, shared("Стандартный расход")); });
+                     [&](double flow) { heard.emplace_back(flow, shared("Стандартный расход")); });
 
     type(kFlow, "50");
 
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0], std::make_pair(TData::real(5), TData::string("1144")));
-    EXPECT_EQ(heard[1], std::make_pair(TData::real(50), TData::real(5)));
+    EXPECT_EQ(heard[0], std::make_pair(5.0, TData::string("1144")));
+    EXPECT_EQ(heard[1], std::make_pair(50.0, TData::real(5)));
     EXPECT_EQ(shared("Стандартный расход"), TData::real(50));
 }
 
