@@ -2,6 +2,7 @@
 
 #include "app/font_substitutes.h"
 #include "app/main_window.h"
+#include "gui/support/control_finder.h"
 #include "support/fakes.h"
 
 #include <QAbstractButton>
@@ -22,13 +23,7 @@ protected:
     DiameterPage* diameterPage() { return window.findChild<DiameterPage*>(); }
     VelocityPage* velocityPage() { return window.findChild<VelocityPage*>(); }
     QAbstractButton* calculateButton() {
-        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-            if (button->text() == QStringLiteral("Расчитать")) {
-                return button;
-            }
-        }
-        ADD_FAILURE() << "no Calculate button";
-        return nullptr;
+        return findControl<QAbstractButton>(window, QStringLiteral("Расчитать"));
     }
 
     void clickTab(int index) {
@@ -52,13 +47,7 @@ protected:
     }
 
     template <class Widget> Widget* control(QWidget* page, const QString& accessibleName) {
-        for (Widget* candidate : page->findChildren<Widget*>()) {
-            if (candidate->accessibleName() == accessibleName) {
-                return candidate;
-            }
-        }
-        ADD_FAILURE() << "no control named " << accessibleName.toStdString();
-        return nullptr;
+        return findControl<Widget>(*page, accessibleName);
     }
 
     TData shared(const char* name) const { return fakes.values.find(name).value_or(TData::breakValue()); }

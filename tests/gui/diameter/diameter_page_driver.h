@@ -3,6 +3,7 @@
 #include "elements/numeric_edit.h"
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
+#include "gui/support/control_finder.h"
 #include "pages/diameter/diameter_page.h"
 #include "support/fakes.h"
 
@@ -57,15 +58,7 @@ public:
     DiameterPageDriver() { page.show(); }
 
     template <class Widget> Widget* control(const QString& accessibleName) {
-        Widget* found = nullptr;
-        for (Widget* candidate : page.findChildren<Widget*>()) {
-            if (candidate->accessibleName() == accessibleName) {
-                EXPECT_EQ(found, nullptr) << "two controls named " << accessibleName.toStdString();
-                found = candidate;
-            }
-        }
-        EXPECT_NE(found, nullptr) << "no control named " << accessibleName.toStdString();
-        return found;
+        return findControl<Widget>(page, accessibleName);
     }
 
     QLabel* label(const QString& text) {

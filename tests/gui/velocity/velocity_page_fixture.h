@@ -2,6 +2,7 @@
 
 #include "elements/rich_text_field.h"
 #include "formula/number_text.h"
+#include "gui/support/control_finder.h"
 #include "pages/velocity/velocity_page.h"
 #include "support/fakes.h"
 
@@ -27,12 +28,11 @@ protected:
 
     // The control that assistive tools know by `name`, or that carries it as object name.
     template <class Widget = QWidget> Widget& control(const QString& name) {
-        for (auto* widget : window.findChildren<Widget*>()) {
-            if (widget->accessibleName() == name || widget->objectName() == name) {
-                return *widget;
-            }
+        Widget* found = findControl<Widget>(window, name);
+        if (found == nullptr) {
+            throw std::runtime_error("no control named " + name.toStdString());
         }
-        throw std::runtime_error("no control named " + name.toStdString());
+        return *found;
     }
 
     // Replaces the field's text as a user does: select all, then type.
