@@ -56,8 +56,7 @@ int runTable(std::istream& input, std::ostream& output, std::ostream& errors, Fo
     const SectionTable& table = std::get<SectionTable>(parsed);
 
     bool haveRecord = reader.next(record);
-    const char decimalMark = haveRecord ? detectDecimalMark(reader.separator(), table, record)
-                                        : (reader.separator() == ';' ? ',' : '.');
+    const char decimalMark = detectDecimalMark(reader.separator(), table, haveRecord ? record : Record{});
     const std::unique_ptr<RowWriter> writer = format == Format::Json
                                                   ? makeJsonWriter(output)
                                                   : makeCsvWriter(output, reader.separator(), decimalMark);
@@ -83,7 +82,7 @@ int runTable(std::istream& input, std::ostream& output, std::ostream& errors, Fo
             for (std::string& result : results) {
                 result.clear();
             }
-            results[errorIndex] = std::move(readError);
+            results.at(errorIndex) = std::move(readError);
         }
         std::copy(results.begin(), results.end(), cells.begin() + static_cast<std::ptrdiff_t>(inputCount));
         writer->row(cells);
