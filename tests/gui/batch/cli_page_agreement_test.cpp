@@ -8,6 +8,7 @@
 #include "batch/section_columns.h"
 #include "elements/rich_text_field.h"
 #include "formula/number_text.h"
+#include "gui/support/control_finder.h"
 #include "support/fakes.h"
 
 #include <QAbstractButton>
@@ -47,24 +48,9 @@ public:
     FreshProgram() { window.start(); }
 
     // The hydraulic calculation page: the velocity page has fields of the same names.
-    QWidget* page() {
-        for (QWidget* candidate : window.findChildren<QWidget*>()) {
-            if (candidate->accessibleName() == QStringLiteral("Гидравлический расчет")) {
-                return candidate;
-            }
-        }
-        ADD_FAILURE() << "no hydraulic calculation page";
-        return &window;
-    }
-
+    QWidget* page() { return findControl(window, QStringLiteral("Гидравлический расчет")); }
     template <class Widget> Widget* control(const QString& name) {
-        for (Widget* candidate : page()->findChildren<Widget*>()) {
-            if (candidate->accessibleName() == name) {
-                return candidate;
-            }
-        }
-        ADD_FAILURE() << "no control named " << name.toStdString();
-        return nullptr;
+        return findControl<Widget>(*page(), name);
     }
 
     void type(const QString& field, const std::string& text) {
@@ -88,13 +74,7 @@ public:
     }
 
     void calculate() {
-        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-            if (button->accessibleName() == QStringLiteral("Расчитать")) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no Calculate button";
+        QTest::mouseClick(findControl<QAbstractButton>(window, QStringLiteral("Расчитать")), Qt::LeftButton);
     }
 
     QString text(const QString& field) { return control<QLineEdit>(field)->text(); }
