@@ -2,6 +2,7 @@
 // both output forms and with the table's own decimal mark.
 #include "batch/batch_run.h"
 #include "batch/section_columns.h"
+#include "shared/cp1251.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -63,6 +64,14 @@ TEST(SectionColumnsTest, JsonCarriesTheSameTextsWithPointsAndBooleans) {
         json.find(
             "\"pressure_drop\": \"210.017271\", \"specific_loss\": \"3.991131\", \"error\": \"\"}\n]\n"),
         std::string::npos);
+}
+
+TEST(SectionColumnsTest, AWindows1251TableComesOutAsUtf8) {
+    int status = -1;
+    const std::string csv = runOn(
+        cp1251::fromUtf8("name;category;material\nВвод;Сеть низкого давления;Сталь\n"), Format::Csv, status);
+    EXPECT_EQ(status, kEveryRowComputed);
+    EXPECT_NE(csv.find("\nВвод;Сеть низкого давления;Сталь;200,64;250;6,47;"), std::string::npos) << csv;
 }
 
 TEST(SectionColumnsTest, WhatTheRowLeavesOutKeepsTheStartValue) {
