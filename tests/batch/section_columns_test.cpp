@@ -4,6 +4,7 @@
 #include "batch/section_columns.h"
 #include "shared/cp1251.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -90,6 +91,20 @@ TEST(SectionColumnsTest, WhatTheRowLeavesOutKeepsTheStartValue) {
     EXPECT_EQ(input.density, start.density);
     EXPECT_EQ(input.pressure, start.pressure);
     EXPECT_FALSE(SectionColumns::inputOf(SectionRow{}).allowableLoss);
+}
+
+// The help and the man page name every column the tool writes, so that neither falls behind
+// when a column is added.
+TEST(SectionColumnsTest, HelpAndManPageNameEveryOutputColumn) {
+    std::ifstream manFile(GASLINE_CLI_MAN_PAGE);
+    const std::string man{std::istreambuf_iterator<char>(manFile), {}};
+    ASSERT_FALSE(man.empty());
+    const std::string help(helpText());
+    for (const ColumnSpec& column : SectionColumns().columns()) {
+        SCOPED_TRACE(column.name);
+        EXPECT_NE(help.find(column.name), std::string::npos);
+        EXPECT_NE(man.find(column.name), std::string::npos);
+    }
 }
 
 } // namespace
