@@ -3,6 +3,7 @@
 #include "batch/text_decoder.h"
 
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <string>
 #include <vector>
@@ -21,8 +22,14 @@ struct Record {
 // blank holds more of outside quotes (a tie or neither: comma). Cells in double quotes may
 // hold separators, doubled quotes and line breaks. Lines end in LF or CR LF. Records whose
 // cells are all empty or spaces (blank lines, a row of bare separators) are passed over.
+//
+// A quote that is not closed within `kMaxCellLines` lines, or by the end of the file, is a
+// fault of its own line only: that record is reported and the lines after it are read again
+// as records of their own, so that a stray quote never swallows the rest of the table.
 class CsvReader {
 public:
+    static constexpr std::size_t kMaxCellLines = 100;
+
     explicit CsvReader(std::istream& in) : in_(in) {}
 
     // The next record; false at the end of the input or when reading failed.
@@ -35,10 +42,18 @@ public:
     bool failed() const { return in_.bad(); }
 
 private:
+    struct Line {
+        std::size_t number;
+        std::string raw;
+    };
+
     bool readLine();
     // Splits `line_` into the cells of `record`, going on to further lines while a quoted
     // cell is open.
     void split(Record& record);
+    // Adds the cells of `line` to the first `count` cells of `record`; `quoted`: the last of
+    // them is a quoted cell that goes on. Returns whether a quoted cell is open at the end.
+    bool appendCells(const std::string& line, Record& record, std::size_t& count, bool quoted) const;
 
     std::istream& in_;
     TextDecoder decoder_;
@@ -48,6 +63,10 @@ private:
     std::uint64_t bytesRead_ = 0;
     bool lineIsValid_ = true;
     char separator_ = 0; // decided on the first line that is not blank
+    // Lines that an unclosed quote took in, to be read again; and those taken in so far.
+    std::deque<Line> again_;
+    std::vector<Line> continuation_;
+    std::string firstLine_;
 };
 
 // The separator of a table whose first line is `line`.

@@ -64,10 +64,10 @@ TEST(CsvReaderTest, SplitsRecordsByTheSeparatorOfTheFirstLine) {
          "a;b\n\n;\n1;2\n \t; \n",
          ';',
          {{1, {"a", "b"}, ""}, {4, {"1", "2"}, ""}}},
-        {"a quote left open swallows the rest and says so",
-         "a,b\n\"1,2\n3,4\n",
+        {"a quote left open is a fault of its own line; the lines after it stay records",
+         "a,b\n\"1,2\n3,4\n\n5,6",
          ',',
-         {{1, {"a", "b"}, ""}, {2, {"1,2\n3,4"}, "кавычка не закрыта до конца файла"}}},
+         {{1, {"a", "b"}, ""}, {2, {"1,2"}, "кавычка не закрыта"}, {3, {"3", "4"}, ""}, {5, {"5", "6"}, ""}}},
     };
     for (const ReaderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,6 +81,29 @@ TEST(CsvReaderTest, SplitsRecordsByTheSeparatorOfTheFirstLine) {
             EXPECT_EQ(records[i].problem, c.expected[i].problem) << "record " << i;
         }
     }
+}
+
+TEST(CsvReaderTest, AQuotedCellEndsWithinAHundredLinesOrIsAFault) {
+    const auto table = [](std::size_t cellLines) {
+        std::string text = "name,flow\n\"first line";
+        for (std::size_t i = 1; i < cellLines; ++i) {
+            text += "\nmore";
+        }
+        return text + "\",1\n2,3\n";
+    };
+    const auto within = readAll(table(CsvReader::kMaxCellLines + 1));
+    ASSERT_EQ(within.size(), 3u);
+    EXPECT_EQ(within[1].problem, "");
+    EXPECT_EQ(within[1].cells.size(), 2u);
+    EXPECT_EQ(within[2].line, CsvReader::kMaxCellLines + 3);
+
+    const auto beyond = readAll(table(CsvReader::kMaxCellLines + 2));
+    ASSERT_EQ(beyond.size(), 1 + 1 + CsvReader::kMaxCellLines + 1 + 1);
+    EXPECT_EQ(beyond[1].problem, "кавычка не закрыта");
+    EXPECT_EQ(beyond[1].cells, std::vector<std::string>{"first line"});
+    EXPECT_EQ(beyond[2].line, 3u);
+    EXPECT_EQ(beyond[2].cells, std::vector<std::string>{"more"});
+    EXPECT_EQ(beyond.back().cells, (std::vector<std::string>{"2", "3"}));
 }
 
 struct EncodingCase {
