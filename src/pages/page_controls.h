@@ -1,7 +1,6 @@
 #pragma once
 
 #include "elements/look.h"
-#include "shared/datum.h"
 
 #include <QRect>
 #include <QString>

@@ -109,14 +109,7 @@ DiameterPage::DiameterPage(Services& services, QWidget* parent)
     setAccessibleName(QString::fromUtf8(kPageName));
 
     parts_->build(this);
-    connect(parts_->input, &DiameterInputGroup::categoryChanged, this, [this](int category) {
-        applyCategory(category);
-        parts_->input->applyCategory(category);
-        if (const NetworkCategory* chosen = networkCategoryAt(category)) {
-            parts_->results->usePressureClass(chosen->pressureClass());
-            emit pressureClassChosen(chosen->pressureClass());
-        }
-    });
+    connect(parts_->input, &DiameterInputGroup::categoryChanged, this, &DiameterPage::applyCategory);
     connect(parts_->input, &DiameterInputGroup::materialChanged, this, &DiameterPage::applyMaterial);
     connect(parts_->input, &DiameterInputGroup::pressureChanged, this, &DiameterPage::pressureChanged);
 }
@@ -148,7 +141,8 @@ void DiameterPage::setFlow(double flow) {
 }
 
 // Coefficient A from the category (computed from the pressure for medium and high pressure;
-// empty when that fails), the category's allowable-loss line, and the material's lines again.
+// empty when that fails), the category's allowable-loss line and the material's lines again;
+// then the input group's refill and the pressure class, which the velocity page follows.
 void DiameterPage::applyCategory(int category) {
     Parts& p = *parts_;
     const CoefficientA a = p.calculation.coefficientA(category, p.input->readings().pressure);
@@ -158,6 +152,12 @@ void DiameterPage::applyCategory(int category) {
     p.coefficientA->setText(QString::fromStdString(a.text));
     p.allowableLosses->selectLine(category);
     applyMaterial(p.input->readings().material);
+
+    p.input->applyCategory(category);
+    if (const NetworkCategory* chosen = networkCategoryAt(category)) {
+        p.results->usePressureClass(chosen->pressureClass());
+        emit pressureClassChosen(chosen->pressureClass());
+    }
 }
 
 void DiameterPage::applyMaterial(int material) {

@@ -2,6 +2,7 @@
 
 #include "elements/numeric_edit.h"
 #include "pages/page_controls.h"
+#include "shared/named_values.h"
 #include "shared/shared_value_names.h"
 
 #include <QLabel>
@@ -32,55 +33,68 @@ NumericEdit* addCaptionedField(QWidget* group, const QString& name, const QStrin
 
 } // namespace
 
+struct VelocityInputGroup::Parts {
+    Parts(Services& services, QWidget* group)
+        : flow(services.values, shared_names::kFlow, kFlowStart),
+          diameter(services.values, shared_names::kDiameter, kDiameterStart),
+          pressure(services.values, shared_names::kPressure, kPressureStart) {
+        diameterField = addCaptionedField(group, QStringLiteral("diameter"),
+                                          QStringLiteral("Диаметр газопровода (мм)"), QRect(5, 14, 143, 15),
+                                          CaptionSize::FitText, kDiameterStart, QRect(5, 29, 140, 20));
+        flowField = addCaptionedField(
+            group, QStringLiteral("flow"), QStringLiteral("Расход газа при нормальных условиях (нм3/час)"),
+            QRect(160, 34, 118, 42), CaptionSize::FixedWrapped, kFlowStart, QRect(160, 76, 110, 20));
+        pressureField = addCaptionedField(
+            group, QStringLiteral("pressure"),
+            QStringLiteral("Усредненное давление газа, абсолютное в сети (МПа)"), QRect(5, 50, 153, 27),
+            CaptionSize::FixedWrapped, kPressureStart, QRect(5, 76, 140, 20));
+        // The pressure counts only at the network pressure, which a medium- or high-pressure
+        // category on the diameter page switches on.
+        pressureField->setEnabled(false);
+    }
+
+    GlobalVar flow;
+    GlobalVar diameter;
+    GlobalVar pressure;
+    NumericEdit* diameterField = nullptr;
+    NumericEdit* flowField = nullptr;
+    NumericEdit* pressureField = nullptr;
+};
+
 VelocityInputGroup::VelocityInputGroup(Services& services, QWidget* parent)
-    : QGroupBox(QStringLiteral("Исходные данные"), parent),
-      flow_(services.values, shared_names::kFlow, kFlowStart),
-      diameter_(services.values, shared_names::kDiameter, kDiameterStart),
-      pressure_(services.values, shared_names::kPressure, kPressureStart) {
+    : QGroupBox(QStringLiteral("Исходные данные"), parent) {
     setObjectName(QStringLiteral("velocityInputGroup"));
     setAccessibleName(title());
     setGeometry(5, 10, 294, 101);
     fillBackground(*this, Qt::white);
-
-    diameterField_ =
-        addCaptionedField(this, QStringLiteral("diameter"), QStringLiteral("Диаметр газопровода (мм)"),
-                          QRect(5, 14, 143, 15), CaptionSize::FitText, kDiameterStart, QRect(5, 29, 140, 20));
-    flowField_ = addCaptionedField(
-        this, QStringLiteral("flow"), QStringLiteral("Расход газа при нормальных условиях (нм3/час)"),
-        QRect(160, 34, 118, 42), CaptionSize::FixedWrapped, kFlowStart, QRect(160, 76, 110, 20));
-    pressureField_ = addCaptionedField(this, QStringLiteral("pressure"),
-                                       QStringLiteral("Усредненное давление газа, абсолютное в сети (МПа)"),
-                                       QRect(5, 50, 153, 27), CaptionSize::FixedWrapped, kPressureStart,
-                                       QRect(5, 76, 140, 20));
-    // The pressure counts only at the network pressure, which a medium- or high-pressure
-    // category on the diameter page switches on.
-    pressureField_->setEnabled(false);
+    parts_ = std::make_unique<Parts>(services, this);
+    Parts& p = *parts_;
 
     // The diameter page hears of the new flow before the shared value changes.
-    connect(flowField_, &NumericEdit::valueChanged, this, [this](const TData& value) {
+    connect(p.flowField, &NumericEdit::valueChanged, this, [this, &p](const TData& value) {
         emit flowChanged(value.realValue());
-        flow_.store(value);
+        p.flow.store(value);
     });
-    connect(diameterField_, &NumericEdit::valueChanged, this,
-            [this](const TData& value) { diameter_.store(value); });
-    connect(pressureField_, &NumericEdit::valueChanged, this,
-            [this](const TData& value) { pressure_.store(value); });
+    connect(p.diameterField, &NumericEdit::valueChanged, this,
+            [&p](const TData& value) { p.diameter.store(value); });
+    connect(p.pressureField, &NumericEdit::valueChanged, this,
+            [&p](const TData& value) { p.pressure.store(value); });
 }
 
 VelocityInputGroup::~VelocityInputGroup() = default;
 
 void VelocityInputGroup::usePressure(bool atNetworkPressure) {
-    pressureField_->setEnabled(atNetworkPressure);
+    parts_->pressureField->setEnabled(atNetworkPressure);
 }
 
 void VelocityInputGroup::setPressure(double pressure) {
     // The new text is a change like a typed one: it reaches "Давление газа" even while
     // the field is disabled, so the pressure is ready when the mode switches.
-    pressureField_->setFromDatum(TData::real(pressure));
+    parts_->pressureField->setFromDatum(TData::real(pressure));
 }
 
 QList<QWidget*> VelocityInputGroup::focusOrder() const {
-    return {diameterField_, pressureField_, flowField_};
+    return {parts_->diameterField, parts_->pressureField, parts_->flowField};
 }
 
 } // namespace gasline

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "shared/named_values.h"
 #include "shared/services.h"
 
 #include <QGroupBox>
+#include <memory>
 
 namespace gasline {
-
-class NumericEdit;
 
 // "Исходные данные" of the velocity page: flow, diameter and network pressure, each
 // published as a shared value, which the page's calculation reads.
@@ -30,12 +28,8 @@ signals:
     void flowChanged(double flow);
 
 private:
-    GlobalVar flow_;
-    GlobalVar diameter_;
-    GlobalVar pressure_;
-    NumericEdit* diameterField_ = nullptr;
-    NumericEdit* pressureField_ = nullptr;
-    NumericEdit* flowField_ = nullptr;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace gasline

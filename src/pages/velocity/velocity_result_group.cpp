@@ -8,6 +8,7 @@
 #include "formula/number_text.h"
 #include "pages/page_controls.h"
 #include "report/report_block.h"
+#include "shared/named_values.h"
 #include "shared/shared_value_names.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace gasline {
 
@@ -92,10 +94,30 @@ void addToHistory(RichTextField& field, double rounded) {
 
 } // namespace
 
+struct VelocityResultGroup::Parts {
+    explicit Parts(Services& services)
+        : pressureDropValue(services.values, shared_names::kPressureDrop),
+          shownVelocity(services.values, shared_names::kShownVelocity) {}
+
+    GlobalVar pressureDropValue;
+    GlobalVar shownVelocity;
+
+    RichTextField* velocityField = nullptr;
+    RichTextField* reynoldsField = nullptr;
+    QLabel* pressureDropCaption = nullptr;
+    RichTextField* specificLossField = nullptr;
+    RichTextField* pressureDropField = nullptr;
+    QPushButton* printButton = nullptr;
+    GradientProgressBar* progressBar = nullptr;
+    QLineEdit* performerField = nullptr;
+
+    std::unique_ptr<ReportBlock> report;
+    std::vector<DataPoint> reportSources; // the shared values the report prints
+    std::vector<TData> reportValues;      // their values when the generation started
+};
+
 VelocityResultGroup::VelocityResultGroup(Services& services, QWidget* parent)
-    : QGroupBox(QStringLiteral("Результат расчета"), parent),
-      pressureDropValue_(services.values, shared_names::kPressureDrop),
-      shownVelocity_(services.values, shared_names::kShownVelocity) {
+    : QGroupBox(QStringLiteral("Результат расчета"), parent), parts_(std::make_unique<Parts>(services)) {
     setObjectName(QStringLiteral("velocityResultGroup"));
     setAccessibleName(title());
     setGeometry(5, 275, 292, 153);
@@ -111,94 +133,101 @@ VelocityResultGroup::VelocityResultGroup(Services& services, QWidget* parent)
 VelocityResultGroup::~VelocityResultGroup() = default;
 
 void VelocityResultGroup::buildControls() {
-    std::tie(std::ignore, velocityField_) =
+    std::tie(std::ignore, parts_->velocityField) =
         addResultField(this, {QStringLiteral("velocity"), QStringLiteral("Скорость газа (м/сек)"),
                               QRect(5, 13, 118, 17), CaptionSize::FitText, QRect(5, 27, 125, 20)});
-    std::tie(std::ignore, reynoldsField_) =
+    std::tie(std::ignore, parts_->reynoldsField) =
         addResultField(this, {QStringLiteral("reynolds"), QStringLiteral("Число Рейнольдса"),
                               QRect(148, 13, 100, 17), CaptionSize::FitText, QRect(145, 27, 140, 20)});
-    std::tie(pressureDropCaption_, pressureDropField_) = addResultField(
+    std::tie(parts_->pressureDropCaption, parts_->pressureDropField) = addResultField(
         this, {QStringLiteral("pressureDrop"), QStringLiteral("Падение давления на расч. длине газ-да (Па)"),
                QRect(144, 44, 139, 27), CaptionSize::FixedWrapped, QRect(144, 72, 140, 20)});
-    std::tie(std::ignore, specificLossField_) =
+    std::tie(std::ignore, parts_->specificLossField) =
         addResultField(this, {QStringLiteral("specificLoss"), QStringLiteral("Удельные потери (Па/м)"),
                               QRect(5, 55, 136, 12), CaptionSize::Fixed, QRect(5, 71, 125, 20)});
 
-    printButton_ = new QPushButton(QStringLiteral("Вывод на печать"), this);
-    printButton_->setObjectName(QStringLiteral("printButton"));
-    printButton_->setAccessibleName(printButton_->text());
-    printButton_->setGeometry(3, 95, 282, 22);
-    printButton_->setFont(formFont(10));
-    printButton_->setToolTip(QStringLiteral("Вывести результаты расчета на печать"));
-    connect(printButton_, &QPushButton::clicked, this, [this] { emit printRequested(); });
+    parts_->printButton = new QPushButton(QStringLiteral("Вывод на печать"), this);
+    parts_->printButton->setObjectName(QStringLiteral("printButton"));
+    parts_->printButton->setAccessibleName(parts_->printButton->text());
+    parts_->printButton->setGeometry(3, 95, 282, 22);
+    parts_->printButton->setFont(formFont(10));
+    parts_->printButton->setToolTip(QStringLiteral("Вывести результаты расчета на печать"));
+    connect(parts_->printButton, &QPushButton::clicked, this, [this] { emit printRequested(); });
 
-    progressBar_ = new GradientProgressBar(this);
-    progressBar_->setObjectName(QStringLiteral("progressBar"));
-    progressBar_->setGeometry(5, 122, 280, 20);
-    progressBar_->setMaximum(kProgressMaximum);
-    fillBackground(*progressBar_, Qt::white);
+    parts_->progressBar = new GradientProgressBar(this);
+    parts_->progressBar->setObjectName(QStringLiteral("progressBar"));
+    parts_->progressBar->setGeometry(5, 122, 280, 20);
+    parts_->progressBar->setMaximum(kProgressMaximum);
+    fillBackground(*parts_->progressBar, Qt::white);
 
     // Lies beyond the right edge of the group, so it is never seen; it only names the
     // performer in the report.
-    performerField_ = new QLineEdit(QStringLiteral("Velumar"), this);
-    performerField_->setObjectName(QStringLiteral("performerField"));
-    performerField_->setGeometry(308, 28, 125, 20);
+    parts_->performerField = new QLineEdit(QStringLiteral("Velumar"), this);
+    parts_->performerField->setObjectName(QStringLiteral("performerField"));
+    parts_->performerField->setGeometry(308, 28, 125, 20);
 }
 
 void VelocityResultGroup::connectReport(Services& services) {
-    report_ = std::make_unique<ReportBlock>(toUtf8(loadTextResource(QStringLiteral("Str1"))), services.timers,
-                                            services.shell, services.boxes);
+    parts_->report = std::make_unique<ReportBlock>(toUtf8(loadTextResource(QStringLiteral("Str1"))),
+                                                   services.timers, services.shell, services.boxes);
     // The values are taken when the generation starts, so a report holds one calculation's
     // results and inputs even when a field changes while it is being written.
     for (std::size_t k = 0; k < kReportedValues.size(); ++k) {
         const auto& [point, name] = kReportedValues[k];
-        reportSources_.push_back(shared(services.values, name));
-        report_->connectValue(point, [this, k](const TData&) { return reportValues_[k]; });
+        parts_->reportSources.push_back(shared(services.values, name));
+        parts_->report->connectValue(point, [this, k](const TData&) { return parts_->reportValues[k]; });
     }
-    report_->connectValue(kPerformerPoint,
-                          [this](const TData&) { return TData::string(toUtf8(performerField_->text())); });
-    report_->connectValue(kDatePoint, [&clock = services.clock](const TData&) {
+    parts_->report->connectValue(kPerformerPoint, [this](const TData&) {
+        return TData::string(toUtf8(parts_->performerField->text()));
+    });
+    parts_->report->connectValue(kDatePoint, [&clock = services.clock](const TData&) {
         return TData::string(formatDate(kDateFormat, clock.now()));
     });
     // The bar stops at its maximum; the generator counts one step further.
-    report_->onProgress([this](const TData& step) { progressBar_->setValue(datumToInteger(step)); });
+    parts_->report->onProgress(
+        [this](const TData& step) { parts_->progressBar->setValue(datumToInteger(step)); });
 }
 
 void VelocityResultGroup::show(const VelocityResult& result) {
     if (result.velocity) {
-        shownVelocity_.store(TData::string(toUtf8(showRoundedResult(*velocityField_, *result.velocity))));
+        parts_->shownVelocity.store(
+            TData::string(toUtf8(showRoundedResult(*parts_->velocityField, *result.velocity))));
     }
     if (result.flow.reynolds) {
-        showRoundedResult(*reynoldsField_, *result.flow.reynolds);
+        showRoundedResult(*parts_->reynoldsField, *result.flow.reynolds);
     }
     if (result.flow.pressureDrop) {
-        addToHistory(*pressureDropField_, *result.flow.pressureDrop);
-        pressureDropValue_.store(TData::real(*result.flow.pressureDrop));
+        addToHistory(*parts_->pressureDropField, *result.flow.pressureDrop);
+        parts_->pressureDropValue.store(TData::real(*result.flow.pressureDrop));
     }
     if (result.specificLoss) {
-        addToHistory(*specificLossField_, *result.specificLoss);
+        addToHistory(*parts_->specificLossField, *result.specificLoss);
     }
 }
 
 void VelocityResultGroup::setPressureDropCaption(const QString& caption) {
-    pressureDropCaption_->setText(caption);
+    parts_->pressureDropCaption->setText(caption);
 }
 
 void VelocityResultGroup::generateReport() {
-    reportValues_.clear();
-    for (const DataPoint& source : reportSources_) {
-        reportValues_.push_back(source(TData{}));
+    // A generation in progress keeps the values it started with.
+    if (parts_->report->isGenerating()) {
+        return;
     }
-    report_->start();
+    parts_->reportValues.clear();
+    for (const DataPoint& source : parts_->reportSources) {
+        parts_->reportValues.push_back(source(TData{}));
+    }
+    parts_->report->start();
 }
 
 bool VelocityResultGroup::isGeneratingReport() const {
-    return report_->isGenerating();
+    return parts_->report->isGenerating();
 }
 
 QList<QWidget*> VelocityResultGroup::focusOrder() const {
-    return {velocityField_,     reynoldsField_, specificLossField_,
-            pressureDropField_, printButton_,   performerField_};
+    return {parts_->velocityField,     parts_->reynoldsField, parts_->specificLossField,
+            parts_->pressureDropField, parts_->printButton,   parts_->performerField};
 }
 
 } // namespace gasline

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "shared/named_values.h"
 #include "shared/services.h"
 
 #include <QGroupBox>
 #include <memory>
-#include <vector>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace gasline {
 
-class GradientProgressBar;
-class ReportBlock;
-class RichTextField;
 struct VelocityResult;
 
 // "Результат расчета" of the velocity page: the velocity against its limit, the Reynolds
@@ -45,21 +36,8 @@ private:
     void buildControls();
     void connectReport(Services& services);
 
-    GlobalVar pressureDropValue_;
-    GlobalVar shownVelocity_;
-
-    RichTextField* velocityField_ = nullptr;
-    RichTextField* reynoldsField_ = nullptr;
-    QLabel* pressureDropCaption_ = nullptr;
-    RichTextField* specificLossField_ = nullptr;
-    RichTextField* pressureDropField_ = nullptr;
-    QPushButton* printButton_ = nullptr;
-    GradientProgressBar* progressBar_ = nullptr;
-    QLineEdit* performerField_ = nullptr;
-
-    std::unique_ptr<ReportBlock> report_;
-    std::vector<DataPoint> reportSources_; // the shared values the report prints
-    std::vector<TData> reportValues_;      // their values when the generation started
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace gasline
