@@ -114,7 +114,7 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     const Options& options = std::get<Options>(parsed);
 
     std::ifstream file;
-    std::uint64_t inputSize = 0;
+    std::uint64_t inputSize = environment.standardInputSize;
     const bool fromStandardInput = options.input.empty() || options.input == "-";
     if (!fromStandardInput) {
         std::error_code error;

@@ -4,6 +4,7 @@
 #include "batch/progress_bar.h"
 #include "batch/result_columns.h"
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -26,6 +27,8 @@ struct Environment {
     std::ostream& standardOutput;
     std::ostream& standardError;
     bool standardErrorIsTerminal = false;
+    // The size of standard input when it is a file (redirected with "<"), 0 when unknown.
+    std::uint64_t standardInputSize = 0;
     ProgressBar::Clock clock;
     // The computed columns, made once per run.
     std::function<std::unique_ptr<ResultColumns>()> makeColumns;

@@ -37,15 +37,25 @@ struct ToolRun {
     std::string errors;
 };
 
-ToolRun runWith(const std::vector<std::string>& arguments, const std::string& standardInput = "") {
+// Where the run's standard error goes, as main() finds it.
+struct ErrorStream {
+    bool isTerminal = false;
+    std::uint64_t standardInputSize = 0;
+};
+
+ToolRun runWith(const std::vector<std::string>& arguments, const std::string& standardInput = "",
+                ErrorStream stream = {}) {
     std::istringstream in(standardInput);
     std::ostringstream out;
     std::ostringstream err;
+    // Every reading of the clock is a second later: long enough for the bar to appear.
+    auto now = std::chrono::steady_clock::time_point{};
     Environment environment{in,
                             out,
                             err,
-                            false,
-                            [] { return std::chrono::steady_clock::time_point{}; },
+                            stream.isTerminal,
+                            stream.standardInputSize,
+                            [&now] { return now += std::chrono::seconds(1); },
                             [] { return std::make_unique<EchoColumns>(); }};
     const int status = runCommandLine(arguments, environment);
     return {status, out.str(), err.str()};
@@ -172,6 +182,36 @@ TEST(BatchRunTest, ReadsAFileAndWritesTheOutputFile) {
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(output.read(), "[\n{\"flow\": \"7\", \"category\": \"0\", \"doubled_flow\": \"14\", \"large\": "
                              "false, \"error\": \"\"}\n]\n");
+}
+
+TEST(BatchRunTest, OnATerminalTheBarShowsHowFarTheInputIsRead) {
+    const std::string table = "flow;category\n7;0\n8;0\n";
+    TemporaryFile input("gasline-cli-test-progress.csv");
+    { std::ofstream(input.path, std::ios::binary) << table; }
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        ErrorStream stream;
+        std::string lastDrawing;
+    } cases[] = {
+        {"a file",
+         {input.path.string()},
+         {true, 0},
+         "\r[##############################] 100 %  сечений: 2\n"},
+        {"standard input redirected from a file",
+         {},
+         {true, table.size()},
+         "\r[##############################] 100 %  сечений: 2\n"},
+        {"standard input from a pipe", {"-"}, {true, 0}, "\rсечений: 2\n"},
+        {"not a terminal", {input.path.string()}, {false, 0}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = runWith(c.arguments, table, c.stream);
+        EXPECT_EQ(run.status, kEveryRowComputed);
+        EXPECT_TRUE(run.errors.ends_with(c.lastDrawing)) << run.errors;
+        EXPECT_EQ(run.errors.empty(), c.lastDrawing.empty());
+    }
 }
 
 TEST(BatchRunTest, TheOutputFileMustNotBeTheInput) {
