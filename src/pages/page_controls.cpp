@@ -27,6 +27,10 @@ QLabel* addCaption(QWidget* parent, const QString& text, const QRect& geometry, 
     return caption;
 }
 
+QString tableText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QColor resultColour(bool overLimit) {
     return overLimit ? QColor(Qt::red) : QColor(Qt::black);
 }

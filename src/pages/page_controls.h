@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -38,6 +39,9 @@ FlatButton* addSiteButton(QWidget* page, Shell& shell);
 
 // Links the widgets' keyboard focus in the given order.
 void chainFocus(const QList<QWidget*>& widgets);
+
+// A text of the engineering tables (UTF-8) as the widgets take it.
+QString tableText(std::string_view text);
 
 // A result above its limit is shown red, any other black.
 QColor resultColour(bool overLimit);

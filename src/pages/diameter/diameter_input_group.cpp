@@ -23,10 +23,6 @@ constexpr const char* kMaterialCaption = "Материал газопровод�
 constexpr const char* kDensityCaption = "Плотность газа в стандартных условиях (кг/м3)";
 constexpr const char* kLengthCaption = "Длина газопровода (м)";
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 struct FieldSpec {
     const char* caption; // also the field's accessible name
     const char* initialText;
@@ -56,7 +52,7 @@ QComboBox* addList(QWidget* parent, const auto& rows, const QRect& geometry, con
                    const char* hint) {
     auto* list = new QComboBox(parent);
     for (const auto& row : rows) {
-        list->addItem(fromView(row.name));
+        list->addItem(tableText(row.name));
     }
     list->setCurrentIndex(-1);
     list->setEditable(false);
@@ -80,10 +76,10 @@ struct DiameterInputGroup::Parts {
             addList(group, networkCategories(), {5, 30, 285, 21}, kCategoryCaption, "Выбор категории сети");
         addCaption(group, QString::fromUtf8(kAllowableLossCaption), {5, 54, 108, 32},
                    CaptionSize::FixedWrapped);
-        allowableLossUnit = addCaption(group, fromView(lowPressureClass().allowableLossUnit),
+        allowableLossUnit = addCaption(group, tableText(lowPressureClass().allowableLossUnit),
                                        {93, 67, 36, 17}, CaptionSize::FitText);
         addCaption(group, QString::fromUtf8(kPressureCaption), {135, 54, 154, 27}, CaptionSize::FixedWrapped);
-        addCaption(group, fromView(mediumHighPressureClass().allowableLossUnit), {235, 67, 33, 17},
+        addCaption(group, tableText(mediumHighPressureClass().allowableLossUnit), {235, 67, 33, 17},
                    CaptionSize::FitText);
         allowableLoss = addField(group, kAllowableLossField);
         pressure = addField(group, kPressureField);
@@ -151,7 +147,7 @@ void DiameterInputGroup::applyCategory(int index) {
     Parts& p = *parts_;
     // "Допустимые потери" follows the refill.
     p.allowableLoss->setFromDatum(TData::string(std::string(category->allowableLoss)));
-    p.allowableLossUnit->setText(fromView(category->pressureClass().allowableLossUnit));
+    p.allowableLossUnit->setText(tableText(category->pressureClass().allowableLossUnit));
     p.allowableLossUnit->adjustSize();
     // Only the start waits for a category; no later choice disables the pressure again.
     p.pressure->setEnabled(true);

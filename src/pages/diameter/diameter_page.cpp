@@ -24,8 +24,7 @@ constexpr const char* kCoefficientACaption = "категория сети (A)";
 template <class Row> QStringList linesOf(std::span<const Row> rows, std::string_view Row::*field) {
     QStringList lines;
     for (const Row& row : rows) {
-        const std::string_view text = row.*field;
-        lines.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        lines.append(tableText(row.*field));
     }
     return lines;
 }
@@ -80,7 +79,7 @@ void DiameterPage::Parts::build(QWidget* page) {
     results = new DiameterResultGroup(services, page);
 
     addCaption(page, QString::fromUtf8(kCoefficientACaption), {450, 25, 98, 17}, CaptionSize::FitText);
-    coefficientA = new QLineEdit(QString::fromUtf8(networkCategories()[0].fixedCoefficientA.data()), page);
+    coefficientA = new QLineEdit(tableText(networkCategories()[0].fixedCoefficientA), page);
     placeControl(coefficientA, {420, 45, 165, 20}, QString::fromUtf8(kCoefficientACaption), kWhite);
     coefficientB = addLookupList(page, {"материал (B)",
                                         {475, 95, 69, 17},
@@ -125,15 +124,66 @@ void DiameterPage::calculate() {
     Parts& p = *parts_;
     const DiameterReadings readings = p.input->readings();
     const DiameterResult result = p.calculation.calculate(readings);
-    // The coefficient lines show what this calculation took.
+    // Each box shows where its step failed, with the fields of the later steps still as they
+    // were; the boxes come in the order the calculation lists them.
+    auto nextBox = result.boxes.begin();
+    const auto showBox = [&] {
+        if (nextBox != result.boxes.end()) {
+            p.showBox(*nextBox++);
+        }
+    };
+
+    if (result.pressureCoefficientFailed) {
+        showBox();
+    }
+    // The coefficient lines show what this calculation takes.
     p.coefficientA->setText(QString::fromStdString(result.coefficientA));
     p.allowableLosses->selectLine(readings.category);
     applyMaterial(readings.material);
-    p.results->show(result);
-    for (ErrorTitle title : result.boxes) {
-        p.showBox(title);
+
+    if (result.specificLoss) {
+        p.results->showSpecificLoss(*result.specificLoss);
+    } else {
+        showBox();
+    }
+    if (result.designDiameter) {
+        p.results->showDesignDiameter(result.designDiameterText);
+        showDerivedResults(result, showBox);
+    } else {
+        showBox();
     }
     p.results->blinkStandardDiameter();
+}
+
+// The standard size and what follows from it; nothing follows from a design diameter that has
+// no size.
+void DiameterPage::showDerivedResults(const DiameterResult& result, const std::function<void()>& showBox) {
+    DiameterResultGroup& results = *parts_->results;
+    if (result.standardSize == StandardSize::Size || result.standardSize == StandardSize::Warning) {
+        results.showStandardDiameter(result.standardDiameter);
+    }
+    if (result.standardSize != StandardSize::Size) {
+        showBox();
+        return;
+    }
+    if (result.velocity) {
+        results.showVelocity(*result.velocity);
+    } else {
+        showBox();
+    }
+    const FlowRegimeResult& flow = *result.flow;
+    if (!flow.reynolds) {
+        showBox();
+        return;
+    }
+    results.showReynoldsNumber(*flow.reynolds);
+    if (!flow.frictionFactor) {
+        showBox();
+    } else if (flow.pressureDrop) {
+        results.addPressureDrop(*flow.pressureDrop);
+    } else {
+        showBox();
+    }
 }
 
 void DiameterPage::setFlow(double flow) {

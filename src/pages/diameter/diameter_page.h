@@ -3,10 +3,12 @@
 #include "shared/services.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace gasline {
 
+struct DiameterResult;
 struct PressureClass;
 
 // The pipeline diameter page (first tab): the design diameter of a section, its standard
@@ -34,6 +36,7 @@ signals:
 
 private:
     void applyCategory(int category);
+    void showDerivedResults(const DiameterResult& result, const std::function<void()>& showBox);
     void applyMaterial(int material);
 
     struct Parts;

@@ -4,7 +4,7 @@
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
 #include "engineering/network_categories.h"
-#include "engineering/section_calculation.h"
+#include "engineering/rounded_result.h"
 #include "formula/number_text.h"
 #include "pages/diameter/blink_block.h"
 #include "pages/page_controls.h"
@@ -24,10 +24,6 @@ constexpr const char* kDesignDiameterCaption = "Расчетный диамет�
 constexpr const char* kStandardDiameterCaption = "Стандарт. диаметр (мм)";
 constexpr const char* kVelocityCaption = "Скорость газа (м/сек)";
 constexpr const char* kReynoldsCaption = "Число Рейнольдса";
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void styleResultField(QLineEdit* field, const QRect& geometry, const char* caption, const char* hint) {
     field->setReadOnly(true);
@@ -64,10 +60,10 @@ struct DiameterResultGroup::Parts {
         standardDiameterField = new QLineEdit(QStringLiteral("0"), group);
         styleResultField(standardDiameterField, {4, 71, 130, 20}, kStandardDiameterCaption,
                          "Расчетный диаметр газопровода приведенный к стандартному ряду");
-        specificLossCaption = addCaption(group, fromView(low.specificLossCaption), {2, 100, 136, 12},
+        specificLossCaption = addCaption(group, tableText(low.specificLossCaption), {2, 100, 136, 12},
                                          CaptionSize::FixedWrapped);
         specificLossField = new QLineEdit(QStringLiteral("0"), group);
-        placeControl(specificLossField, {4, 115, 130, 20}, fromView(low.specificLossCaption), kResultBlue,
+        placeControl(specificLossField, {4, 115, 130, 20}, tableText(low.specificLossCaption), kResultBlue,
                      "Удельные потери давления: для сетей низкого давления^Р (Па/м), для "
                      "сетей среднего и высокого давлений ^Р (МПа/м)");
         specificLossField->setReadOnly(true);
@@ -76,10 +72,10 @@ struct DiameterResultGroup::Parts {
                                      "Расчетная скорость газа газопровода из стандартного ряда");
         addCaption(group, QString::fromUtf8(kReynoldsCaption), {143, 57, 100, 17}, CaptionSize::FitText);
         reynoldsField = addRichField(group, {142, 71, 140, 20}, QString::fromUtf8(kReynoldsCaption), nullptr);
-        pressureDropCaption = addCaption(group, fromView(low.pressureDropCaption), {142, 89, 147, 27},
+        pressureDropCaption = addCaption(group, tableText(low.pressureDropCaption), {142, 89, 147, 27},
                                          CaptionSize::FixedWrapped);
         pressureDropField =
-            addRichField(group, {142, 116, 140, 20}, fromView(low.pressureDropCaption), nullptr);
+            addRichField(group, {142, 116, 140, 20}, tableText(low.pressureDropCaption), nullptr);
 
         blink = std::make_unique<BlinkBlock>(
             services.timers, [this](bool enabled) { standardDiameterField->setEnabled(enabled); });
@@ -111,34 +107,32 @@ DiameterResultGroup::~DiameterResultGroup() {
     parts_->specificLossCaption->removeEventFilter(this);
 }
 
-void DiameterResultGroup::show(const DiameterResult& result) {
-    Parts& p = *parts_;
-    if (result.specificLoss) {
-        p.specificLossField->setText(QString::fromStdString(*result.specificLoss));
-    }
-    if (!result.designDiameter) {
-        return;
-    }
-    p.designDiameterField->setFromDatum(TData::string(result.designDiameterText));
-    if (result.standardSize == StandardSize::Size || result.standardSize == StandardSize::Warning) {
-        p.standardDiameterField->setText(QString::fromStdString(result.standardDiameter));
-        // The warning is longer than the field: its beginning must be what shows.
-        p.standardDiameterField->setCursorPosition(0);
-    }
-    if (result.velocity) {
-        showAgainstLimit(*p.velocityField, *result.velocity);
-    }
-    if (!result.flow) {
-        return;
-    }
-    if (result.flow->reynolds) {
-        showAgainstLimit(*p.reynoldsField, *result.flow->reynolds);
-    }
-    if (result.flow->pressureDrop) {
-        // Never cleared: the newest drop goes on top of the earlier ones.
-        p.pressureDropField->addOnTop(QString::fromStdString(realToText(*result.flow->pressureDrop)),
-                                      resultColour(false));
-    }
+void DiameterResultGroup::showSpecificLoss(const std::string& text) {
+    parts_->specificLossField->setText(QString::fromStdString(text));
+}
+
+void DiameterResultGroup::showDesignDiameter(const std::string& text) {
+    parts_->designDiameterField->setFromDatum(TData::string(text));
+}
+
+void DiameterResultGroup::showStandardDiameter(const std::string& text) {
+    parts_->standardDiameterField->setText(QString::fromStdString(text));
+    // The warning is longer than the field: its beginning must be what shows.
+    parts_->standardDiameterField->setCursorPosition(0);
+}
+
+void DiameterResultGroup::showVelocity(const RoundedResult& velocity) {
+    showAgainstLimit(*parts_->velocityField, velocity);
+}
+
+void DiameterResultGroup::showReynoldsNumber(const RoundedResult& reynolds) {
+    showAgainstLimit(*parts_->reynoldsField, reynolds);
+}
+
+void DiameterResultGroup::addPressureDrop(double pressureDrop) {
+    // Never cleared: the newest drop goes on top of the earlier ones.
+    parts_->pressureDropField->addOnTop(QString::fromStdString(realToText(pressureDrop)),
+                                        resultColour(false));
 }
 
 void DiameterResultGroup::blinkStandardDiameter() {
@@ -146,8 +140,8 @@ void DiameterResultGroup::blinkStandardDiameter() {
 }
 
 void DiameterResultGroup::usePressureClass(const PressureClass& pressureClass) {
-    parts_->specificLossCaption->setText(fromView(pressureClass.specificLossCaption));
-    parts_->pressureDropCaption->setText(fromView(pressureClass.pressureDropCaption));
+    parts_->specificLossCaption->setText(tableText(pressureClass.specificLossCaption));
+    parts_->pressureDropCaption->setText(tableText(pressureClass.pressureDropCaption));
 }
 
 QList<QWidget*> DiameterResultGroup::focusOrder() const {

@@ -97,8 +97,28 @@ bool VelocityPage::calculate() {
         .allowableLoss = p.allowableLoss.value(),
         .pressureClass = p.pressureClass,
     });
-    p.results->show(result);
-    for (int box = 0; box < result.failedSteps; ++box) {
+    // Every step runs whether or not the one before it computed; each failed one shows its box
+    // at its place, with the fields of the later steps still as they were.
+    if (result.velocity) {
+        p.results->showVelocity(*result.velocity);
+    } else {
+        p.errorBox.show();
+    }
+    if (result.flow.reynolds) {
+        p.results->showReynoldsNumber(*result.flow.reynolds);
+    } else {
+        p.errorBox.show();
+    }
+    if (!result.flow.frictionFactor) {
+        p.errorBox.show();
+    } else if (result.flow.pressureDrop) {
+        p.results->addPressureDrop(*result.flow.pressureDrop);
+    } else {
+        p.errorBox.show();
+    }
+    if (result.specificLoss) {
+        p.results->addSpecificLoss(*result.specificLoss);
+    } else {
         p.errorBox.show();
     }
     return result.failedSteps == 0;
@@ -116,8 +136,7 @@ bool VelocityPage::isGeneratingReport() const {
 void VelocityPage::usePressureClass(const PressureClass& pressureClass) {
     parts_->pressureClass = &pressureClass;
     parts_->input->usePressure(pressureClass.atNetworkPressure);
-    parts_->results->setPressureDropCaption(QString::fromUtf8(pressureClass.pressureDropCaption.data(),
-                                                              pressureClass.pressureDropCaption.size()));
+    parts_->results->setPressureDropCaption(tableText(pressureClass.pressureDropCaption));
 }
 
 void VelocityPage::setPressure(double pressure) {

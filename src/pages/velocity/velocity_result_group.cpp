@@ -4,7 +4,7 @@
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
 #include "elements/text_resource.h"
-#include "engineering/velocity_calculation.h"
+#include "engineering/rounded_result.h"
 #include "formula/number_text.h"
 #include "pages/page_controls.h"
 #include "report/report_block.h"
@@ -188,21 +188,21 @@ void VelocityResultGroup::connectReport(Services& services) {
         [this](const TData& step) { parts_->progressBar->setValue(datumToInteger(step)); });
 }
 
-void VelocityResultGroup::show(const VelocityResult& result) {
-    if (result.velocity) {
-        parts_->shownVelocity.store(
-            TData::string(toUtf8(showRoundedResult(*parts_->velocityField, *result.velocity))));
-    }
-    if (result.flow.reynolds) {
-        showRoundedResult(*parts_->reynoldsField, *result.flow.reynolds);
-    }
-    if (result.flow.pressureDrop) {
-        addToHistory(*parts_->pressureDropField, *result.flow.pressureDrop);
-        parts_->pressureDropValue.store(TData::real(*result.flow.pressureDrop));
-    }
-    if (result.specificLoss) {
-        addToHistory(*parts_->specificLossField, *result.specificLoss);
-    }
+void VelocityResultGroup::showVelocity(const RoundedResult& velocity) {
+    parts_->shownVelocity.store(TData::string(toUtf8(showRoundedResult(*parts_->velocityField, velocity))));
+}
+
+void VelocityResultGroup::showReynoldsNumber(const RoundedResult& reynolds) {
+    showRoundedResult(*parts_->reynoldsField, reynolds);
+}
+
+void VelocityResultGroup::addPressureDrop(double pressureDrop) {
+    addToHistory(*parts_->pressureDropField, pressureDrop);
+    parts_->pressureDropValue.store(TData::real(pressureDrop));
+}
+
+void VelocityResultGroup::addSpecificLoss(double specificLoss) {
+    addToHistory(*parts_->specificLossField, specificLoss);
 }
 
 void VelocityResultGroup::setPressureDropCaption(const QString& caption) {

@@ -7,7 +7,7 @@
 
 namespace gasline {
 
-struct VelocityResult;
+struct RoundedResult;
 
 // "Результат расчета" of the velocity page: the velocity against its limit, the Reynolds
 // number, the pressure drop over the design length and the specific allowable loss, and
@@ -18,9 +18,12 @@ public:
     VelocityResultGroup(Services& services, QWidget* parent);
     ~VelocityResultGroup() override;
 
-    // Shows what the calculation computed and keeps the shown velocity and the pressure drop
-    // for the report; a step that failed leaves its field as it was.
-    void show(const VelocityResult& result);
+    // What one calculation computed, step by step; the shown velocity and the pressure drop
+    // are kept for the report. A step that failed leaves its field as it was.
+    void showVelocity(const RoundedResult& velocity);
+    void showReynoldsNumber(const RoundedResult& reynolds);
+    void addPressureDrop(double pressureDrop);
+    void addSpecificLoss(double specificLoss);
     void setPressureDropCaption(const QString& caption);
 
     void generateReport();

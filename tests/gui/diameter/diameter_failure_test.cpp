@@ -243,3 +243,51 @@ TEST(DiameterFailureTest, AStaleOrInvalidDiameterDerivesNothing) {
 
 } // namespace
 } // namespace gasline::testing
+
+namespace gasline::testing {
+namespace {
+
+// Records, for each box, what the design-diameter field showed while the box was up.
+class FieldAtBoxes : public MessageBoxes {
+public:
+    void show(const std::string&, const std::string& title) override {
+        seen.emplace_back(title, field ? field->text() : QString());
+    }
+    QLineEdit* field = nullptr;
+    std::vector<std::pair<std::string, QString>> seen;
+};
+
+// A box shows where its step failed: an unusable pressure is reported before anything of the
+// calculation is shown, and the new design diameter appears after the box is closed.
+TEST(DiameterFailureTest, ABoxShowsWhereItsStepFailed) {
+    FakeServices fake;
+    FieldAtBoxes boxes;
+    Services services{fake.values, boxes, fake.timers, fake.shell, fake.clock};
+    DiameterPage page(services, nullptr);
+    page.show();
+    const auto retype = [&page](const QString& name, const QString& text) {
+        auto* edit = findControl<QLineEdit>(page, name);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    };
+    findControl<QComboBox>(page, kCategory)->setCurrentIndex(LowPressureNetwork);
+    findControl<QComboBox>(page, kMaterial)->setCurrentIndex(Steel);
+    page.calculate();
+    boxes.field = findControl<QLineEdit>(page, kDesignDiameter);
+
+    retype(kFlow, QStringLiteral("2000"));
+    retype(kPressure, QString());
+    page.calculate();
+
+    EXPECT_EQ(boxes.seen,
+              (std::vector<std::pair<std::string, QString>>{{kPageError, QStringLiteral("200.64")}}));
+    EXPECT_EQ(boxes.field->text(), QStringLiteral("250.88"));
+}
+
+} // namespace
+} // namespace gasline::testing
