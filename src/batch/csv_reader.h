@@ -1,0 +1,75 @@
+#pragma once
+
+#include "batch/text_decoder.h"
+
+#include <cstdint>
+#include <deque>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace gasline::batch {
+
+// One record of the table, its cells as UTF-8.
+struct Record {
+    std::size_t line = 0; // the physical line where the record starts, from 1
+    std::vector<std::string> cells;
+    std::string problem; // empty, or in Russian why the cells may not be what the file meant
+};
+
+// Reads a CSV table record by record, holding one record at a time however long the file.
+// The separator, comma or semicolon, is whichever of the two the first line that is not
+// blank holds more of outside quotes (a tie or neither: comma). Cells in double quotes may
+// hold separators, doubled quotes and line breaks. Lines end in LF or CR LF. Records whose
+// cells are all empty or spaces (blank lines, a row of bare separators) are passed over.
+//
+// A quote that is not closed within `kMaxCellLines` lines, or by the end of the file, is a
+// fault of its own line only: that record is reported and the lines after it are read again
+// as records of their own, so that a stray quote never swallows the rest of the table.
+class CsvReader {
+public:
+    static constexpr std::size_t kMaxCellLines = 100;
+
+    explicit CsvReader(std::istream& in) : in_(in) {}
+
+    // The next record; false at the end of the input or when reading failed.
+    bool next(Record& record);
+
+    char separator() const { return separator_; }
+    // Bytes consumed so far, line ends included.
+    std::uint64_t bytesRead() const { return bytesRead_; }
+    // Whether the input could not be read (not the same as reaching its end).
+    bool failed() const { return in_.bad(); }
+
+private:
+    struct Line {
+        std::size_t number;
+        std::string raw;
+    };
+
+    bool readLine();
+    // Splits `line_` into the cells of `record`, going on to further lines while a quoted
+    // cell is open.
+    void split(Record& record);
+    // Adds the cells of `line` to the first `count` cells of `record`; `quoted`: the last of
+    // them is a quoted cell that goes on. Returns whether a quoted cell is open at the end.
+    bool appendCells(const std::string& line, Record& record, std::size_t& count, bool quoted) const;
+
+    std::istream& in_;
+    TextDecoder decoder_;
+    std::string raw_;
+    std::string line_;
+    std::size_t lineNumber_ = 0;
+    std::uint64_t bytesRead_ = 0;
+    bool lineIsValid_ = true;
+    char separator_ = 0; // decided on the first line that is not blank
+    // Lines that an unclosed quote took in, to be read again; and those taken in so far.
+    std::deque<Line> again_;
+    std::vector<Line> continuation_;
+    std::string firstLine_;
+};
+
+// The separator of a table whose first line is `line`.
+char detectSeparator(std::string_view line);
+
+} // namespace gasline::batch

@@ -1,0 +1,131 @@
+#include "batch/options.h"
+
+#include <optional>
+
+namespace gasline::batch {
+namespace {
+
+constexpr std::string_view kHelp = R"(Использование: gasline-cli [--format csv|json] [--output ФАЙЛ] [ВХОД|-]
+
+Гидравлический расчет многих участков газопровода сразу: по строке таблицы на участок,
+с теми же текстами результатов, что показывает страница «Гидравлический расчет».
+
+Вход (файл или, если не указан или указан «-», стандартный ввод) — таблица CSV со строкой
+заголовка; разделитель (запятая или точка с запятой), кодировка (UTF-8, UTF-8 с BOM или
+Windows-1251) и десятичный знак (точка или запятая) определяются сами. Столбцы по имени,
+в любом порядке:
+  name            название участка, переносится в результат
+  category        категория сети: 0–3 (номер в списке страницы) или ее текст
+  material        материал: steel или pe, «Сталь» или «Полиэтилен»
+  flow            расход газа при нормальных условиях, нм3/ч (без столбца: 1144)
+  density         плотность газа, кг/м3 (0.72)
+  length          длина газопровода, м (41)
+  allowable_loss  допустимые потери давления (по категории: 180, 120, 60 даПа, 0.18 МПа)
+  pressure        усредненное абсолютное давление, МПа (0.325)
+  diameter        внутренний диаметр, мм (переносится в результат)
+
+Выход: столбцы входа, затем design_diameter, standard_diameter, velocity,
+velocity_over_limit, reynolds, reynolds_over_100000, friction_factor, pressure_drop,
+specific_loss, error. CSV — в UTF-8 с разделителем и десятичным знаком входа; JSON —
+массив объектов с теми же ключами.
+
+Параметры:
+  --format csv|json  формат результата (по умолчанию csv)
+  --output ФАЙЛ      записать результат в файл, а не на стандартный вывод
+  --help, -h         эта справка
+
+Код завершения: 0 — рассчитаны все строки; 1 — хотя бы одна строка не прочитана или не
+рассчитана (причина в столбце error); 2 — ошибка в командной строке, нечитаемый файл или
+неизвестный столбец в заголовке (сообщение в стандартном потоке ошибок).
+
+Usage: gasline-cli [--format csv|json] [--output FILE] [INPUT|-]
+
+Hydraulic calculation of many gas pipeline sections at once: one table row per section,
+with exactly the result texts that the page "Гидравлический расчет" shows.
+
+INPUT (a file, or standard input when it is left out or is "-") is a CSV table with a
+header row; the separator (comma or semicolon), the encoding (UTF-8, UTF-8 with BOM or
+Windows-1251) and the decimal mark (point or comma) are detected. Columns by name, in any
+order: name (carried through), category (0-3, the index in the page's list, or its text),
+material (steel or pe, "Сталь" or "Полиэтилен"), flow (nm3/h, default 1144), density
+(kg/m3, 0.72), length (m, 41), allowable_loss (by category: 180, 120, 60 daPa, 0.18 MPa),
+pressure (average absolute, MPa, 0.325), diameter (internal, mm, carried through).
+
+Output: the input columns, then design_diameter, standard_diameter, velocity,
+velocity_over_limit, reynolds, reynolds_over_100000, friction_factor, pressure_drop,
+specific_loss, error. CSV is UTF-8 with the input's separator and decimal mark; JSON is an
+array of objects with the same keys.
+
+Options:
+  --format csv|json  result format (default csv)
+  --output FILE      write the result to FILE instead of standard output
+  --help, -h         this help
+
+Exit status: 0 every row computed; 1 some row could not be read or computed (the error
+column says why); 2 a usage error, an unreadable file or an unknown column in the header
+(with a message on standard error).
+)";
+
+// The value of an option given as "--name=value" or as "--name value".
+std::optional<std::string> optionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                       std::string_view name) {
+    const std::string& argument = arguments[i];
+    if (argument == name) {
+        if (i + 1 == arguments.size()) {
+            return std::nullopt;
+        }
+        return arguments[++i];
+    }
+    return argument.substr(name.size() + 1);
+}
+
+bool isOption(const std::string& argument, std::string_view name) {
+    return argument == name ||
+           (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=');
+}
+
+} // namespace
+
+std::string_view helpText() {
+    return kHelp;
+}
+
+ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
+    Options options;
+    bool inputGiven = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnded && (argument == "--help" || argument == "-h")) {
+            return HelpRequest{};
+        }
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && isOption(argument, "--format")) {
+            const auto value = optionValue(arguments, i, "--format");
+            if (value == "csv") {
+                options.format = Format::Csv;
+            } else if (value == "json") {
+                options.format = Format::Json;
+            } else {
+                return UsageError{"--format: ожидается csv или json"};
+            }
+        } else if (!optionsEnded && isOption(argument, "--output")) {
+            const auto value = optionValue(arguments, i, "--output");
+            if (!value || value->empty()) {
+                return UsageError{"--output: не указан файл"};
+            }
+            options.output = *value;
+        } else if (!optionsEnded && argument.size() > 1 && argument.starts_with('-')) {
+            return UsageError{"неизвестный параметр " + argument};
+        } else if (inputGiven) {
+            return UsageError{"лишний аргумент " + argument + " (вход — одна таблица)"};
+        } else {
+            options.input = argument;
+            inputGiven = true;
+        }
+    }
+    return options;
+}
+
+} // namespace gasline::batch

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "batch/section_row.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gasline::batch {
+
+// How a cell is written: a number text takes the table's decimal mark in CSV; a flag is
+// "true", "false" or empty, and a JSON boolean or null; text is written as it is.
+enum class CellKind { Number, Flag, Text };
+
+struct ColumnSpec {
+    std::string_view name;
+    CellKind kind;
+};
+
+// The name of the column that says why a section has no results.
+inline constexpr std::string_view kErrorColumn = "error";
+
+// The columns computed for each section. Among them is one named `kErrorColumn`; a section
+// that cannot be read gets its reason there and every other computed cell empty.
+class ResultColumns {
+public:
+    virtual ~ResultColumns() = default;
+    virtual std::span<const ColumnSpec> columns() const = 0;
+    // One text per column into `cells` (already sized to the columns). Returns false when
+    // some step of the section failed, which the error column then names.
+    virtual bool compute(const SectionRow& row, std::vector<std::string>& cells) = 0;
+};
+
+} // namespace gasline::batch

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "batch/result_columns.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gasline::batch {
+
+struct OutputColumn {
+    std::string name;
+    CellKind kind;
+};
+
+// Writes the result table row by row, as the rows are computed.
+class RowWriter {
+public:
+    virtual ~RowWriter() = default;
+    virtual void begin(const std::vector<OutputColumn>& columns) = 0;
+    virtual void row(const std::vector<std::string>& cells) = 0;
+    virtual void end() = 0;
+};
+
+// CSV in UTF-8 with a byte-order mark, so that a spreadsheet in a Russian locale does not
+// take it for Windows-1251; `separator` between the cells and `decimalMark` in number cells.
+std::unique_ptr<RowWriter> makeCsvWriter(std::ostream& out, char separator, char decimalMark);
+// A JSON array with one object per row, the column names as keys; number and text cells as
+// strings (the exact texts), flags as booleans or null.
+std::unique_ptr<RowWriter> makeJsonWriter(std::ostream& out);
+
+} // namespace gasline::batch

@@ -1,0 +1,52 @@
+#include "batch/section_columns.h"
+
+namespace gasline::batch {
+namespace {
+
+constexpr ColumnSpec kColumns[] = {
+    {"design_diameter", CellKind::Number}, {"standard_diameter", CellKind::Number},
+    {"velocity", CellKind::Number},        {"velocity_over_limit", CellKind::Flag},
+    {"reynolds", CellKind::Number},        {"reynolds_over_100000", CellKind::Flag},
+    {"friction_factor", CellKind::Number}, {"pressure_drop", CellKind::Number},
+    {"specific_loss", CellKind::Number},   {kErrorColumn, CellKind::Text},
+};
+
+const char* flag(bool value) {
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+std::span<const ColumnSpec> SectionColumns::columns() const {
+    return kColumns;
+}
+
+SectionInput SectionColumns::inputOf(const SectionRow& row) {
+    SectionInput input;
+    input.category = row.category;
+    input.material = row.material;
+    input.flow = row.flow.value_or(input.flow);
+    input.density = row.density.value_or(input.density);
+    input.length = row.length.value_or(input.length);
+    input.allowableLoss = row.allowableLoss;
+    input.pressure = row.pressure.value_or(input.pressure);
+    return input;
+}
+
+bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& cells) {
+    SectionTexts texts = calculator_.calculateFresh(inputOf(row));
+    const bool computed = texts.error.empty();
+    cells[0] = std::move(texts.designDiameter);
+    cells[1] = std::move(texts.standardDiameter);
+    cells[2] = std::move(texts.velocity);
+    cells[3] = computed ? flag(texts.velocityOverLimit) : "";
+    cells[4] = std::move(texts.reynolds);
+    cells[5] = computed ? flag(texts.reynoldsOver100000) : "";
+    cells[6] = std::move(texts.frictionFactor);
+    cells[7] = std::move(texts.pressureDrop);
+    cells[8] = std::move(texts.specificLoss);
+    cells[9] = std::move(texts.error);
+    return computed;
+}
+
+} // namespace gasline::batch

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "batch/csv_reader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace gasline::batch {
+
+// One section as the table gives it. A value the table leaves out (no column, or an empty
+// cell) stays empty here, and the calculation takes the page's start value for it.
+struct SectionRow {
+    int category = -1; // index of the page's category list, -1 none
+    int material = -1; // 0 steel, 1 polyethylene, -1 none
+    std::optional<double> flow;
+    std::optional<double> density;
+    std::optional<double> length;
+    std::optional<double> allowableLoss;
+    std::optional<double> pressure;
+    std::optional<double> diameter; // internal diameter for the code-of-practice check, mm
+};
+
+enum class Column { Name, Category, Material, Flow, Density, Length, AllowableLoss, Pressure, Diameter };
+
+// The columns of one table, in the order of its header, and how a record becomes a section.
+class SectionTable {
+public:
+    // The table whose header row is `header`; a name that is not a column, a repeated
+    // name or an empty one gives the message (in Russian) instead.
+    static std::variant<SectionTable, std::string> fromHeader(const std::vector<std::string>& header);
+
+    // Reads `record` into `row`. Returns the empty text, or why the record cannot be read,
+    // in Russian, beginning with its line number.
+    std::string read(const Record& record, SectionRow& row) const;
+
+    // The header names as given (without surrounding spaces).
+    const std::vector<std::string>& names() const { return names_; }
+    // Whether column `index` holds a number.
+    bool isNumeric(std::size_t index) const;
+
+private:
+    std::vector<std::string> names_;
+    std::vector<Column> columns_;
+};
+
+// A number cell: an optional sign, digits with "." or "," as the decimal mark, an optional
+// exponent, spaces around allowed. Valued as the page values the same text typed into a
+// field, so that a table and the page compute with the very same double.
+std::optional<double> readNumber(std::string_view cell);
+
+// The decimal mark of a table with `separator` whose first section is `first`: a comma
+// separates the cells only where the point is the mark; with semicolons, the mark the
+// first section's numbers use, or the comma of Russian-locale spreadsheets if none has one.
+char detectDecimalMark(char separator, const SectionTable& table, const Record& first);
+
+} // namespace gasline::batch

@@ -1,0 +1,235 @@
+#include "batch/batch_run.h"
+#include "formula/number_text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace gasline::batch {
+namespace {
+
+// Computed columns that follow the section's inputs in an obvious way, so that the tests
+// see which row's values reached which output row.
+class EchoColumns : public ResultColumns {
+public:
+    std::span<const ColumnSpec> columns() const override { return kColumns; }
+    bool compute(const SectionRow& row, std::vector<std::string>& cells) override {
+        ++computed;
+        if (row.category < 0) {
+            cells = {"", "", "no category"};
+            return false;
+        }
+        cells = {realToText(2 * row.flow.value_or(1144)), row.flow.value_or(1144) > 1000 ? "true" : "false",
+                 ""};
+        return true;
+    }
+    int computed = 0;
+
+private:
+    static constexpr ColumnSpec kColumns[] = {
+        {"doubled_flow", CellKind::Number}, {"large", CellKind::Flag}, {"error", CellKind::Text}};
+};
+
+struct ToolRun {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+// Where the run's standard error goes, as main() finds it.
+struct ErrorStream {
+    bool isTerminal = false;
+    std::uint64_t standardInputSize = 0;
+};
+
+ToolRun runWith(const std::vector<std::string>& arguments, const std::string& standardInput = "",
+                ErrorStream stream = {}) {
+    std::istringstream in(standardInput);
+    std::ostringstream out;
+    std::ostringstream err;
+    // Every reading of the clock is a second later: long enough for the bar to appear.
+    auto now = std::chrono::steady_clock::time_point{};
+    Environment environment{in,
+                            out,
+                            err,
+                            stream.isTerminal,
+                            stream.standardInputSize,
+                            [&now] { return now += std::chrono::seconds(1); },
+                            [] { return std::make_unique<EchoColumns>(); }};
+    const int status = runCommandLine(arguments, environment);
+    return {status, out.str(), err.str()};
+}
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+TEST(BatchRunTest, EveryRowInOrderWithTheInputColumnsFirst) {
+    const ToolRun run = runWith({}, "name;category;flow\nA;0;100,5\nB;3;2000\n");
+    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, std::string(kBom) + "name;category;flow;doubled_flow;large;error\n"
+                                              "A;0;100,5;201;false;\n"
+                                              "B;3;2000;4000;true;\n");
+}
+
+TEST(BatchRunTest, BadRowsAreReportedInPlaceAndTheRunGoesOn) {
+    const std::string table = "name,category,flow\n"
+                              "ok,0,1\n"
+                              "letter,0,1x\n"
+                              "\n"
+                              "short,0\n"
+                              "unknown,9,1\n"
+                              "failed,,1\n"
+                              "last,1,3\n";
+    const ToolRun run = runWith({"--format", "json"}, table);
+    EXPECT_EQ(run.status, kSomeRowFailed);
+    EXPECT_EQ(run.errors, "");
+    const auto row = [](const char* name, const char* category, const char* flow, const char* doubled,
+                        const char* large, const char* error) {
+        return std::string("{\"name\": \"") + name + "\", \"category\": \"" + category + "\", \"flow\": \"" +
+               flow + "\", \"doubled_flow\": \"" + doubled + "\", \"large\": " + large + ", \"error\": \"" +
+               error + "\"}";
+    };
+    EXPECT_EQ(run.output,
+              "[\n" + row("ok", "0", "1", "2", "false", "") + ",\n" +
+                  row("letter", "0", "1x", "", "null", "строка 3: в столбце flow не число «1x»") + ",\n" +
+                  row("short", "0", "", "", "null", "строка 5: ячеек 2, а столбцов 3") + ",\n" +
+                  row("unknown", "9", "1", "", "null", "строка 6: неизвестная категория сети «9»") + ",\n" +
+                  row("failed", "", "1", "", "null", "no category") + ",\n" +
+                  row("last", "1", "3", "6", "false", "") + "\n]\n");
+}
+
+TEST(BatchRunTest, UsageErrorsStopBeforeAnyOutput) {
+    const auto missing =
+        (std::filesystem::temp_directory_path() / "gasline-cli-test-no-such-file.csv").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"unknown column",
+         {},
+         "name,flow,diametr\n1,2,3\n",
+         "gasline-cli: заголовок: неизвестный столбец «diametr»\n"},
+        {"empty input", {}, "", "gasline-cli: в таблице нет строки заголовка\n"},
+        {"blank input", {}, "\n\n;;\n", "gasline-cli: в таблице нет строки заголовка\n"},
+        {"missing file", {missing}, "", "gasline-cli: " + missing + ": не удалось открыть файл\n"},
+        {"a folder",
+         {std::filesystem::temp_directory_path().string()},
+         "",
+         "gasline-cli: " + std::filesystem::temp_directory_path().string() + ": это папка, а не таблица\n"},
+        {"unknown option",
+         {"--chek"},
+         "",
+         "gasline-cli: неизвестный параметр --chek\nСправка: gasline-cli --help\n"},
+        {"bad format",
+         {"--format=xml"},
+         "",
+         "gasline-cli: --format: ожидается csv или json\nСправка: gasline-cli --help\n"},
+        {"format without value",
+         {"--format"},
+         "",
+         "gasline-cli: --format: ожидается csv или json\nСправка: gasline-cli --help\n"},
+        {"output without file",
+         {"--output"},
+         "",
+         "gasline-cli: --output: не указан файл\nСправка: gasline-cli --help\n"},
+        {"two inputs",
+         {"a.csv", "b.csv"},
+         "",
+         "gasline-cli: лишний аргумент b.csv (вход — одна таблица)\nСправка: gasline-cli --help\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = runWith(c.arguments, c.input);
+        EXPECT_EQ(run.status, kUsageError);
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors, c.message);
+    }
+}
+
+TEST(BatchRunTest, HelpGoesToStandardOutputInBothLanguages) {
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const ToolRun run = runWith({"--format", "json", option});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.output, helpText());
+        EXPECT_NE(run.output.find("Использование: gasline-cli"), std::string::npos);
+        EXPECT_NE(run.output.find("Usage: gasline-cli"), std::string::npos);
+    }
+}
+
+// A file of the test's own, removed when it ends.
+struct TemporaryFile {
+    explicit TemporaryFile(const char* name) : path(std::filesystem::temp_directory_path() / name) {}
+    ~TemporaryFile() { std::filesystem::remove(path); }
+    std::string read() const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::filesystem::path path;
+};
+
+TEST(BatchRunTest, ReadsAFileAndWritesTheOutputFile) {
+    TemporaryFile input("gasline-cli-test-input.csv");
+    TemporaryFile output("gasline-cli-test-output.json");
+    { std::ofstream(input.path, std::ios::binary) << "flow;category\r\n7;0\r\n"; }
+    const ToolRun run = runWith(
+        {"--output=" + output.path.string(), "--format", "json", "--", input.path.string()}, "ignored");
+    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(output.read(), "[\n{\"flow\": \"7\", \"category\": \"0\", \"doubled_flow\": \"14\", \"large\": "
+                             "false, \"error\": \"\"}\n]\n");
+}
+
+TEST(BatchRunTest, OnATerminalTheBarShowsHowFarTheInputIsRead) {
+    const std::string table = "flow;category\n7;0\n8;0\n";
+    TemporaryFile input("gasline-cli-test-progress.csv");
+    { std::ofstream(input.path, std::ios::binary) << table; }
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        ErrorStream stream;
+        std::string lastDrawing;
+    } cases[] = {
+        {"a file",
+         {input.path.string()},
+         {true, 0},
+         "\r[##############################] 100 %  сечений: 2\n"},
+        {"standard input redirected from a file",
+         {},
+         {true, table.size()},
+         "\r[##############################] 100 %  сечений: 2\n"},
+        {"standard input from a pipe", {"-"}, {true, 0}, "\rсечений: 2\n"},
+        {"not a terminal", {input.path.string()}, {false, 0}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = runWith(c.arguments, table, c.stream);
+        EXPECT_EQ(run.status, kEveryRowComputed);
+        EXPECT_TRUE(run.errors.ends_with(c.lastDrawing)) << run.errors;
+        EXPECT_EQ(run.errors.empty(), c.lastDrawing.empty());
+    }
+}
+
+TEST(BatchRunTest, TheOutputFileMustNotBeTheInput) {
+    TemporaryFile input("gasline-cli-test-same.csv");
+    const std::string table = "flow;category\n7;0\n";
+    { std::ofstream(input.path, std::ios::binary) << table; }
+    const std::string alias = (input.path.parent_path() / "." / input.path.filename()).string();
+    const ToolRun run = runWith({input.path.string(), "--output", alias});
+    EXPECT_EQ(run.status, kUsageError);
+    EXPECT_EQ(run.errors, "gasline-cli: " + alias + ": это файл входа\n");
+    EXPECT_EQ(input.read(), table);
+}
+
+TEST(BatchRunTest, AHeaderWithoutRowsGivesAHeaderWithoutRows) {
+    const ToolRun run = runWith({"-"}, "flow,category\n");
+    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.output, std::string(kBom) + "flow,category,doubled_flow,large,error\n");
+}
+
+} // namespace
+} // namespace gasline::batch

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs the built gasline-cli as a process: exit statuses and standard error, and the
+# progress bar only when standard error is a terminal (a pseudo-terminal made by script).
+#   cli_tool_test.sh TOOL CHECK
+set -uo pipefail
+tool="$1"
+check="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A table whose second row arrives a second after the first, so that the run lasts longer
+# than the bar's delay.
+slow_table() {
+    printf 'category,material\n0,steel\n'
+    sleep 1
+    printf '0,pe\n'
+}
+
+case "$check" in
+exit_statuses)
+    printf 'category,material\n0,steel\n3,pe\n' >"$work/good.csv"
+    printf 'category,material\n0,steel\n0,copper\n' >"$work/bad.csv"
+    printf 'category,materiel\n0,steel\n' >"$work/unknown.csv"
+    "$tool" "$work/good.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 0 ] || fail "good table: status $?"
+    [ -s "$work/err" ] && fail "good table wrote to standard error: $(cat "$work/err")"
+    [ "$(wc -l <"$work/out")" -eq 3 ] || fail "good table: $(cat "$work/out")"
+    "$tool" "$work/bad.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 1 ] || fail "bad row: wrong status"
+    grep -q 'строка 3: неизвестный материал «copper»' "$work/out" || fail "bad row: $(cat "$work/out")"
+    "$tool" <"$work/unknown.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "unknown column: wrong status"
+    grep -q '«materiel»' "$work/err" || fail "unknown column not named: $(cat "$work/err")"
+    [ -s "$work/out" ] && fail "unknown column: output written"
+    "$tool" "$work/none.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "missing file: wrong status"
+    ;;
+progress_on_terminal)
+    # Standard output goes to a file; what script records is standard error alone.
+    export -f slow_table
+    script -qec "bash -c 'slow_table | \"$tool\" >\"$work/out\"'" /dev/null >"$work/terminal" ||
+        fail "the run under a terminal failed"
+    grep -q 'сечений: 2' "$work/terminal" || fail "no progress bar on the terminal: $(cat "$work/terminal")"
+    [ "$(wc -l <"$work/out")" -eq 3 ] || fail "output under a terminal: $(cat "$work/out")"
+    ;;
+no_progress_in_a_pipe)
+    slow_table | "$tool" >"$work/out" 2>"$work/err" || fail "the run failed"
+    [ -s "$work/err" ] && fail "standard error is not a terminal but got: $(cat "$work/err")"
+    [ "$(wc -l <"$work/out")" -eq 3 ] || fail "output: $(cat "$work/out")"
+    ;;
+*)
+    fail "unknown check $check"
+    ;;
+esac
+echo "ok: $check"

@@ -1,0 +1,111 @@
+// The tool over the real section model: the page's known results for its start values, in
+// both output forms and with the table's own decimal mark.
+#include "batch/batch_run.h"
+#include "batch/section_columns.h"
+#include "shared/cp1251.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace gasline::batch {
+namespace {
+
+std::string runOn(const std::string& table, Format format, int& status) {
+    std::istringstream in(table);
+    std::ostringstream out;
+    std::ostringstream errors;
+    ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
+    SectionColumns columns;
+    status = runTable(in, out, errors, format, columns, progress);
+    EXPECT_EQ(errors.str(), "");
+    return out.str();
+}
+
+TEST(SectionColumnsTest, TheStartValuesGiveThePagesKnownResults) {
+    int status = -1;
+    const std::string csv = runOn("name;category;material\n"
+                                  "low steel;0;steel\n"
+                                  "low pe;Сеть низкого давления;Полиэтилен\n"
+                                  "high steel;3;Сталь\n"
+                                  "no material;0;\n",
+                                  Format::Csv, status);
+    EXPECT_EQ(status, kSomeRowFailed);
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "\xEF\xBB\xBFname;category;material;design_diameter;standard_diameter;velocity;"
+                    "velocity_over_limit;reynolds;reynolds_over_100000;friction_factor;pressure_drop;"
+                    "specific_loss;error");
+    const char* expected[] = {
+        "low steel;0;steel;200,64;250;6,47;false;111717,52;true;0,0175543383440179;43,4807;3,991131;",
+        "low pe;Сеть низкого давления;Полиэтилен;188,2;180;12,49;true;155163,22;true;",
+        "high steel;3;Сталь;39,91;40;77,81;true;698234,48;true;",
+        "no material;0;;;;;;;;;;;",
+    };
+    for (const char* start : expected) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line.substr(0, std::string(start).size()), start);
+    }
+    EXPECT_NE(line.find_last_of(';'), line.size() - 1) << "the failed section names its failure";
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST(SectionColumnsTest, JsonCarriesTheSameTextsWithPointsAndBooleans) {
+    int status = -1;
+    const std::string json = runOn("category,material,allowable_loss\n0,pe,\n", Format::Json, status);
+    EXPECT_EQ(status, kEveryRowComputed);
+    EXPECT_EQ(
+        json.substr(0, json.find("\"friction_factor\"")),
+        "[\n{\"category\": \"0\", \"material\": \"pe\", \"allowable_loss\": \"\", \"design_diameter\": "
+        "\"188.2\", \"standard_diameter\": \"180\", \"velocity\": \"12.49\", \"velocity_over_limit\": true, "
+        "\"reynolds\": \"155163.22\", \"reynolds_over_100000\": true, ");
+    EXPECT_NE(
+        json.find(
+            "\"pressure_drop\": \"210.017271\", \"specific_loss\": \"3.991131\", \"error\": \"\"}\n]\n"),
+        std::string::npos);
+}
+
+TEST(SectionColumnsTest, AWindows1251TableComesOutAsUtf8) {
+    int status = -1;
+    const std::string csv = runOn(
+        cp1251::fromUtf8("name;category;material\nВвод;Сеть низкого давления;Сталь\n"), Format::Csv, status);
+    EXPECT_EQ(status, kEveryRowComputed);
+    EXPECT_NE(csv.find("\nВвод;Сеть низкого давления;Сталь;200,64;250;6,47;"), std::string::npos) << csv;
+}
+
+TEST(SectionColumnsTest, WhatTheRowLeavesOutKeepsTheStartValue) {
+    SectionRow row;
+    row.category = 2;
+    row.material = 1;
+    row.length = 12;
+    row.allowableLoss = 30;
+    const SectionInput input = SectionColumns::inputOf(row);
+    const SectionInput start;
+    EXPECT_EQ(input.category, 2);
+    EXPECT_EQ(input.material, 1);
+    EXPECT_EQ(input.length, 12);
+    EXPECT_EQ(input.allowableLoss, 30);
+    EXPECT_EQ(input.flow, start.flow);
+    EXPECT_EQ(input.density, start.density);
+    EXPECT_EQ(input.pressure, start.pressure);
+    EXPECT_FALSE(SectionColumns::inputOf(SectionRow{}).allowableLoss);
+}
+
+// The help and the man page name every column the tool writes, so that neither falls behind
+// when a column is added.
+TEST(SectionColumnsTest, HelpAndManPageNameEveryOutputColumn) {
+    std::ifstream manFile(GASLINE_CLI_MAN_PAGE);
+    const std::string man{std::istreambuf_iterator<char>(manFile), {}};
+    ASSERT_FALSE(man.empty());
+    const std::string help(helpText());
+    for (const ColumnSpec& column : SectionColumns().columns()) {
+        SCOPED_TRACE(column.name);
+        EXPECT_NE(help.find(column.name), std::string::npos);
+        EXPECT_NE(man.find(column.name), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace gasline::batch

@@ -1,0 +1,181 @@
+#include "batch/section_row.h"
+#include "formula/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace gasline::batch {
+namespace {
+
+SectionTable tableOf(const std::vector<std::string>& header) {
+    auto parsed = SectionTable::fromHeader(header);
+    EXPECT_TRUE(std::holds_alternative<SectionTable>(parsed));
+    return std::get<SectionTable>(std::move(parsed));
+}
+
+TEST(SectionTableTest, AHeaderThatIsNotAllColumnsIsRefusedByName) {
+    const struct {
+        const char* name;
+        std::vector<std::string> header;
+        std::string message;
+    } cases[] = {
+        {"unknown name", {"flow", "diametre"}, "неизвестный столбец «diametre»"},
+        {"names are exact", {"Flow"}, "неизвестный столбец «Flow»"},
+        {"repeated", {"flow", "length", " flow"}, "столбец «flow» указан дважды"},
+        {"empty", {"flow", ""}, "столбец 2 без имени"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = SectionTable::fromHeader(c.header);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+        EXPECT_EQ(std::get<std::string>(parsed), c.message);
+    }
+}
+
+TEST(SectionTableTest, ReadsEveryColumnInAnyOrder) {
+    const SectionTable table = tableOf({" pressure ", "material", "name", "diameter", "allowable_loss",
+                                        "length", "density", "flow", "category"});
+    EXPECT_EQ(table.names().front(), "pressure");
+    Record record{
+        7, {"0,4", "pe", "Участок 1", "207.8", "150", "12,5", "0.73", " 2000 ", "Сеть низкого давления"}, ""};
+    SectionRow row;
+    ASSERT_EQ(table.read(record, row), "");
+    EXPECT_EQ(row.category, 0);
+    EXPECT_EQ(row.material, 1);
+    EXPECT_EQ(row.flow, 2000);
+    EXPECT_EQ(row.allowableLoss, 150);
+    // Fractions as the page reads the same text typed into a field, which can differ from
+    // the nearest double in the last bit.
+    EXPECT_EQ(row.density, textToReal("0.73"));
+    EXPECT_EQ(row.length, textToReal("12.5"));
+    EXPECT_EQ(row.diameter, textToReal("207.8"));
+    EXPECT_EQ(row.pressure, textToReal("0.4"));
+}
+
+TEST(SectionTableTest, MissingColumnsAndEmptyCellsLeaveTheValueToTheStartValue) {
+    const SectionTable table = tableOf({"category", "flow", "material"});
+    SectionRow row;
+    row.density = 1; // a section read before must not leak into this one
+    ASSERT_EQ(table.read(Record{2, {"3", "", " "}, ""}, row), "");
+    EXPECT_EQ(row.category, 3);
+    EXPECT_EQ(row.material, -1);
+    EXPECT_FALSE(row.flow);
+    EXPECT_FALSE(row.density);
+    EXPECT_FALSE(row.allowableLoss);
+}
+
+TEST(SectionTableTest, CategoriesAndMaterialsByIndexNameOrText) {
+    const SectionTable table = tableOf({"category", "material"});
+    const struct {
+        const char* category;
+        const char* material;
+        int categoryIndex;
+        int materialIndex;
+    } cases[] = {
+        {"0", "steel", 0, 0},
+        {"1", "PE", 1, 1},
+        {"Газопроводы-вводы, внутренние газопроводы Н.Д.", "Сталь", 2, 0},
+        {"Сеть среднего и высокого давления", "Полиэтилен", 3, 1},
+        {"Распределительные газопроводы Н.Д.", "Steel", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        SectionRow row;
+        ASSERT_EQ(table.read(Record{3, {c.category, c.material}, ""}, row), "");
+        EXPECT_EQ(row.category, c.categoryIndex);
+        EXPECT_EQ(row.material, c.materialIndex);
+    }
+}
+
+TEST(SectionTableTest, ARowThatCannotBeReadSaysWhyWithItsLineNumber) {
+    const SectionTable table = tableOf({"name", "category", "material", "flow", "length"});
+    const struct {
+        const char* name;
+        Record record;
+        std::string error;
+    } cases[] = {
+        {"unknown category",
+         {4, {"a", "4", "steel", "1", "2"}, ""},
+         "строка 4: неизвестная категория сети «4»"},
+        {"category text not exact",
+         {5, {"a", "сеть низкого давления", "steel", "1", "2"}, ""},
+         "строка 5: неизвестная категория сети «сеть низкого давления»"},
+        {"unknown material",
+         {6, {"a", "0", "copper", "1", "2"}, ""},
+         "строка 6: неизвестный материал «copper»"},
+        {"a letter in a number",
+         {7, {"a", "0", "pe", "11o0", "2"}, ""},
+         "строка 7: в столбце flow не число «11o0»"},
+        {"two decimal marks",
+         {8, {"a", "0", "pe", "1", "1.5,2"}, ""},
+         "строка 8: в столбце length не число «1.5,2»"},
+        {"a number cut short",
+         {9, {"a", "0", "pe", "1e", "2"}, ""},
+         "строка 9: в столбце flow не число «1e»"},
+        {"too few cells", {10, {"a", "0", "pe"}, ""}, "строка 10: ячеек 3, а столбцов 5"},
+        {"text beyond the last column",
+         {11, {"a", "0", "pe", "1", "2", "", "x"}, ""},
+         "строка 11: текст за последним столбцом"},
+        {"a problem of the reader",
+         {12, {"a", "0", "pe", "1", "2"}, "текст не в кодировке UTF-8"},
+         "строка 12: текст не в кодировке UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionRow row;
+        EXPECT_EQ(table.read(c.record, row), c.error);
+    }
+    SectionRow row;
+    EXPECT_EQ(table.read(Record{13, {"a", "0", "pe", "1", "2", " ", ""}, ""}, row), "")
+        << "empty cells after the last column are what spreadsheets leave";
+}
+
+TEST(ReadNumberTest, TakesTheFieldsGrammarWithEitherDecimalMark) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"1144", 1144},
+        {" 0.325 ", textToReal("0.325")},
+        {"0,325", textToReal("0.325")},
+        {"-5", -5},
+        {"+5", 5},
+        {"2e3", 2000},
+        {"1,5E-2", textToReal("1.5e-2")},
+        {".25", textToReal(".25")},
+        {"5.", 5},
+        {"", std::nullopt},
+        {"1 144", std::nullopt},
+        {"12abc3", std::nullopt},
+        {"-", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readNumber(c.text), c.value);
+    }
+}
+
+TEST(DecimalMarkTest, FollowsTheSeparatorAndTheFirstSection) {
+    const SectionTable table = tableOf({"name", "flow", "density"});
+    const struct {
+        const char* name;
+        char separator;
+        Record first;
+        char mark;
+    } cases[] = {
+        {"comma separator means point", ',', {2, {"1,5", "1144", "0.72"}, ""}, '.'},
+        {"semicolons with a decimal comma", ';', {2, {"a", "1144", "0,72"}, ""}, ','},
+        {"semicolons with a decimal point", ';', {2, {"a", "1144", "0.72"}, ""}, '.'},
+        {"the name column does not count", ';', {2, {"1.5", "1144", "0,72"}, ""}, ','},
+        {"no mark at all: Russian-locale comma", ';', {2, {"a", "1144", "1"}, ""}, ','},
+        {"a bad number does not decide", ';', {2, {"a", "1.2.3", "0,7"}, ""}, ','},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(detectDecimalMark(c.separator, table, c.first), c.mark);
+    }
+}
+
+} // namespace
+} // namespace gasline::batch

@@ -1,0 +1,79 @@
+#include "batch/row_writer.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace gasline::batch {
+namespace {
+
+const std::vector<OutputColumn> kColumns = {
+    {"name", CellKind::Text},
+    {"velocity", CellKind::Number},
+    {"velocity_over_limit", CellKind::Flag},
+    {"error", CellKind::Text},
+};
+
+std::string write(RowWriter& writer, std::ostringstream& out,
+                  const std::vector<std::vector<std::string>>& rows) {
+    writer.begin(kColumns);
+    for (const auto& row : rows) {
+        writer.row(row);
+    }
+    writer.end();
+    return out.str();
+}
+
+TEST(CsvWriterTest, QuotesWhatNeedsItAndWritesNumbersWithTheTablesMark) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"1.5", "6.47", "false", ""},
+        {"a;b", "12.49", "true", "строка 3: \"x\""},
+        {"two\nlines", "", "", "a,b"},
+    };
+    const struct {
+        const char* name;
+        char separator;
+        char mark;
+        std::string expected;
+    } cases[] = {
+        {"comma and point", ',', '.',
+         "\xEF\xBB\xBFname,velocity,velocity_over_limit,error\n"
+         "1.5,6.47,false,\n"
+         "a;b,12.49,true,\"строка 3: \"\"x\"\"\"\n"
+         "\"two\nlines\",,,\"a,b\"\n"},
+        {"semicolon and comma", ';', ',',
+         "\xEF\xBB\xBFname;velocity;velocity_over_limit;error\n"
+         "1.5;6,47;false;\n"
+         "\"a;b\";12,49;true;\"строка 3: \"\"x\"\"\"\n"
+         "\"two\nlines\";;;a,b\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out;
+        const auto writer = makeCsvWriter(out, c.separator, c.mark);
+        EXPECT_EQ(write(*writer, out, rows), c.expected);
+    }
+}
+
+TEST(JsonWriterTest, WritesOneObjectPerRowWithEscapedStringsAndBooleans) {
+    std::ostringstream out;
+    const auto writer = makeJsonWriter(out);
+    const std::string json = write(*writer, out,
+                                   {{"Участок \"1\"\\", "6.47", "false", ""},
+                                    {"tab\there\nnext\x01", "", "", "строка 3: неизвестный материал «x»"}});
+    EXPECT_EQ(json,
+              "[\n"
+              "{\"name\": \"Участок \\\"1\\\"\\\\\", \"velocity\": \"6.47\", \"velocity_over_limit\": false, "
+              "\"error\": \"\"},\n"
+              "{\"name\": \"tab\\there\\nnext\\u0001\", \"velocity\": \"\", \"velocity_over_limit\": null, "
+              "\"error\": \"строка 3: неизвестный материал «x»\"}\n"
+              "]\n");
+}
+
+TEST(JsonWriterTest, NoRowsIsAnEmptyArray) {
+    std::ostringstream out;
+    const auto writer = makeJsonWriter(out);
+    EXPECT_EQ(write(*writer, out, {}), "[]\n");
+}
+
+} // namespace
+} // namespace gasline::batch

@@ -1,0 +1,50 @@
+// gasline-cli: the diameter page's calculation for every row of a table of sections.
+#include "batch/batch_run.h"
+#include "batch/section_columns.h"
+
+#include <cstdio>
+#include <iostream>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool isTerminal(std::FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return isatty(fileno(stream)) != 0;
+#endif
+}
+
+// The size of a stream that is a regular file, so that the progress bar can show how far
+// the run has come; 0 for a pipe or a terminal.
+std::uint64_t regularFileSize(std::FILE* stream) {
+#ifdef _WIN32
+    struct _stat64 info {};
+    const bool regular = _fstat64(_fileno(stream), &info) == 0 && (info.st_mode & _S_IFREG) != 0;
+#else
+    struct stat info {};
+    const bool regular = fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode);
+#endif
+    return regular ? static_cast<std::uint64_t>(info.st_size) : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace gasline::batch;
+    std::ios::sync_with_stdio(false);
+    Environment environment{std::cin,
+                            std::cout,
+                            std::cerr,
+                            isTerminal(stderr),
+                            regularFileSize(stdin),
+                            [] { return std::chrono::steady_clock::now(); },
+                            [] { return std::make_unique<SectionColumns>(); }};
+    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), environment);
+}
