@@ -14,7 +14,7 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(const QIcon& ownerIcon);
 
-    // Work 0: shows the window; a number 0 would hide it. The menu sends the empty datum.
+    // Shows the window; a number 0 would hide it. The menu sends the empty datum.
     void showHelp(const TData& datum);
 
 private:

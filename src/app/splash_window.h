@@ -18,13 +18,13 @@ public:
     explicit SplashWindow(TimerFactory& timers);
     ~SplashWindow() override;
 
-    // Work 0: show the splash (still fully transparent before startUp()).
+    // Shows the splash (still fully transparent before startUp()).
     void showSplash(const TData& datum);
     // The form's start-up notification: the background is keyed away and the form shown.
     void startUp();
 
 signals:
-    // Event 0: the splash has ended.
+    // The splash has ended.
     void ended(const gasline::TData& datum);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/report_sequencer.h"
 #include "shared/datum.h"
 #include "shared/platform.h"
 
@@ -13,7 +14,8 @@ namespace gasline {
 // file, spread over timer ticks, then asks the shell to open the file.
 class ReportBlock {
 public:
-    static constexpr int kValuePointCount = 70;
+    // One value for each placeholder the generation replaces, "[1]" to "[30]".
+    static constexpr int kValuePointCount = ReportSequencer::kTicksPerPhase;
     static constexpr const char* kFileName = "Отчет.doc";
 
     // `templateText`: the report template, UTF-8, lines separated by CR LF.
@@ -24,11 +26,11 @@ public:
     ReportBlock(const ReportBlock&) = delete;
     ReportBlock& operator=(const ReportBlock&) = delete;
 
-    // Work 0: start a generation.
+    // Starts a generation.
     void start(const TData& datum = {});
-    // Value point `index` (0 to 69) fills the placeholder "[index+1]".
+    // Value point `index` (0 to 29) fills the placeholder "[index+1]".
     void connectValue(int index, DataPoint point);
-    // Event 0: progress of the replacement phase, Integer 0 to 29; back to 0 when the
+    // Progress of the replacement phase, Integer 0 to 29; back to 0 when the
     // finished report could not be saved.
     void onProgress(EventPoint handler);
 

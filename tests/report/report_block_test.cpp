@@ -200,21 +200,12 @@ TEST_F(ReportBlockTest, ValuePointsBecomeTextByKind) {
     values[5] = TData::real(0.1 + 0.2);
     values[6] = TData::real(1e-7);
     values[7] = TData::breakValue(); // a connected point that answers as unconnected
-    int highPointReads = 0;
     build();
-    // Points 30 to 69 have no placeholder and are never read.
-    for (int index = 30; index < ReportBlock::kValuePointCount; ++index) {
-        block->connectValue(index, [&](const TData&) {
-            ++highPointReads;
-            return TData::string("x");
-        });
-    }
     const std::string report = generate();
 
     // Unconnected points 1, 2 and 12 give their index; so does a Break answer.
     EXPECT_EQ(titleOf(report),
               "-7 1 2 Сеть низкого давления 180 0.3 0.0000001 7 Сталь Velumar 6.47 05.03.2026 12");
-    EXPECT_EQ(highPointReads, 0);
 }
 
 TEST_F(ReportBlockTest, ProgressOnlyInReplacementPhaseThenWriteOpenAndRunOut) {
