@@ -1,10 +1,13 @@
 #include "check/calculation_note.h"
 
+#include "report/file_replacement.h"
+#include "shared/utf8_path.h"
+
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace gasline {
@@ -14,15 +17,6 @@ namespace {
 constexpr const char* kSaveFailedTitle = "ОШИБКА!";
 constexpr int kPointSize = 10;
 constexpr qreal kMarginMm = 12;
-
-std::filesystem::path pathFromUtf8(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8FromPath(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 } // namespace
 
@@ -35,13 +29,12 @@ std::filesystem::path CalculationNoteWriter::file() const {
 }
 
 bool CalculationNoteWriter::write(const CalculationNoteContent& content) {
-    const std::string fileName = utf8FromPath(file());
-    // QSaveFile writes beside the note and renames over it on commit, so a failed write
-    // leaves the previous note whole.
-    QSaveFile out(QString::fromStdString(fileName));
-    bool saved = out.open(QIODevice::WriteOnly);
-    if (saved) {
-        QPdfWriter pdf(&out);
+    // The note is made in memory and put in place as the report is: whole or not at all,
+    // the previous note kept on any failure, never through something that is not a file.
+    QBuffer pdfBytes;
+    pdfBytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&pdfBytes);
         pdf.setTitle(QStringLiteral("Расчетная записка"));
         pdf.setCreator(QStringLiteral("gasline"));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -54,10 +47,12 @@ bool CalculationNoteWriter::write(const CalculationNoteContent& content) {
         document.setHtml(QString::fromStdString(calculationNoteHtml(content)));
         document.print(&pdf);
     }
-    saved = saved && out.error() == QFileDevice::NoError && out.commit();
-    if (!saved) {
+    const std::string fileName = utf8FromPath(file());
+    const QByteArray& bytes = pdfBytes.data();
+    if (const std::error_code error = replaceFile(
+            file(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         boxes_.show("Не удалось сохранить расчетную записку в файл «" + fileName +
-                        "»!\nПричина: " + out.errorString().toStdString(),
+                        "»!\nПричина: " + saveFailureReason(error) + ".",
                     kSaveFailedTitle);
         return false;
     }

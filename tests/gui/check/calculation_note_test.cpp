@@ -74,7 +74,9 @@ TEST_F(CheckWindowTest, NoteThatCannotBeWrittenIsNamedAndNotOpened) {
     EXPECT_EQ(fakes.boxes.boxes[0].title, "ОШИБКА!");
     EXPECT_TRUE(fakes.boxes.boxes[0].text.starts_with("Не удалось сохранить расчетную записку в файл «"))
         << fakes.boxes.boxes[0].text;
-    EXPECT_NE(fakes.boxes.boxes[0].text.find("Причина: "), std::string::npos);
+    // The reason in the words of the interface, as for the report.
+    EXPECT_TRUE(fakes.boxes.boxes[0].text.ends_with("»!\nПричина: под этим именем в папке уже есть папка."))
+        << fakes.boxes.boxes[0].text;
     EXPECT_TRUE(fakes.shell.opened.empty());
     EXPECT_TRUE(std::filesystem::is_directory(noteIn(folder)));
     // No half-written note is left beside it.
