@@ -1,5 +1,7 @@
 #include "check/calculation_note.h"
 
+#include "shared/utf8_path.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,15 +16,6 @@ namespace {
 constexpr const char* kSaveFailedTitle = "ОШИБКА!";
 constexpr int kPointSize = 10;
 constexpr qreal kMarginMm = 12;
-
-std::filesystem::path pathFromUtf8(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8FromPath(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "report/replace_text.h"
 #include "report/report_sequencer.h"
 #include "report/text_list.h"
+#include "shared/utf8_path.h"
 
 #include <array>
 #include <string_view>
@@ -15,15 +16,6 @@ namespace gasline {
 namespace {
 
 constexpr const char* kSaveFailedTitle = "ОШИБКА!";
-
-std::filesystem::path pathFromUtf8(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8FromPath(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 } // namespace
 

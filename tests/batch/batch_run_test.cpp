@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 #include "formula/number_text.h"
+#include "shared/utf8_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,25 @@ TEST(BatchRunTest, ReadsAFileAndWritesTheOutputFile) {
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(output.read(), "[\n{\"flow\": \"7\", \"category\": \"0\", \"doubled_flow\": \"14\", \"large\": "
                              "false, \"error\": \"\"}\n]\n");
+}
+
+// The arguments reach the tool as UTF-8 on every system; a path read from them in the
+// system's narrow code page would name another file on Windows.
+TEST(BatchRunTest, ReadsAndWritesFilesNamedInCyrillic) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / pathFromUtf8("Участки за март");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path input = folder / pathFromUtf8("Сети.csv");
+    const std::filesystem::path output = folder / pathFromUtf8("Результат.csv");
+    { std::ofstream(input, std::ios::binary) << "flow,category\n7,0\n"; }
+    const ToolRun run = runWith({utf8FromPath(input), "--output", utf8FromPath(output)});
+    std::ifstream written(output, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(written), {}};
+    written.close();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(text, std::string(kBom) + "flow,category,doubled_flow,large,error\n7,0,14,false,\n");
 }
 
 TEST(BatchRunTest, OnATerminalTheBarShowsHowFarTheInputIsRead) {
