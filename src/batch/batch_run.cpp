@@ -147,7 +147,7 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     std::ostream& output = options.output.empty() ? environment.standardOutput : outputFile;
     ProgressBar progress(environment.standardError, environment.standardErrorIsTerminal, inputSize,
                          environment.clock);
-    const std::unique_ptr<ResultColumns> columns = environment.makeColumns();
+    const std::unique_ptr<ResultColumns> columns = environment.makeColumns(options.check);
     return runTable(input, output, environment.standardError, options.format, *columns, progress);
 }
 

@@ -36,6 +36,7 @@ struct ToolRun {
     int status;
     std::string output;
     std::string errors;
+    bool withCheck = false; // what the columns were made for
 };
 
 // Where the run's standard error goes, as main() finds it.
@@ -51,15 +52,19 @@ ToolRun runWith(const std::vector<std::string>& arguments, const std::string& st
     std::ostringstream err;
     // Every reading of the clock is a second later: long enough for the bar to appear.
     auto now = std::chrono::steady_clock::time_point{};
+    bool withCheck = false;
     Environment environment{in,
                             out,
                             err,
                             stream.isTerminal,
                             stream.standardInputSize,
                             [&now] { return now += std::chrono::seconds(1); },
-                            [] { return std::make_unique<EchoColumns>(); }};
+                            [&withCheck](bool check) {
+                                withCheck = check;
+                                return std::make_unique<EchoColumns>();
+                            }};
     const int status = runCommandLine(arguments, environment);
-    return {status, out.str(), err.str()};
+    return {status, out.str(), err.str(), withCheck};
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -98,6 +103,25 @@ TEST(BatchRunTest, BadRowsAreReportedInPlaceAndTheRunGoesOn) {
                   row("unknown", "9", "1", "", "null", "строка 6: неизвестная категория сети «9»") + ",\n" +
                   row("failed", "", "1", "", "null", "no category") + ",\n" +
                   row("last", "1", "3", "6", "false", "") + "\n]\n");
+}
+
+TEST(BatchRunTest, CheckAsksForTheChecksColumnsAnywhereAmongTheOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool withCheck;
+    } cases[] = {
+        {{}, false},
+        {{"--check"}, true},
+        {{"--format", "json", "--check", "-"}, true},
+        {{"--", "-"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const ToolRun run = runWith(c.arguments, "flow,category\n1,0\n");
+        EXPECT_EQ(run.status, kEveryRowComputed);
+        EXPECT_EQ(run.withCheck, c.withCheck);
+    }
+    EXPECT_EQ(runWith({"--", "--check"}).errors, "gasline-cli: --check: не удалось открыть файл\n");
 }
 
 TEST(BatchRunTest, UsageErrorsStopBeforeAnyOutput) {
