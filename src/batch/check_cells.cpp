@@ -36,7 +36,7 @@ void CheckCells::fill(const SectionInput& input, const std::optional<double>& in
     }
     CodeCheckSettings settings;
     settings.internalDiameter = internalDiameter;
-    const CodeCheckResult result = checkSection(
+    const CodeCheckResult result = checkFigures(
         checkInputOf(SectionCalculator::freshReadings(input), CheckedPage::Diameter, standardDiameterMm),
         settings);
     if (!result.error.empty()) {
