@@ -1,7 +1,8 @@
 // gasline-cli's table run on 100 000 generated sections, beside the same sections computed
 // by the formulas written out in plain C++ (doubles only: no formula texts, no number
-// texts, no table). Prints sections per second, the ratio, and how the peak memory of a
-// run grows from 10 000 to 1 000 000 sections read from a generated stream.
+// texts, no table), and once more with the check by the code of practice (--check). Prints
+// sections per second, the ratio, and how the peak memory of a run grows from 10 000 to
+// 1 000 000 sections read from a generated stream.
 #include "batch/batch_run.h"
 #include "batch/section_columns.h"
 #include "engineering/pipe_materials.h"
@@ -142,7 +143,8 @@ void setRate(benchmark::State& state) {
         benchmark::Counter(kSections, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void Sections_Cli(benchmark::State& state) {
+// `withCheck`: as with --check.
+void runTool(benchmark::State& state, bool withCheck) {
     const std::string& text = table().text;
     DiscardBuffer discard;
     std::ostream out(&discard);
@@ -150,7 +152,7 @@ void Sections_Cli(benchmark::State& state) {
     int status = 0;
     for (auto _ : state) {
         std::istringstream in(text);
-        batch::SectionColumns columns;
+        batch::SectionColumns columns(withCheck);
         batch::ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
         status = batch::runTable(in, out, errors, batch::Format::Csv, columns, progress);
     }
@@ -159,7 +161,19 @@ void Sections_Cli(benchmark::State& state) {
     }
     setRate(state);
 }
+
+void Sections_Cli(benchmark::State& state) {
+    runTool(state, false);
+}
 BENCHMARK(Sections_Cli)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->ComputeStatistics("min", fastest);
+
+void Sections_CliCheck(benchmark::State& state) {
+    runTool(state, true);
+}
+BENCHMARK(Sections_CliCheck)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->ComputeStatistics("min", fastest);
@@ -215,13 +229,13 @@ long peakResidentKilobytes() {
 
 // The peak memory after a streamed run of `sections`; runs must go from small to large,
 // because the peak only ever grows.
-long peakAfterRun(int sections) {
+long peakAfterRun(int sections, bool withCheck) {
     GeneratingBuffer buffer(sections);
     std::istream in(&buffer);
     DiscardBuffer discard;
     std::ostream out(&discard);
     std::ostringstream errors;
-    batch::SectionColumns columns;
+    batch::SectionColumns columns(withCheck);
     batch::ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
     batch::runTable(in, out, errors, batch::Format::Csv, columns, progress);
     return peakResidentKilobytes();
@@ -259,8 +273,9 @@ int main(int argc, char** argv) {
     // Memory first: the peak only ever grows, and the in-memory table of the timed runs
     // would hide what a streamed run needs.
     const long before = peakResidentKilobytes();
-    const long small = peakAfterRun(10000);
-    const long large = peakAfterRun(1000000);
+    const long small = peakAfterRun(10000, false);
+    const long large = peakAfterRun(1000000, false);
+    const long checked = peakAfterRun(1000000, true);
     table(); // generated before any timing
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -268,7 +283,7 @@ int main(int argc, char** argv) {
 
     std::printf("\n%d sections, processor time (goal for the tool: under 1 s on one core)\n", kSections);
     const double plain = reporter.seconds("Sections_PlainFormulas");
-    for (const char* name : {"Sections_Cli"}) {
+    for (const char* name : {"Sections_Cli", "Sections_CliCheck"}) {
         const double seconds = reporter.seconds(name);
         if (seconds > 0 && plain > 0) {
             std::printf("%-24s %8.3f s, %9.0f sections/s, %6.1f times the plain formulas (%.4f s)\n", name,
@@ -276,7 +291,8 @@ int main(int argc, char** argv) {
         }
     }
     std::printf(
-        "peak memory: %ld KiB at start, %ld KiB after 10 000 streamed sections, %ld KiB after 1 000 000\n",
-        before, small, large);
+        "peak memory: %ld KiB at start, %ld KiB after 10 000 streamed sections, %ld KiB after 1 000 000, "
+        "%ld KiB after 1 000 000 more with the check\n",
+        before, small, large, checked);
     return 0;
 }

@@ -72,13 +72,14 @@ run_formulas() { # the program, as a command line
     done <"$root/tests/cross/formulas.txt"
 }
 
-# The sections table as CSV and as JSON, and once written to a file named in Cyrillic in
-# the working folder.
+# The sections table as CSV, as JSON and with the check, and once written to a file named
+# in Cyrillic in the working folder.
 run_sections() { # working folder, the program as a command line
     local folder="$1"
     shift
     record "$@" "$root/tests/cross/sections.csv"
     record "$@" --format json "$root/tests/cross/sections.csv"
+    record "$@" --check "$root/tests/cross/sections.csv"
     (cd "$folder" && record "$@" --output "Участки.csv" "$root/tests/cross/sections.csv")
     cat "$folder/Участки.csv" 2>/dev/null || echo "(no file written)"
 }

@@ -4,7 +4,7 @@
 #include "app/program_images.h"
 #include "app/tab_strip_style.h"
 #include "elements/look.h"
-#include "engineering/section_calculation.h"
+#include "engineering/code_check_input.h"
 #include "formula/number_text.h"
 
 #include <QLabel>
@@ -21,22 +21,6 @@ const QString kVelocityTabCaption = QStringLiteral("Расчет скорост�
 const QRect kTabStripGeometry(5, 5, 300, 350);
 const QRect kCalculateButtonGeometry(5, 275, 115, 25);
 const QString kCodeCheckItemCaption = QStringLiteral("Проверка по СП");
-
-// The diameter page's inputs as the check reads them; a field without a complete number
-// reads 0, which the check names instead of computing with it.
-CodeCheckInput checkInputOf(const DiameterReadings& readings, CheckedPage page, double diameter) {
-    return {
-        .page = page,
-        .category = readings.category,
-        .material = readings.material,
-        .flow = datumToReal(readings.flow),
-        .density = datumToReal(readings.density),
-        .length = datumToReal(readings.length),
-        .allowableLoss = datumToReal(readings.allowableLoss),
-        .pressure = datumToReal(readings.pressure),
-        .pageDiameter = diameter,
-    };
-}
 
 // A window chosen from the menu comes to the front as it was last sized, also from the task bar.
 void bringToFront(QWidget& window) {

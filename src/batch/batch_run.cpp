@@ -3,6 +3,7 @@
 #include "batch/csv_reader.h"
 #include "batch/row_writer.h"
 #include "batch/section_row.h"
+#include "shared/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -118,7 +119,7 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     const bool fromStandardInput = options.input.empty() || options.input == "-";
     if (!fromStandardInput) {
         std::error_code error;
-        const std::filesystem::path path(options.input);
+        const std::filesystem::path path = pathFromUtf8(options.input);
         if (std::filesystem::is_directory(path, error)) {
             return usageError(environment.standardError, options.input + ": это папка, а не таблица");
         }
@@ -133,10 +134,11 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     if (!options.output.empty()) {
         // Opening the output empties it: it must not be the table about to be read.
         std::error_code error;
-        if (!fromStandardInput && std::filesystem::equivalent(options.input, options.output, error)) {
+        const std::filesystem::path path = pathFromUtf8(options.output);
+        if (!fromStandardInput && std::filesystem::equivalent(pathFromUtf8(options.input), path, error)) {
             return usageError(environment.standardError, options.output + ": это файл входа");
         }
-        outputFile.open(std::filesystem::path(options.output), std::ios::binary | std::ios::trunc);
+        outputFile.open(path, std::ios::binary | std::ios::trunc);
         if (!outputFile) {
             return usageError(environment.standardError, options.output + ": не удалось создать файл");
         }
@@ -145,7 +147,7 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     std::ostream& output = options.output.empty() ? environment.standardOutput : outputFile;
     ProgressBar progress(environment.standardError, environment.standardErrorIsTerminal, inputSize,
                          environment.clock);
-    const std::unique_ptr<ResultColumns> columns = environment.makeColumns();
+    const std::unique_ptr<ResultColumns> columns = environment.makeColumns(options.check);
     return runTable(input, output, environment.standardError, options.format, *columns, progress);
 }
 

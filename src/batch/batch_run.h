@@ -30,8 +30,8 @@ struct Environment {
     // The size of standard input when it is a file (redirected with "<"), 0 when unknown.
     std::uint64_t standardInputSize = 0;
     ProgressBar::Clock clock;
-    // The computed columns, made once per run.
-    std::function<std::unique_ptr<ResultColumns>()> makeColumns;
+    // The computed columns, made once per run; `withCheck`: --check was given.
+    std::function<std::unique_ptr<ResultColumns>(bool withCheck)> makeColumns;
 };
 
 // Runs the tool with the arguments after the program name and returns its exit status.

@@ -5,7 +5,7 @@
 namespace gasline::batch {
 namespace {
 
-constexpr std::string_view kHelp = R"(Использование: gasline-cli [--format csv|json] [--output ФАЙЛ] [ВХОД|-]
+constexpr std::string_view kHelp = R"(Использование: gasline-cli [--check] [--format csv|json] [--output ФАЙЛ] [ВХОД|-]
 
 Гидравлический расчет многих участков газопровода сразу: по строке таблицы на участок,
 с теми же текстами результатов, что показывает страница «Гидравлический расчет».
@@ -22,14 +22,20 @@ Windows-1251) и десятичный знак (точка или запятая
   length          длина газопровода, м (41)
   allowable_loss  допустимые потери давления (по категории: 180, 120, 60 даПа, 0.18 МПа)
   pressure        усредненное абсолютное давление, МПа (0.325)
-  diameter        внутренний диаметр, мм (переносится в результат)
+  diameter        внутренний диаметр, мм (переносится в результат; с --check
+                  проверка ведется на нем, а не на стандартном размере)
 
 Выход: столбцы входа, затем design_diameter, standard_diameter, velocity,
 velocity_over_limit, reynolds, reynolds_over_100000, friction_factor, pressure_drop,
-specific_loss, error. CSV — в UTF-8 с разделителем и десятичным знаком входа; JSON —
-массив объектов с теми же ключами.
+specific_loss, error. С --check за ними следуют столбцы проверки по СП 42-101-2003
+с обычными параметрами окна проверки, в его текстах: sp_internal_diameter,
+sp_reynolds, sp_regime, sp_friction_factor, sp_pressure_drop, sp_loss_used_percent,
+sp_velocity, sp_velocity_limit, sp_design_diameter, sp_smallest_passing_size (пусты, если
+расчет страницы не выполнен или проверка невозможна). CSV — в UTF-8 с разделителем и
+десятичным знаком входа; JSON — массив объектов с теми же ключами.
 
 Параметры:
+  --check            добавить столбцы проверки по СП 42-101-2003
   --format csv|json  формат результата (по умолчанию csv)
   --output ФАЙЛ      записать результат в файл, а не на стандартный вывод
   --help, -h         эта справка
@@ -38,7 +44,7 @@ specific_loss, error. CSV — в UTF-8 с разделителем и десят
 рассчитана (причина в столбце error); 2 — ошибка в командной строке, нечитаемый файл или
 неизвестный столбец в заголовке (сообщение в стандартном потоке ошибок).
 
-Usage: gasline-cli [--format csv|json] [--output FILE] [INPUT|-]
+Usage: gasline-cli [--check] [--format csv|json] [--output FILE] [INPUT|-]
 
 Hydraulic calculation of many gas pipeline sections at once: one table row per section,
 with exactly the result texts that the page "Гидравлический расчет" shows.
@@ -49,14 +55,21 @@ Windows-1251) and the decimal mark (point or comma) are detected. Columns by nam
 order: name (carried through), category (0-3, the index in the page's list, or its text),
 material (steel or pe, "Сталь" or "Полиэтилен"), flow (nm3/h, default 1144), density
 (kg/m3, 0.72), length (m, 41), allowable_loss (by category: 180, 120, 60 daPa, 0.18 MPa),
-pressure (average absolute, MPa, 0.325), diameter (internal, mm, carried through).
+pressure (average absolute, MPa, 0.325), diameter (internal, mm, carried through; with
+--check, the check is made on it instead of the standard size).
 
 Output: the input columns, then design_diameter, standard_diameter, velocity,
 velocity_over_limit, reynolds, reynolds_over_100000, friction_factor, pressure_drop,
-specific_loss, error. CSV is UTF-8 with the input's separator and decimal mark; JSON is an
-array of objects with the same keys.
+specific_loss, error. With --check, the check by the code of practice СП 42-101-2003
+follows with the check window's usual settings, in that window's texts:
+sp_internal_diameter, sp_reynolds, sp_regime, sp_friction_factor, sp_pressure_drop,
+sp_loss_used_percent, sp_velocity, sp_velocity_limit, sp_design_diameter,
+sp_smallest_passing_size (empty when the page's calculation failed or the check cannot be
+made). CSV is UTF-8 with the input's separator and decimal mark; JSON is an array of
+objects with the same keys.
 
 Options:
+  --check            add the columns of the check by СП 42-101-2003
   --format csv|json  result format (default csv)
   --output FILE      write the result to FILE instead of standard output
   --help, -h         this help
@@ -101,6 +114,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
         }
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
+        } else if (!optionsEnded && argument == "--check") {
+            options.check = true;
         } else if (!optionsEnded && isOption(argument, "--format")) {
             const auto value = optionValue(arguments, i, "--format");
             if (value == "csv") {

@@ -11,6 +11,7 @@ enum class Format { Csv, Json };
 
 struct Options {
     Format format = Format::Csv;
+    bool check = false; // the check's columns after the page's
     std::string output; // empty: standard output
     std::string input;  // empty or "-": standard input
 };
@@ -23,7 +24,7 @@ struct UsageError {
 
 using ParsedArguments = std::variant<Options, HelpRequest, UsageError>;
 
-// The arguments after the program name: [--format csv|json] [--output FILE] [INPUT|-],
+// The arguments after the program name: [--check] [--format csv|json] [--output FILE] [INPUT|-],
 // options also as --format=json and --output=FILE, "--" ending the options.
 ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 

@@ -1,5 +1,9 @@
 #include "batch/section_columns.h"
 
+#include "batch/check_cells.h"
+
+#include <iterator>
+
 namespace gasline::batch {
 namespace {
 
@@ -17,8 +21,16 @@ const char* flag(bool value) {
 
 } // namespace
 
+SectionColumns::SectionColumns(bool withCheck)
+    : withCheck_(withCheck), columns_(std::begin(kColumns), std::end(kColumns)) {
+    if (withCheck_) {
+        const auto check = CheckCells::columns();
+        columns_.insert(columns_.end(), check.begin(), check.end());
+    }
+}
+
 std::span<const ColumnSpec> SectionColumns::columns() const {
-    return kColumns;
+    return columns_;
 }
 
 SectionInput SectionColumns::inputOf(const SectionRow& row) {
@@ -34,8 +46,13 @@ SectionInput SectionColumns::inputOf(const SectionRow& row) {
 }
 
 bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& cells) {
-    SectionTexts texts = calculator_.calculateFresh(inputOf(row));
+    const SectionInput input = inputOf(row);
+    SectionTexts texts = calculator_.calculateFresh(input);
     const bool computed = texts.error.empty();
+    if (withCheck_) {
+        CheckCells::fill(input, row.diameter, computed ? texts.standardDiameterMm : 0,
+                         std::span(cells).subspan(std::size(kColumns)));
+    }
     cells[0] = std::move(texts.designDiameter);
     cells[1] = std::move(texts.standardDiameter);
     cells[2] = std::move(texts.velocity);

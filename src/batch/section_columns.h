@@ -3,11 +3,16 @@
 #include "batch/result_columns.h"
 #include "engineering/section_calculation.h"
 
+#include <vector>
+
 namespace gasline::batch {
 
-// The diameter page's results for each section, as its fields show them after a fresh start.
+// The diameter page's results for each section, as its fields show them after a fresh start;
+// with the check, the check's figures of the same section after them.
 class SectionColumns : public ResultColumns {
 public:
+    explicit SectionColumns(bool withCheck = false);
+
     std::span<const ColumnSpec> columns() const override;
     bool compute(const SectionRow& row, std::vector<std::string>& cells) override;
 
@@ -16,6 +21,8 @@ public:
 
 private:
     SectionCalculator calculator_;
+    bool withCheck_;
+    std::vector<ColumnSpec> columns_;
 };
 
 } // namespace gasline::batch

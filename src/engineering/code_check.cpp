@@ -198,7 +198,7 @@ std::vector<double> seriesSizes(int material) {
     return sizes;
 }
 
-CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSettings& settings) {
+CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSettings& settings) {
     using namespace codecheck;
     CodeCheckResult r;
     r.error = inputError(input, settings);
@@ -248,7 +248,14 @@ CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSetting
         }
         r.rows.push_back(row);
     }
-    r.differences = describeDifferences(input, settings, r);
+    return r;
+}
+
+CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSettings& settings) {
+    CodeCheckResult r = checkFigures(input, settings);
+    if (r.error.empty()) {
+        r.differences = describeDifferences(input, settings, r);
+    }
     return r;
 }
 

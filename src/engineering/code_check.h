@@ -158,5 +158,8 @@ struct CodeCheckResult {
 std::vector<double> seriesSizes(int material);
 
 CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSettings& settings);
+// The same without the lines on the page's method (`differences` stays empty): the figures
+// of many sections at once, where those lines would cost more than the figures.
+CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSettings& settings);
 
 } // namespace gasline

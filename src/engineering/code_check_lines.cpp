@@ -7,8 +7,6 @@
 
 namespace gasline {
 
-namespace {
-
 std::string sizeOrNone(const std::optional<double>& size) {
     return size ? plainText(*size) : "нет в ряду";
 }
@@ -16,8 +14,6 @@ std::string sizeOrNone(const std::optional<double>& size) {
 std::string lossText(double loss, NetworkPressure pressureClass) {
     return pressureClass == NetworkPressure::Low ? fixedText(loss, 2) : fixedText(loss, 4);
 }
-
-} // namespace
 
 std::string significantText(double value, int digits) {
     std::array<char, 64> buffer{};

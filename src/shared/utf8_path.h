@@ -6,15 +6,12 @@
 
 namespace gasline {
 
-// Paths to and from the program's UTF-8 text. A path built from a narrow string is read in
-// the ANSI code page on Windows, where "Отчет.doc" would name another file.
-inline std::filesystem::path pathFromUtf8(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
+// A file-system path from UTF-8 text, the text encoding of the whole program. A path built
+// from a narrow string is read in the ANSI code page on Windows, so that "Отчет.doc" or a
+// table in a Cyrillic-named folder would name another file.
+std::filesystem::path pathFromUtf8(std::string_view utf8);
 
-inline std::string utf8FromPath(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
+// The UTF-8 text of a path, for messages and for the tests' file names.
+std::string utf8FromPath(const std::filesystem::path& path);
 
 } // namespace gasline

@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 #include "formula/number_text.h"
+#include "shared/utf8_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,7 @@ struct ToolRun {
     int status;
     std::string output;
     std::string errors;
+    bool withCheck = false; // what the columns were made for
 };
 
 // Where the run's standard error goes, as main() finds it.
@@ -50,15 +52,19 @@ ToolRun runWith(const std::vector<std::string>& arguments, const std::string& st
     std::ostringstream err;
     // Every reading of the clock is a second later: long enough for the bar to appear.
     auto now = std::chrono::steady_clock::time_point{};
+    bool withCheck = false;
     Environment environment{in,
                             out,
                             err,
                             stream.isTerminal,
                             stream.standardInputSize,
                             [&now] { return now += std::chrono::seconds(1); },
-                            [] { return std::make_unique<EchoColumns>(); }};
+                            [&withCheck](bool check) {
+                                withCheck = check;
+                                return std::make_unique<EchoColumns>();
+                            }};
     const int status = runCommandLine(arguments, environment);
-    return {status, out.str(), err.str()};
+    return {status, out.str(), err.str(), withCheck};
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -97,6 +103,25 @@ TEST(BatchRunTest, BadRowsAreReportedInPlaceAndTheRunGoesOn) {
                   row("unknown", "9", "1", "", "null", "строка 6: неизвестная категория сети «9»") + ",\n" +
                   row("failed", "", "1", "", "null", "no category") + ",\n" +
                   row("last", "1", "3", "6", "false", "") + "\n]\n");
+}
+
+TEST(BatchRunTest, CheckAsksForTheChecksColumnsAnywhereAmongTheOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool withCheck;
+    } cases[] = {
+        {{}, false},
+        {{"--check"}, true},
+        {{"--format", "json", "--check", "-"}, true},
+        {{"--", "-"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const ToolRun run = runWith(c.arguments, "flow,category\n1,0\n");
+        EXPECT_EQ(run.status, kEveryRowComputed);
+        EXPECT_EQ(run.withCheck, c.withCheck);
+    }
+    EXPECT_EQ(runWith({"--", "--check"}).errors, "gasline-cli: --check: не удалось открыть файл\n");
 }
 
 TEST(BatchRunTest, UsageErrorsStopBeforeAnyOutput) {
@@ -182,6 +207,25 @@ TEST(BatchRunTest, ReadsAFileAndWritesTheOutputFile) {
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(output.read(), "[\n{\"flow\": \"7\", \"category\": \"0\", \"doubled_flow\": \"14\", \"large\": "
                              "false, \"error\": \"\"}\n]\n");
+}
+
+// The arguments reach the tool as UTF-8 on every system; a path read from them in the
+// system's narrow code page would name another file on Windows.
+TEST(BatchRunTest, ReadsAndWritesFilesNamedInCyrillic) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / pathFromUtf8("Участки за март");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path input = folder / pathFromUtf8("Сети.csv");
+    const std::filesystem::path output = folder / pathFromUtf8("Результат.csv");
+    { std::ofstream(input, std::ios::binary) << "flow,category\n7,0\n"; }
+    const ToolRun run = runWith({utf8FromPath(input), "--output", utf8FromPath(output)});
+    std::ifstream written(output, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(written), {}};
+    written.close();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(text, std::string(kBom) + "flow,category,doubled_flow,large,error\n7,0,14,false,\n");
 }
 
 TEST(BatchRunTest, OnATerminalTheBarShowsHowFarTheInputIsRead) {

@@ -7,16 +7,17 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <vector>
 
 namespace gasline::batch {
 namespace {
 
-std::string runOn(const std::string& table, Format format, int& status) {
+std::string runOn(const std::string& table, Format format, int& status, bool withCheck = false) {
     std::istringstream in(table);
     std::ostringstream out;
     std::ostringstream errors;
     ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
-    SectionColumns columns;
+    SectionColumns columns(withCheck);
     status = runTable(in, out, errors, format, columns, progress);
     EXPECT_EQ(errors.str(), "");
     return out.str();
@@ -75,6 +76,79 @@ TEST(SectionColumnsTest, AWindows1251TableComesOutAsUtf8) {
     EXPECT_NE(csv.find("\nВвод;Сеть низкого давления;Сталь;200,64;250;6,47;"), std::string::npos) << csv;
 }
 
+// The check's figures follow the page's, in the check window's texts with the table's
+// decimal mark: on the page's size, on the internal diameter the row gives, and none where
+// the page found no size or the check cannot be made.
+TEST(SectionColumnsTest, TheCheckFollowsThePagesColumns) {
+    int status = -1;
+    const std::string csv = runOn("name;category;material;diameter\n"
+                                  "low steel;0;steel;\n"
+                                  "given diameter;0;steel;150\n"
+                                  "low pe;0;pe;\n"
+                                  "high steel;3;steel;\n"
+                                  "zero diameter;0;steel;0\n"
+                                  "no material;0;;\n",
+                                  Format::Csv, status, true);
+    EXPECT_EQ(status, kSomeRowFailed);
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_TRUE(line.ends_with(";specific_loss;error;sp_internal_diameter;sp_reynolds;sp_regime;"
+                               "sp_friction_factor;sp_pressure_drop;sp_loss_used_percent;sp_velocity;"
+                               "sp_velocity_limit;sp_design_diameter;sp_smallest_passing_size"))
+        << line;
+    const struct {
+        const char* name;
+        std::string pageEnd;             // the page's last columns, up to the check's
+        std::vector<std::string> checks; // the check's columns whole, or pieces of them
+        bool whole;
+    } rows[] = {
+        {"low steel",
+         ";3,991131;;",
+         {"250,0;113176,85;шероховатый;0,0195651;53,31;2,96;6,47;7;126,57;250"},
+         true},
+        {"given diameter", ";3,991131;;", {"150,0;", ";690,00;", ";17,98;7;126,57;250"}, false},
+        {"low pe", ";3,991131;;", {"147,2;"}, false},
+        {"high steel", ";;", {"40,0;", ";шероховатый;0,0248299;0,2011;", ";15;39,91;"}, false},
+        {"zero diameter", ";3,991131;;", {";;;;;;;;;"}, true},
+        {"no material", "", {";;;;;;;;;"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(std::getline(lines, line));
+        // The check's ten columns are the last ten cells of the line.
+        std::size_t start = line.size();
+        for (int separators = 0; separators < 10; ++separators) {
+            start = line.rfind(';', start - 1);
+        }
+        const std::string page = line.substr(0, start + 1);
+        const std::string check = line.substr(start + 1);
+        EXPECT_TRUE(page.starts_with(std::string(row.name) + ";")) << page;
+        EXPECT_TRUE(page.ends_with(row.pageEnd)) << page;
+        for (const std::string& piece : row.checks) {
+            if (row.whole) {
+                EXPECT_EQ(check, piece);
+            } else {
+                EXPECT_NE(check.find(piece), std::string::npos) << check;
+            }
+        }
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST(SectionColumnsTest, JsonCarriesTheChecksKeysWithPoints) {
+    int status = -1;
+    const std::string json = runOn("category,material\n0,steel\n", Format::Json, status, true);
+    EXPECT_EQ(status, kEveryRowComputed);
+    EXPECT_TRUE(json.ends_with(
+        "\"error\": \"\", \"sp_internal_diameter\": \"250.0\", \"sp_reynolds\": \"113176.85\", "
+        "\"sp_regime\": "
+        "\"шероховатый\", \"sp_friction_factor\": \"0.0195651\", \"sp_pressure_drop\": \"53.31\", "
+        "\"sp_loss_used_percent\": \"2.96\", \"sp_velocity\": \"6.47\", \"sp_velocity_limit\": \"7\", "
+        "\"sp_design_diameter\": \"126.57\", \"sp_smallest_passing_size\": \"250\"}\n]\n"))
+        << json;
+}
+
 TEST(SectionColumnsTest, WhatTheRowLeavesOutKeepsTheStartValue) {
     SectionRow row;
     row.category = 2;
@@ -100,7 +174,8 @@ TEST(SectionColumnsTest, HelpAndManPageNameEveryOutputColumn) {
     const std::string man{std::istreambuf_iterator<char>(manFile), {}};
     ASSERT_FALSE(man.empty());
     const std::string help(helpText());
-    for (const ColumnSpec& column : SectionColumns().columns()) {
+    const SectionColumns withCheck(true);
+    for (const ColumnSpec& column : withCheck.columns()) {
         SCOPED_TRACE(column.name);
         EXPECT_NE(help.find(column.name), std::string::npos);
         EXPECT_NE(man.find(column.name), std::string::npos);

@@ -1,11 +1,13 @@
 // gasline-cli: the diameter page's calculation for every row of a table of sections.
 #include "batch/batch_run.h"
 #include "batch/section_columns.h"
+#include "support/portable_io.h"
 
 #include <cstdio>
 #include <iostream>
 #include <sys/stat.h>
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -38,6 +40,13 @@ std::uint64_t regularFileSize(std::FILE* stream) {
 
 int main(int argc, char** argv) {
     using namespace gasline::batch;
+    const std::vector<std::string> arguments = gasline::tools::utf8Arguments(argc, argv);
+    gasline::tools::useLfLineEnds();
+#ifdef _WIN32
+    // The table is read as bytes: in text mode a CR LF would lose its CR and a byte 0x1A
+    // would end the input.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     Environment environment{std::cin,
                             std::cout,
@@ -45,6 +54,8 @@ int main(int argc, char** argv) {
                             isTerminal(stderr),
                             regularFileSize(stdin),
                             [] { return std::chrono::steady_clock::now(); },
-                            [] { return std::make_unique<SectionColumns>(); }};
-    return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), environment);
+                            [](bool withCheck) { return std::make_unique<SectionColumns>(withCheck); }};
+    return runCommandLine(
+        std::vector<std::string>(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()),
+        environment);
 }

@@ -7,6 +7,7 @@
 #include "report/report_block.h"
 #include "shared/cp1251.h"
 #include "shared/manual_timers.h"
+#include "shared/utf8_path.h"
 #include "support/portable_io.h"
 
 #include <fstream>
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: gasline-report TEMPLATE_RESOURCE [DIRECTORY]\n";
         return 2;
     }
-    std::ifstream in(tools::pathFromUtf8(args[1]), std::ios::binary);
+    std::ifstream in(pathFromUtf8(args[1]), std::ios::binary);
     if (!in) {
         std::cerr << "cannot read " << args[1] << '\n';
         return 1;
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     PrintingShell shell;
     StderrBoxes boxes;
     ReportBlock block(cp1251::toUtf8(bytes), timers, shell, boxes,
-                      args.size() == 3 ? tools::pathFromUtf8(args[2]) : std::filesystem::path());
+                      args.size() == 3 ? pathFromUtf8(args[2]) : std::filesystem::path());
 
     const LocalDateTime date{2026, 3, 5, 4, 12, 0, 0};
     const std::pair<int, TData> values[] = {

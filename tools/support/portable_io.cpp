@@ -55,8 +55,4 @@ std::vector<std::string> utf8Arguments(int argc, char** argv) {
 void useLfLineEnds() {}
 #endif
 
-std::filesystem::path pathFromUtf8(std::string_view utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 } // namespace gasline::tools

@@ -3,6 +3,7 @@
 // A single line break at the very end of the file is dropped, so that editors that
 // end every file with one do not change the text.
 #include "shared/cp1251.h"
+#include "shared/utf8_path.h"
 #include "support/portable_io.h"
 
 #include <fstream>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: gasline-text-resource INPUT OUTPUT\n";
         return 2;
     }
-    std::ifstream in(gasline::tools::pathFromUtf8(args[1]), std::ios::binary);
+    std::ifstream in(gasline::pathFromUtf8(args[1]), std::ios::binary);
     if (!in) {
         std::cerr << "cannot read " << args[1] << '\n';
         return 1;
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     }
     std::string bytes = gasline::cp1251::fromUtf8(crlf);
     bytes += '\0';
-    std::ofstream out(gasline::tools::pathFromUtf8(args[2]), std::ios::binary | std::ios::trunc);
+    std::ofstream out(gasline::pathFromUtf8(args[2]), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         std::cerr << "cannot write " << args[2] << '\n';
