@@ -57,8 +57,11 @@ std::error_code lastStreamError() {
 // A name beside `file` that nothing holds yet.
 std::error_code freeTemporaryName(const fs::path& file, fs::path& name) {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        // Appended piece by piece: GCC 12 mis-warns about the concatenated string at -O3.
         fs::path candidate = file;
-        candidate += "." + std::to_string(attempt) + ".tmp";
+        candidate += ".";
+        candidate += std::to_string(attempt);
+        candidate += ".tmp";
         std::error_code error;
         const fs::file_status status = fs::symlink_status(candidate, error);
         if (status.type() == fs::file_type::not_found) {
