@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/code_check_window.h"
+#include "gui/support/control_finder.h"
 #include "support/fakes.h"
 
 #include <QComboBox>
@@ -60,15 +61,7 @@ protected:
     CheckWindowTest() { window.show(); }
 
     template <class Widget> Widget* control(const QString& accessibleName) {
-        Widget* found = nullptr;
-        for (Widget* candidate : window.findChildren<Widget*>()) {
-            if (candidate->accessibleName() == accessibleName) {
-                EXPECT_EQ(found, nullptr) << "two controls named " << accessibleName.toStdString();
-                found = candidate;
-            }
-        }
-        EXPECT_NE(found, nullptr) << "no control named " << accessibleName.toStdString();
-        return found;
+        return findControl<Widget>(window, accessibleName);
     }
     bool has(const QString& accessibleName) {
         for (QWidget* candidate : window.findChildren<QWidget*>()) {
