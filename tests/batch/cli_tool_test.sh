@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built gasline-cli as a process: exit statuses and standard error, and the
-# progress bar only when standard error is a terminal (a pseudo-terminal made by script).
+# progress bar only when standard error is a terminal (a pseudo-terminal made by script;
+# the check is skipped, status 77, on a machine that cannot make one).
 #   cli_tool_test.sh TOOL CHECK
 set -uo pipefail
 tool="$1"
@@ -41,10 +42,19 @@ exit_statuses)
     [ $? -eq 2 ] || fail "missing file: wrong status"
     ;;
 progress_on_terminal)
-    # Standard output goes to a file; what script records is standard error alone.
-    export -f slow_table
-    script -qec "bash -c 'slow_table | \"$tool\" >\"$work/out\"'" /dev/null >"$work/terminal" ||
-        fail "the run under a terminal failed"
+    # script runs its command through $SHELL, which may be sh or unset; sh passes on no bash
+    # functions, so the run is a script file of its own. Standard output goes to a file; what
+    # script records is standard error alone.
+    if ! script -qec true /dev/null >"$work/probe" 2>&1; then
+        echo "SKIP: no pseudo-terminal on this machine: $(cat "$work/probe")"
+        exit 77
+    fi
+    {
+        declare -f slow_table
+        printf 'slow_table | %q >%q\n' "$tool" "$work/out"
+    } >"$work/run.sh"
+    script -qec "bash $(printf %q "$work/run.sh")" /dev/null >"$work/terminal" 2>&1 ||
+        fail "the run under a terminal failed: $(cat "$work/terminal")"
     grep -q 'сечений: 2' "$work/terminal" || fail "no progress bar on the terminal: $(cat "$work/terminal")"
     [ "$(wc -l <"$work/out")" -eq 3 ] || fail "output under a terminal: $(cat "$work/out")"
     ;;
