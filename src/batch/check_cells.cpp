@@ -26,7 +26,7 @@ std::span<const ColumnSpec> CheckCells::columns() {
     return kColumns;
 }
 
-void CheckCells::fill(const SectionInput& input, const std::optional<double>& internalDiameter,
+void CheckCells::fill(const DiameterReadings& readings, const std::optional<double>& internalDiameter,
                       double standardDiameterMm, std::span<std::string> cells) {
     for (std::string& cell : cells) {
         cell.clear();
@@ -37,7 +37,7 @@ void CheckCells::fill(const SectionInput& input, const std::optional<double>& in
     CodeCheckSettings settings;
     settings.internalDiameter = internalDiameter;
     const CodeCheckResult result = checkFigures(
-        checkInputOf(SectionCalculator::freshReadings(input), CheckedPage::Diameter, standardDiameterMm),
+        checkInputOf(readings, CheckedPage::Diameter, standardDiameterMm),
         settings);
     if (!result.error.empty()) {
         return;

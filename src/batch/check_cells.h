@@ -17,7 +17,7 @@ public:
 
     // One text per column of `columns()` into `cells`, or all of them empty when the page
     // found no size or the check cannot be made with these inputs.
-    static void fill(const SectionInput& input, const std::optional<double>& internalDiameter,
+    static void fill(const DiameterReadings& readings, const std::optional<double>& internalDiameter,
                      double standardDiameterMm, std::span<std::string> cells);
 };
 

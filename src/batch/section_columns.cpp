@@ -46,11 +46,11 @@ SectionInput SectionColumns::inputOf(const SectionRow& row) {
 }
 
 bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& cells) {
-    const SectionInput input = inputOf(row);
-    SectionTexts texts = calculator_.calculateFresh(input);
+    const DiameterReadings readings = SectionCalculator::freshReadings(inputOf(row));
+    SectionTexts texts = calculator_.calculate(readings);
     const bool computed = texts.error.empty();
     if (withCheck_) {
-        CheckCells::fill(input, row.diameter, computed ? texts.standardDiameterMm : 0,
+        CheckCells::fill(readings, row.diameter, computed ? texts.standardDiameterMm : 0,
                          std::span(cells).subspan(std::size(kColumns)));
     }
     cells[0] = std::move(texts.designDiameter);

@@ -188,9 +188,11 @@ double designDiameter(double coefficientA, int material, double density, double 
 } // namespace codecheck
 
 std::vector<double> seriesSizes(int material) {
+    const std::span<const SeriesRow> series = pipeMaterialAt(material)->series();
     std::vector<double> sizes;
+    sizes.reserve(series.size());
     // Rows that answer with a warning instead of a size name no size.
-    for (const SeriesRow& row : pipeMaterialAt(material)->series()) {
+    for (const SeriesRow& row : series) {
         if (row.sizeMm > 0) {
             sizes.push_back(row.sizeMm);
         }
@@ -234,7 +236,9 @@ CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSetting
     r.designDiameter =
         designDiameter(r.coefficientA, input.material, input.density, input.flow, r.specificLoss);
 
-    for (const double size : seriesSizes(input.material)) {
+    const std::vector<double> sizes = seriesSizes(input.material);
+    r.rows.reserve(sizes.size());
+    for (const double size : sizes) {
         SizeRow row;
         row.size = size;
         row.figures = figuresOf(context, internalDiameter(input.material, size, settings.sdr));

@@ -193,7 +193,11 @@ DiameterReadings SectionCalculator::freshReadings(const SectionInput& input) {
 }
 
 SectionTexts SectionCalculator::calculateFresh(const SectionInput& input) {
-    const DiameterResult result = calculation_.calculate(freshReadings(input));
+    return calculate(freshReadings(input));
+}
+
+SectionTexts SectionCalculator::calculate(const DiameterReadings& readings) {
+    const DiameterResult result = calculation_.calculate(readings);
     SectionTexts texts;
     texts.error = firstFailure(result);
     if (!texts.error.empty()) {

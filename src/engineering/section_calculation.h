@@ -119,6 +119,8 @@ struct SectionTexts {
 class SectionCalculator {
 public:
     SectionTexts calculateFresh(const SectionInput& input);
+    // The same on readings already taken (the batch tool checks the section on them too).
+    SectionTexts calculate(const DiameterReadings& readings);
 
     // The readings of a freshly started page after the input is chosen and typed: each number
     // typed as its number text, the pressure only once a category has made its field usable.

@@ -1,5 +1,6 @@
 #include "formula/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,47 +18,50 @@ std::string realToText(double value) {
         return value > 0 ? "INF" : "-INF";
     }
     // d.dddddddddddddde±x: the fifteen significant digits, correctly rounded.
-    char scientific[40];
-    const auto result =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14);
-    const std::string_view text(scientific, static_cast<std::size_t>(result.ptr - scientific));
+    char scientific[32];
+    const char* const begin = scientific;
+    const char* const end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14).ptr;
+    const char* const mark = std::find(begin, end, 'e');
+    int exponent = 0;
+    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, exponent);
 
-    std::string out;
-    std::size_t pos = 0;
-    if (text[0] == '-') {
-        out += '-';
-        pos = 1;
-    }
-    std::string digits;
-    const std::size_t ePos = text.find('e');
-    for (std::size_t i = pos; i < ePos; ++i) {
-        if (text[i] != '.') {
-            digits += text[i];
+    const bool negative = scientific[0] == '-';
+    char digits[16];
+    int count = 0;
+    for (const char* c = begin + (negative ? 1 : 0); c != mark; ++c) {
+        if (*c != '.') {
+            digits[count++] = *c;
         }
     }
-    int exponent = 0;
-    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
     }
-    const int count = static_cast<int>(digits.size());
+
+    // Positional: a sign and up to 309 integer digits, or a sign, "0.", up to 323 zeros and
+    // fifteen digits.
+    char text[344];
+    char* out = text;
+    if (negative) {
+        *out++ = '-';
+    }
     if (exponent >= 0) {
         const int integerDigits = exponent + 1;
         if (integerDigits >= count) {
-            out += digits;
-            out.append(static_cast<std::size_t>(integerDigits - count), '0');
+            out = std::copy_n(digits, count, out);
+            out = std::fill_n(out, integerDigits - count, '0');
         } else {
-            out.append(digits, 0, static_cast<std::size_t>(integerDigits));
-            out += '.';
-            out.append(digits, static_cast<std::size_t>(integerDigits));
+            out = std::copy_n(digits, integerDigits, out);
+            *out++ = '.';
+            out = std::copy(digits + integerDigits, digits + count, out);
         }
     } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        out = std::copy_n(digits, count, out);
     }
-    return out;
+    return std::string(text, out);
 }
 
 std::string datumToText(const TData& datum) {
