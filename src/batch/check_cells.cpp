@@ -36,9 +36,8 @@ void CheckCells::fill(const DiameterReadings& readings, const std::optional<doub
     }
     CodeCheckSettings settings;
     settings.internalDiameter = internalDiameter;
-    const CodeCheckResult result = checkFigures(
-        checkInputOf(readings, CheckedPage::Diameter, standardDiameterMm),
-        settings);
+    const CodeCheckResult result =
+        checkFigures(checkInputOf(readings, CheckedPage::Diameter, standardDiameterMm), settings);
     if (!result.error.empty()) {
         return;
     }

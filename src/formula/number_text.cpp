@@ -21,7 +21,8 @@ std::string realToText(double value) {
     char scientific[32];
     const char* const begin = scientific;
     const char* const end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14).ptr;
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 14)
+            .ptr;
     const char* const mark = std::find(begin, end, 'e');
     int exponent = 0;
     std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, exponent);
