@@ -37,7 +37,8 @@ void CheckCells::fill(const DiameterReadings& readings, const std::optional<doub
     CodeCheckSettings settings;
     settings.internalDiameter = internalDiameter;
     const CodeCheckResult result =
-        checkFigures(checkInputOf(readings, CheckedPage::Diameter, standardDiameterMm), settings);
+        checkFigures(checkInputOf(readings, CheckedPage::Diameter, standardDiameterMm), settings,
+                     SizeTable::UntilBothSizes);
     if (!result.error.empty()) {
         return;
     }

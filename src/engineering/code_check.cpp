@@ -200,7 +200,8 @@ std::vector<double> seriesSizes(int material) {
     return sizes;
 }
 
-CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSettings& settings) {
+CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSettings& settings,
+                             SizeTable table) {
     using namespace codecheck;
     CodeCheckResult r;
     r.error = inputError(input, settings);
@@ -251,12 +252,15 @@ CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSetting
             row.isSmallestPassing = true;
         }
         r.rows.push_back(row);
+        if (table == SizeTable::UntilBothSizes && r.designSize && r.smallestPassing) {
+            break;
+        }
     }
     return r;
 }
 
 CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSettings& settings) {
-    CodeCheckResult r = checkFigures(input, settings);
+    CodeCheckResult r = checkFigures(input, settings, SizeTable::Whole);
     if (r.error.empty()) {
         r.differences = describeDifferences(input, settings, r);
     }

@@ -158,8 +158,14 @@ struct CodeCheckResult {
 std::vector<double> seriesSizes(int material);
 
 CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSettings& settings);
+
+// How far down the series the table of sizes goes: to its end, as the window shows it, or
+// only until the design size and the smallest passing size are both found.
+enum class SizeTable { Whole, UntilBothSizes };
+
 // The same without the lines on the page's method (`differences` stays empty): the figures
-// of many sections at once, where those lines would cost more than the figures.
-CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSettings& settings);
+// of many sections at once, where those lines and the rest of the table would cost more
+// than the figures.
+CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSettings& settings, SizeTable table);
 
 } // namespace gasline

@@ -239,6 +239,41 @@ TEST(CodeCheckSeries, SizesComeFromTheStandardSeries) {
     EXPECT_EQ(polyethylene, (std::vector<double>{63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280}));
 }
 
+// Stopping the table once both sizes are found changes neither size nor any row computed.
+TEST(CodeCheckSeries, ShortTableNamesTheSameSizesAsTheWholeOne) {
+    const auto withFlow = [](CodeCheckInput input, double flow) {
+        input.flow = flow;
+        return input;
+    };
+    CodeCheckInput polyethylene = lowSteel(110);
+    polyethylene.material = 1;
+    const CodeCheckInput sections[] = {
+        withFlow(lowSteel(16), 5),           // both sizes at the smallest size
+        lowSteel(250),                       // the loss passes below the design size
+        withFlow(mediumHighSteel(40), 8000), // the velocity limit decides
+        withFlow(lowSteel(1200), 200000),    // nothing in the series passes
+        polyethylene,
+    };
+    for (const CodeCheckInput& input : sections) {
+        SCOPED_TRACE(input.flow);
+        const CodeCheckResult whole = checkFigures(input, {}, SizeTable::Whole);
+        const CodeCheckResult shortTable = checkFigures(input, {}, SizeTable::UntilBothSizes);
+        ASSERT_TRUE(whole.error.empty()) << whole.error;
+        EXPECT_EQ(shortTable.designSize, whole.designSize);
+        EXPECT_EQ(shortTable.smallestPassing, whole.smallestPassing);
+        EXPECT_EQ(shortTable.section.pressureDrop, whole.section.pressureDrop);
+        EXPECT_EQ(whole.rows.size(), seriesSizes(input.material).size());
+        ASSERT_LE(shortTable.rows.size(), whole.rows.size());
+        for (std::size_t k = 0; k < shortTable.rows.size(); ++k) {
+            EXPECT_EQ(shortTable.rows[k].size, whole.rows[k].size);
+            EXPECT_EQ(shortTable.rows[k].figures.pressureDrop, whole.rows[k].figures.pressureDrop);
+        }
+        const double lastNamed = std::max(whole.designSize.value_or(whole.rows.back().size),
+                                          whole.smallestPassing.value_or(whole.rows.back().size));
+        EXPECT_EQ(shortTable.rows.back().size, lastNamed);
+    }
+}
+
 TEST(CodeCheckFailures, EveryUnusableSectionNamesItsReason) {
     struct Case {
         const char* name;
