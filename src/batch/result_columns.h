@@ -26,7 +26,9 @@ inline constexpr std::string_view kErrorColumn = "error";
 class ResultColumns {
 public:
     virtual ~ResultColumns() = default;
-    virtual std::span<const ColumnSpec> columns() const = 0;
+    // A view into the object, so not to be taken from a temporary.
+    virtual std::span<const ColumnSpec> columns() const& = 0;
+    std::span<const ColumnSpec> columns() const&& = delete;
     // One text per column into `cells` (already sized to the columns). Returns false when
     // some step of the section failed, which the error column then names.
     virtual bool compute(const SectionRow& row, std::vector<std::string>& cells) = 0;

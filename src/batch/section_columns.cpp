@@ -29,7 +29,7 @@ SectionColumns::SectionColumns(bool withCheck)
     }
 }
 
-std::span<const ColumnSpec> SectionColumns::columns() const {
+std::span<const ColumnSpec> SectionColumns::columns() const& {
     return columns_;
 }
 

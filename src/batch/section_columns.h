@@ -13,7 +13,8 @@ class SectionColumns : public ResultColumns {
 public:
     explicit SectionColumns(bool withCheck = false);
 
-    std::span<const ColumnSpec> columns() const override;
+    std::span<const ColumnSpec> columns() const& override;
+    std::span<const ColumnSpec> columns() const&& = delete;
     bool compute(const SectionRow& row, std::vector<std::string>& cells) override;
 
     // The page's inputs for a row: what the row leaves out keeps its start value.

@@ -14,7 +14,7 @@ namespace {
 // see which row's values reached which output row.
 class EchoColumns : public ResultColumns {
 public:
-    std::span<const ColumnSpec> columns() const override { return kColumns; }
+    std::span<const ColumnSpec> columns() const& override { return kColumns; }
     bool compute(const SectionRow& row, std::vector<std::string>& cells) override {
         ++computed;
         if (row.category < 0) {
