@@ -1,4 +1,5 @@
 #include "check/code_check_window.h"
+#include "gui/diameter/diameter_captions.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 namespace gasline::testing {
 namespace {
 
-constexpr int kDiameterTab = 0;
-constexpr int kVelocityTab = 1;
 const QString kSection = QStringLiteral("Проверяемый участок");
 const QString kInternalDiameter = QStringLiteral("Внутренний диаметр, мм");
 
@@ -47,15 +46,12 @@ protected:
         return {};
     }
     void retype(QWidget* page, const QString& field, const QString& text) {
-        auto* edit = control<QLineEdit>(page, field);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
+        typeOver(*control<QLineEdit>(page, field), text);
     }
     void calculateDiameterPage(int category, int material) {
         clickTab(kDiameterTab);
-        control<QComboBox>(diameterPage(), QStringLiteral("Категория сети"))->setCurrentIndex(category);
-        control<QComboBox>(diameterPage(), QStringLiteral("Материал газопровода"))->setCurrentIndex(material);
+        control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(category);
+        control<QComboBox>(diameterPage(), kMaterial)->setCurrentIndex(material);
         clickCalculate();
     }
 };

@@ -1,6 +1,7 @@
 // The gas density belongs to the diameter page's inputs, and the velocity page's pressure
 // drop is computed with it: typed on one tab, it counts on the other.
 #include "elements/rich_text_field.h"
+#include "gui/diameter/diameter_captions.h"
 #include "main_window_fixture.h"
 
 #include <QLineEdit>
@@ -8,20 +9,11 @@
 namespace gasline::testing {
 namespace {
 
-constexpr int kDiameterTab = 0;
-constexpr int kVelocityTab = 1;
-
-const QString kDensity = QStringLiteral("Плотность газа в стандартных условиях (кг/м3)");
-const QString kPressureDrop = QStringLiteral("Падение давления на расч. длине газ-да (Па)");
-
 class DensityRelayTest : public MainWindowTest {
 protected:
     void typeDensity(const QString& text) {
         clickTab(kDiameterTab);
-        auto* field = control<QLineEdit>(diameterPage(), kDensity);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
+        typeOver(*control<QLineEdit>(diameterPage(), kDensity), text);
     }
     // Calculate on the velocity tab; the newest pressure drop it shows.
     QString velocityPressureDrop() {

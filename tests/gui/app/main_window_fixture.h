@@ -3,6 +3,7 @@
 #include "app/font_substitutes.h"
 #include "app/main_window.h"
 #include "gui/support/control_finder.h"
+#include "gui/support/typing.h"
 #include "support/fakes.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 namespace gasline::testing {
+
+// The main window's tabs, in their order.
+constexpr int kDiameterTab = 0;
+constexpr int kVelocityTab = 1;
 
 // The whole program on fake services, started as main() starts it.
 class MainWindowTest : public ::testing::Test {

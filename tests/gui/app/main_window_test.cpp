@@ -1,5 +1,6 @@
 #include "elements/numeric_edit.h"
 #include "elements/rich_text_field.h"
+#include "gui/diameter/diameter_captions.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -11,21 +12,10 @@
 namespace gasline::testing {
 namespace {
 
-constexpr int kDiameterTab = 0;
-constexpr int kVelocityTab = 1;
 constexpr int kMediumHighPressure = 3;
 constexpr int kLowPressureNetwork = 0;
 
-const QString kFlow = QStringLiteral("Расход газа при нормальных условиях (нм3/час)");
-const QString kCategory = QStringLiteral("Категория сети");
-const QString kDiameterPressure = QStringLiteral("Усредненное давление газа, абсолютное в сети");
 const QString kVelocityPressure = QStringLiteral("Усредненное давление газа, абсолютное в сети (МПа)");
-
-void retype(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-}
 
 TEST_F(MainWindowTest, ShowsTheFormAsSetOut) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет диаметра газопровода согласно СП 42-101-2003"));
@@ -118,13 +108,13 @@ TEST_F(MainWindowTest, CalculateButtonStaysOnTopOfThePageOfEachTab) {
 }
 
 TEST_F(MainWindowTest, FlowTypedOnTheVelocityPageReachesTheDiameterPage) {
-    retype(control<NumericEdit>(velocityPage(), kFlow), QStringLiteral("2000"));
+    typeOver(*control<NumericEdit>(velocityPage(), kFlow), QStringLiteral("2000"));
     EXPECT_EQ(control<NumericEdit>(diameterPage(), kFlow)->text(), QStringLiteral("2000"));
 }
 
 TEST_F(MainWindowTest, PressureTypedOnTheDiameterPageReachesTheVelocityPage) {
     control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kMediumHighPressure);
-    retype(control<NumericEdit>(diameterPage(), kDiameterPressure), QStringLiteral("0.6"));
+    typeOver(*control<NumericEdit>(diameterPage(), kPressure), QStringLiteral("0.6"));
     EXPECT_EQ(control<NumericEdit>(velocityPage(), kVelocityPressure)->text(), QStringLiteral("0.6"));
 }
 
@@ -172,8 +162,8 @@ TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
     };
     // A flow typed on the diameter page stays there, so its calculation shows a new design diameter.
     control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kLowPressureNetwork);
-    control<QComboBox>(diameterPage(), QStringLiteral("Материал газопровода"))->setCurrentIndex(0);
-    retype(control<NumericEdit>(diameterPage(), kFlow), QStringLiteral("2000"));
+    control<QComboBox>(diameterPage(), kMaterial)->setCurrentIndex(0);
+    typeOver(*control<NumericEdit>(diameterPage(), kFlow), QStringLiteral("2000"));
     std::vector<bool> reportRunningAtDiameterCalculation;
     QObject::connect(control<NumericEdit>(diameterPage(), QStringLiteral("Расчетный диаметр (мм)")),
                      &NumericEdit::valueChanged, &window,
@@ -189,16 +179,11 @@ TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
 
 // Inputs typed on the diameter page that the velocity page's calculation reads.
 TEST_F(MainWindowTest, DiameterPageInputsReachTheVelocityPageCalculation) {
-    const QString kDensity = QStringLiteral("Плотность газа в стандартных условиях (кг/м3)");
-    const QString kLength = QStringLiteral("Длина газопровода (м)");
-    const QString kVelocity = QStringLiteral("Скорость газа (м/сек)");
-    const QString kReynolds = QStringLiteral("Число Рейнольдса");
-    const QString kSpecificLoss = QStringLiteral("Удельные потери (Па/м)");
     const RecordedBox checkInput{"Проверьте правильность исходных данных!", "ОШИБКА!"};
     const auto rich = [this](const QString& name) { return control<RichTextField>(velocityPage(), name); };
 
     // The pressure drop grows with the density typed on the diameter page.
-    retype(control<NumericEdit>(diameterPage(), kDensity), QStringLiteral("0.8"));
+    typeOver(*control<NumericEdit>(diameterPage(), kDensity), QStringLiteral("0.8"));
     clickTab(kVelocityTab);
     clickCalculate();
     EXPECT_TRUE(fakes.boxes.boxes.empty());
@@ -207,7 +192,7 @@ TEST_F(MainWindowTest, DiameterPageInputsReachTheVelocityPageCalculation) {
 
     // Length 0: the specific loss divides by it; the pressure drop over no length is 0.
     clickTab(kDiameterTab);
-    retype(control<NumericEdit>(diameterPage(), kLength), QStringLiteral("0"));
+    typeOver(*control<NumericEdit>(diameterPage(), kLength), QStringLiteral("0"));
     clickTab(kVelocityTab);
     clickCalculate();
     EXPECT_EQ(fakes.boxes.boxes, std::vector<RecordedBox>{checkInput});
@@ -217,7 +202,7 @@ TEST_F(MainWindowTest, DiameterPageInputsReachTheVelocityPageCalculation) {
     // Pressure 0 at the network pressure: the velocity divides by it; the rest is computed.
     clickTab(kDiameterTab);
     control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kMediumHighPressure);
-    retype(control<NumericEdit>(diameterPage(), kDiameterPressure), QStringLiteral("0"));
+    typeOver(*control<NumericEdit>(diameterPage(), kPressure), QStringLiteral("0"));
     clickTab(kVelocityTab);
     fakes.boxes.boxes.clear();
     clickCalculate();

@@ -1,5 +1,6 @@
 #include "elements/gradient_progress_bar.h"
 #include "elements/rich_text_field.h"
+#include "gui/diameter/diameter_captions.h"
 #include "main_window_fixture.h"
 #include "shared/cp1251.h"
 
@@ -14,8 +15,6 @@
 namespace gasline::testing {
 namespace {
 
-constexpr int kVelocityTab = 1;
-
 // The whole program printing its report into a directory of its own, as a user would:
 // with the velocity tab selected, Calculate, then "Вывод на печать".
 class ReportPrintTest : public MainWindowTest {
@@ -29,10 +28,7 @@ protected:
         fakes.timers.runAll();
     }
     void typeInto(const QString& field, const QString& text) {
-        auto* edit = control<QLineEdit>(velocityPage(), field);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, text);
+        typeOver(*control<QLineEdit>(velocityPage(), field), text);
     }
     // The report as the word processor gets it, decoded from its single-byte code page.
     std::string report() const {
@@ -83,14 +79,12 @@ TEST_F(ReportPrintTest, ReportWithoutAnEarlierCalculationCarriesItsOwnResults) {
 TEST_F(ReportPrintTest, ReportCarriesTheResultsOfTheInputsItPrints) {
     clickTab(kVelocityTab);
     clickCalculate();
-    typeInto(QStringLiteral("Расход газа при нормальных условиях (нм3/час)"), QStringLiteral("2000"));
+    typeInto(kFlow, QStringLiteral("2000"));
     typeInto(QStringLiteral("Диаметр газопровода (мм)"), QStringLiteral("100"));
 
     print();
 
-    const QString drop =
-        control<RichTextField>(velocityPage(), QStringLiteral("Падение давления на расч. длине газ-да (Па)"))
-            ->firstLine();
+    const QString drop = control<RichTextField>(velocityPage(), kPressureDrop)->firstLine();
     EXPECT_NE(drop, QStringLiteral("43.4807"));
     EXPECT_EQ(title(), "2000 1 2 Сеть низкого давления 180 " + drop.toStdString() +
                            " 41 100 Сталь Velumar 70.74 05.03.2026 12");
@@ -120,14 +114,12 @@ TEST_F(ReportPrintTest, APressDuringGenerationIsIgnored) {
     QAbstractButton* button = control<QAbstractButton>(velocityPage(), QStringLiteral("Вывод на печать"));
     QTest::mouseClick(button, Qt::LeftButton);
     typeInto(QStringLiteral("Диаметр газопровода (мм)"), QStringLiteral("100"));
-    const QString shownVelocity =
-        control<RichTextField>(velocityPage(), QStringLiteral("Скорость газа (м/сек)"))->content();
+    const QString shownVelocity = control<RichTextField>(velocityPage(), kVelocity)->content();
 
     QTest::mouseClick(button, Qt::LeftButton);
     fakes.timers.runAll();
 
-    EXPECT_EQ(control<RichTextField>(velocityPage(), QStringLiteral("Скорость газа (м/сек)"))->content(),
-              shownVelocity);
+    EXPECT_EQ(control<RichTextField>(velocityPage(), kVelocity)->content(), shownVelocity);
     EXPECT_EQ(title(), "1144 1 2 Сеть низкого давления 180 43.4807 41 250 Сталь Velumar 6.47 05.03.2026 12");
     EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"Отчет.doc"});
 }

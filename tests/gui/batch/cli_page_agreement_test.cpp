@@ -8,7 +8,9 @@
 #include "batch/section_columns.h"
 #include "elements/rich_text_field.h"
 #include "formula/number_text.h"
+#include "gui/diameter/diameter_captions.h"
 #include "gui/support/control_finder.h"
+#include "gui/support/typing.h"
 #include "support/fakes.h"
 
 #include <QAbstractButton>
@@ -22,17 +24,6 @@
 namespace gasline::testing {
 namespace {
 
-const QString kCategory = QStringLiteral("Категория сети");
-const QString kMaterial = QStringLiteral("Материал газопровода");
-const QString kFlow = QStringLiteral("Расход газа при нормальных условиях (нм3/час)");
-const QString kDensity = QStringLiteral("Плотность газа в стандартных условиях (кг/м3)");
-const QString kLength = QStringLiteral("Длина газопровода (м)");
-const QString kAllowableLoss = QStringLiteral("Допустимые потери давления в сети");
-const QString kPressure = QStringLiteral("Усредненное давление газа, абсолютное в сети");
-const QString kDesignDiameter = QStringLiteral("Расчетный диаметр (мм)");
-const QString kStandardDiameter = QStringLiteral("Стандарт. диаметр (мм)");
-const QString kVelocity = QStringLiteral("Скорость газа (м/сек)");
-const QString kReynolds = QStringLiteral("Число Рейнольдса");
 const QColor kRed(255, 0, 0);
 
 // One section as typed: every number as the text a user would type; empty: left as it starts.
@@ -57,10 +48,7 @@ public:
         if (text.empty()) {
             return;
         }
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, QString::fromStdString(text));
+        typeOver(*control<QLineEdit>(field), QString::fromStdString(text));
     }
 
     void enter(const Section& section) {

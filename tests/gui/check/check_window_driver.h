@@ -2,6 +2,7 @@
 
 #include "check/code_check_window.h"
 #include "gui/support/control_finder.h"
+#include "gui/support/typing.h"
 #include "support/fakes.h"
 
 #include <QComboBox>
@@ -75,19 +76,7 @@ protected:
     QString figure(const char* label) { return control<QLabel>(QString::fromUtf8(label))->text(); }
     QString sectionLine() { return control<QLabel>(kSection)->text(); }
 
-    void retype(const QString& field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        } else {
-            // Key by key as the keyboard delivers them, Cyrillic letters too.
-            for (const QChar ch : text) {
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            }
-        }
-    }
+    void retype(const QString& field, const QString& text) { typeOver(*control<QLineEdit>(field), text); }
     void choose(const QString& list, int index) { control<QComboBox>(list)->setCurrentIndex(index); }
     void writeNote() { QTest::mouseClick(control<QPushButton>(kNoteButton), Qt::LeftButton); }
 

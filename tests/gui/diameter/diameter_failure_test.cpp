@@ -266,14 +266,7 @@ TEST(DiameterFailureTest, ABoxShowsWhereItsStepFailed) {
     DiameterPage page(services, nullptr);
     page.show();
     const auto retype = [&page](const QString& name, const QString& text) {
-        auto* edit = findControl<QLineEdit>(page, name);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(edit, text);
-        }
+        typeOver(*findControl<QLineEdit>(page, name), text);
     };
     findControl<QComboBox>(page, kCategory)->setCurrentIndex(LowPressureNetwork);
     findControl<QComboBox>(page, kMaterial)->setCurrentIndex(Steel);

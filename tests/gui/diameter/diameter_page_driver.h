@@ -3,7 +3,9 @@
 #include "elements/numeric_edit.h"
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
+#include "gui/diameter/diameter_captions.h"
 #include "gui/support/control_finder.h"
+#include "gui/support/typing.h"
 #include "pages/diameter/diameter_page.h"
 #include "support/fakes.h"
 
@@ -21,21 +23,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace gasline::testing {
-
-// Captions of the controls, which are also their accessible names.
-inline const QString kCategory = QStringLiteral("Категория сети");
-inline const QString kMaterial = QStringLiteral("Материал газопровода");
-inline const QString kAllowableLoss = QStringLiteral("Допустимые потери давления в сети");
-inline const QString kPressure = QStringLiteral("Усредненное давление газа, абсолютное в сети");
-inline const QString kFlow = QStringLiteral("Расход газа при нормальных условиях (нм3/час)");
-inline const QString kLength = QStringLiteral("Длина газопровода (м)");
-inline const QString kDensity = QStringLiteral("Плотность газа в стандартных условиях (кг/м3)");
-inline const QString kDesignDiameter = QStringLiteral("Расчетный диаметр (мм)");
-inline const QString kStandardDiameter = QStringLiteral("Стандарт. диаметр (мм)");
-inline const QString kSpecificLoss = QStringLiteral("Удельные потери (Па/м)");
-inline const QString kVelocity = QStringLiteral("Скорость газа (м/сек)");
-inline const QString kReynolds = QStringLiteral("Число Рейнольдса");
-inline const QString kPressureDrop = QStringLiteral("Падение давления на расч. длине газ-да (Па)");
 
 inline const std::string kCheckInput = "Проверьте правильность исходных данных!";
 inline const std::string kPageError = "ОШИБКА!";
@@ -79,16 +66,7 @@ public:
     }
 
     // Selects the whole text of the field and types over it; an empty text erases it.
-    void retype(const QString& field, const QString& text) {
-        auto* edit = control<QLineEdit>(field);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(edit, text);
-        }
-    }
+    void retype(const QString& field, const QString& text) { typeOver(*control<QLineEdit>(field), text); }
 
     // Calculate pressed with the diameter tab selected.
     void calculate() { page.calculate(); }

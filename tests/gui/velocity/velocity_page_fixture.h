@@ -3,6 +3,7 @@
 #include "elements/rich_text_field.h"
 #include "formula/number_text.h"
 #include "gui/support/control_finder.h"
+#include "gui/support/typing.h"
 #include "pages/velocity/velocity_page.h"
 #include "support/fakes.h"
 
@@ -35,17 +36,10 @@ protected:
         return *found;
     }
 
-    // Replaces the field's text as a user does: select all, then type.
     void type(const QString& fieldName, const QString& text) {
-        auto& field = control<QLineEdit>(fieldName);
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&field, text);
+        typeOver(control<QLineEdit>(fieldName), text);
     }
-    void empty(const QString& fieldName) {
-        auto& field = control<QLineEdit>(fieldName);
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&field, Qt::Key_Backspace);
-    }
+    void empty(const QString& fieldName) { typeOver(control<QLineEdit>(fieldName), QString()); }
 
     // Calculate pressed while the velocity tab is selected.
     void calculate() { page.calculate(); }
