@@ -28,6 +28,9 @@ Russian. The package also holds the command-line tools over the same
 calculation core.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins at start and no library names them, so the libraries alone
+# would leave a program that an install without recommended packages cannot start.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Qt's own dialogs in Russian, and the metric twin of the forms' font.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

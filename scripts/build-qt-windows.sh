@@ -7,7 +7,7 @@
 # Windows, offscreen and minimal platforms and the Windows styles; no SQL, network, D-Bus,
 # printing, XML or concurrency modules, no Direct2D platform. The build is cached outside
 # the clone, keyed by the Qt version, the compiler and the options below, so a second run
-# prints the folder at once.
+# prints the folder at once; an interrupted build goes on where it stopped.
 #
 # usage: scripts/build-qt-windows.sh
 # GASLINE_CACHE names the cache folder (default /var/cache/gasline when it can be written,
@@ -35,6 +35,7 @@ options=(
     -DFEATURE_xml=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
     -DFEATURE_vulkan=OFF
     -DFEATURE_zstd=OFF
     -DFEATURE_jpeg=OFF
@@ -59,36 +60,40 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 work="$cache/qt-windows-build-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/source"
+rm -rf "$prefix"
+source_dir="$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit 2>/dev/null || true)"
+if [ -z "$source_dir" ]; then
+    rm -rf "$work"
+    mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/source"
 
-# Source entries: every enabled deb line and deb822 stanza of this machine, as deb-src.
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$work/apt/sources.list"
-else
-    : >"$work/apt/sources.list"
+    # Source entries: every enabled deb line and deb822 stanza of this machine, as deb-src.
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$work/apt/sources.list"
+    else
+        : >"$work/apt/sources.list"
+    fi
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        sed 's/^Types:.*/Types: deb-src/' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
+    done
+    for file in /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
+    done
+    apt_options=(
+        -o "Dir::Etc::SourceList=$work/apt/sources.list"
+        -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
+        -o "Dir::State::Lists=$work/apt/lists"
+        -o "APT::Sandbox::User=root"
+    )
+    echo "== Qt $qt_version for Windows: fetching the source package ==" >&2
+    apt-get "${apt_options[@]}" -qq update >&2
+    (cd "$work/source" && apt-get "${apt_options[@]}" -qq source "qt6-base=$qt_version" >&2)
+    source_dir="$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)"
+    [ -n "$source_dir" ] || { echo "the qt6-base source package did not unpack" >&2; exit 1; }
 fi
-for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
-done
-for file in /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
-done
-apt_options=(
-    -o "Dir::Etc::SourceList=$work/apt/sources.list"
-    -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "APT::Sandbox::User=root"
-)
-echo "== Qt $qt_version for Windows: fetching the source package ==" >&2
-apt-get "${apt_options[@]}" -qq update >&2
-(cd "$work/source" && apt-get "${apt_options[@]}" -qq source "qt6-base=$qt_version" >&2)
-source_dir="$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)"
-[ -n "$source_dir" ] || { echo "the qt6-base source package did not unpack" >&2; exit 1; }
 
-echo "== Qt $qt_version for Windows: configuring and building (the first time about 45 minutes) ==" >&2
+echo "== Qt $qt_version for Windows: configuring and building (the first time about 35 minutes) ==" >&2
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

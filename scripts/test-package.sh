@@ -34,6 +34,7 @@ done
 for program in "$scratch"/usr/bin/*; do
     [ -f "$scratch/usr/share/man/man1/$(basename "$program").1.gz" ] || fail "no manual page for $(basename "$program")"
 done
+dpkg-deb -f "$deb" Depends | grep -q "qt6-qpa-plugins" || fail "the package does not depend on Qt's platform plugins"
 desktop-file-validate "$scratch/usr/share/applications/gasline.desktop" || fail "the desktop entry is not valid"
 # Errors and warnings fail; the remaining notes (informational) are explained in the README.
 lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Cross-builds the GUI-free core, its tools and its tests for 64-bit Windows with MinGW-w64,
-# runs the tests under Wine, and runs the command-line tools on shared tables under Linux
-# and under Wine: their output must be the same bytes.
+# The whole program for Windows: builds Qt for Windows from Debian's sources (cached,
+# scripts/build-qt-windows.sh), cross-builds gasline, its tools and every test program
+# with MinGW-w64, runs the tests under Wine (the GUI tests on Qt's offscreen platform),
+# runs the command-line tools on shared tables under Linux and under Wine (their output
+# must be the same bytes), makes the installer and the portable archive
+# (scripts/package-windows.sh) and tries them as a Windows user would, on a virtual display
+# (scripts/test-windows-installer.sh).
 #
 # usage: scripts/test-windows.sh [LINUX_BUILD]
-# LINUX_BUILD is the Linux build whose tools are compared (default build-test; the tools
-# are built there if missing). Needs no display. Exits non-zero on any failure.
+# LINUX_BUILD is the Linux build whose tools and report are compared (default build-test;
+# the tools are built there if missing). Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 linux_build="${1:-$root/build-test}"
 build="$root/build-windows"
 jobs="$(nproc)"
 
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 googletest
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine64 googletest nsis xvfb xauth xdotool \
+    x11-utils imagemagick
+qt="$("$root/scripts/build-qt-windows.sh")"
 
 # Headless Wine in a prefix of its own; one server kept running for all the programs
 # started below, which saves a second per start.
@@ -27,7 +33,7 @@ trap '"$wine_dir/wineserver" -k || true' EXIT
 
 echo "== cross-build for Windows and test under Wine =="
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DGASLINE_CORE_ONLY=ON
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DGASLINE_QT_WINDOWS="$qt"
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
@@ -99,17 +105,22 @@ compare() { # name, Linux output, Windows output
 }
 
 run_formulas "$linux_build/tools/gasline-formula" >"$out/linux/formulas.txt"
-run_formulas "$wine_dir/wine64" "$build/tools/gasline-formula.exe" >"$out/windows/formulas.txt"
+run_formulas "$root/cmake/wine-run.sh" "$build/tools/gasline-formula.exe" >"$out/windows/formulas.txt"
 compare "gasline-formula on tests/cross/formulas.txt" "$out/linux/formulas.txt" "$out/windows/formulas.txt"
 
 if [[ " ${tools[*]} " == *" gasline-cli "* ]]; then
     linux_cli="$(find "$linux_build" -name gasline-cli -type f -perm -u+x -print -quit)"
     windows_cli="$(find "$build" -name gasline-cli.exe -type f -print -quit)"
     run_sections "$out/linux" "$linux_cli" >"$out/linux/sections.txt"
-    run_sections "$out/windows" "$wine_dir/wine64" "$windows_cli" >"$out/windows/sections.txt"
+    run_sections "$out/windows" "$root/cmake/wine-run.sh" "$windows_cli" >"$out/windows/sections.txt"
     compare "gasline-cli on tests/cross/sections.csv" "$out/linux/sections.txt" "$out/windows/sections.txt"
 else
     echo "gasline-cli is not built here: only gasline-formula compared"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
+
+echo "== the installer and the archive, tried as a Windows user would =="
+"$wine_dir/wineserver" -k || true
+GASLINE_WINDOWS_BUILD="$build" "$root/scripts/package-windows.sh" "$build/package"
+"$root/scripts/test-windows-installer.sh" "$build/package" "$linux_build"
