@@ -15,6 +15,12 @@ winepath=""
 for dir in $dirs; do
     winepath="${winepath:+$winepath;}Z:$(printf '%s' "$dir" | tr '/' '\\')"
 done
+# Wine keeps the host's QT_ variables (they are meant for the host's Qt) from Windows
+# programs; the same variable with WINE before its name reaches them (QT_QPA_PLATFORM for
+# the GUI tests).
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    export "WINE$name=$(printenv "$name")"
+done
 wine="$(command -v wine64 || true)"
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64
 WINEPATH="$winepath${WINEPATH:+;$WINEPATH}" exec "$wine" "$@"

@@ -8,10 +8,16 @@ readonly check_title="Проверка по СП 42-101-2003"
 readonly help_title="Помощь"
 readonly info_title="Quillet Info"
 
-# Places in the main window's client area, under its menu bar (see src/app/main_window.cpp
-# and src/pages/velocity/velocity_result_group.cpp).
+# Places in the main window's client area, under its menu bar (see src/app/main_window.cpp,
+# src/pages/diameter/ and src/pages/velocity/velocity_result_group.cpp). The menu bar is
+# 18 pixels high under Wine and under Linux alike; every place is the middle of a control
+# at least 20 pixels high, so a few pixels either way still hit it.
+readonly menu_height=18
 readonly calculate_button="62 287"
+readonly diameter_tab="90 15"
 readonly velocity_tab="230 15"
+readonly category_list="154 72"
+readonly material_list="219 192"
 readonly print_button="149 406"
 
 # Waits for a visible window whose title is exactly the given one; prints its id.
@@ -39,12 +45,28 @@ wait_for_no_window() { # title [seconds]
     return 1
 }
 
-# Clicks at a place of the main window's client area, below its menu bar.
+# Clicks at a place of the main window's client area, below its menu bar. Without a window
+# manager the X window of a top-level form is its client area, under Wine and Linux alike.
 click_in_main() { # window id, "x y"
-    local window="$1" x y
+    local window="$1" x y X Y
     read -r x y <<<"$2"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=')"
     xdotool mousemove --sync $((X + x)) $((Y + menu_height + y)) click 1
+    sleep 0.5
+}
+
+# Chooses the first item of a drop-down list of the main window: a click opens it, the
+# keys pick the first line.
+choose_first_item() { # window id, "x y"
+    click_in_main "$1" "$2"
+    xdotool key Home Return
+    sleep 0.3
+}
+
+# Keys go to the window that has the focus; without a window manager it is given by hand.
+press_key_in() { # window id, key
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key "$2"
 }
 
 # Waits until a file exists and has stopped growing.
@@ -68,63 +90,64 @@ screenshot() { # name
     import -window root "$GASLINE_SCREENSHOTS/$1.png"
 }
 
-# Starts the program in a folder, computes both pages with their start values, prints the
-# report, opens the check window and writes its note, opens the help, and closes it all.
+# Starts the program in a folder, computes the diameter page for the first category and
+# material with the start values, then the velocity page, prints the report, opens the check
+# window and writes its note, opens the help, and closes the program.
 drive_program() { # working folder, program as a command line
-    local folder="$1" main
+    local folder="$1" name main
+    name="$(basename "$folder")"
     shift
     (cd "$folder" && exec "$@" >"$folder/program.log" 2>&1) &
     local program=$!
-    main="$(wait_for_window "$main_title" 120)" || { fail "the main window did not show"; return; }
+    main="$(wait_for_window "$main_title" 120)" || { fail "$name: the main window did not show"; return; }
     # The splash takes a few seconds; the main window takes input after it.
     sleep 6
-    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-    screenshot "$(basename "$folder")-start"
 
+    choose_first_item "$main" "$category_list"
+    choose_first_item "$main" "$material_list"
     click_in_main "$main" "$calculate_button"
-    sleep 1
-    screenshot "$(basename "$folder")-diameter"
+    screenshot "$name-diameter"
     click_in_main "$main" "$velocity_tab"
-    sleep 1
     click_in_main "$main" "$calculate_button"
-    sleep 1
     click_in_main "$main" "$print_button"
-    wait_for_file "$folder/Отчет.doc" 60 || fail "\"Вывод на печать\" wrote no Отчет.doc in $(basename "$folder")"
-    screenshot "$(basename "$folder")-velocity"
+    wait_for_file "$folder/Отчет.doc" 60 || fail "$name: \"Вывод на печать\" wrote no Отчет.doc"
+    screenshot "$name-velocity"
 
-    xdotool key --window "$main" F2
+    press_key_in "$main" F2
     local check
-    check="$(wait_for_window "$check_title" 30)" || fail "F2 opened no check window"
-    if [ -n "${check:-}" ]; then
-        screenshot "$(basename "$folder")-check"
+    if check="$(wait_for_window "$check_title" 30)"; then
+        sleep 1
+        screenshot "$name-check"
         write_note "$check" "$folder"
-        xdotool windowclose "$check" 2>/dev/null || xdotool key --window "$check" alt+F4
+        xdotool windowclose "$check" 2>/dev/null || true
+    else
+        fail "$name: F2 opened no check window"
     fi
 
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    xdotool key --window "$main" F1
-    local help
-    help="$(wait_for_window "$help_title" 30)" || fail "F1 opened no help window"
-    [ -z "${help:-}" ] || screenshot "$(basename "$folder")-help"
+    press_key_in "$main" F1
+    if wait_for_window "$help_title" 30 >/dev/null; then
+        sleep 1
+        screenshot "$name-help"
+    else
+        fail "$name: F1 opened no help window"
+    fi
 
-    xdotool windowclose "$main" 2>/dev/null || xdotool key --window "$main" alt+F4
-    for _ in $(seq 100); do
+    xdotool windowclose "$main" 2>/dev/null || true
+    for _ in $(seq 150); do
         kill -0 "$program" 2>/dev/null || break
         sleep 0.2
     done
     if kill -0 "$program" 2>/dev/null; then
-        fail "the program did not end when its main window was closed"
+        fail "$name: the program did not end when its main window was closed"
         kill "$program" 2>/dev/null || true
     fi
 }
 
-# The note button of the check window writes "Расчетная записка.pdf" in the folder.
+# The check window's note, written into the working folder.
 write_note() { # check window id, folder
-    xdotool windowactivate --sync "$1" 2>/dev/null || true
-    # The note button is the window's default action for the keyboard: Tab to it, Space.
-    xdotool key --window "$1" --delay 50 End
-    note_button_press "$1"
-    wait_for_file "$2/Расчетная записка.pdf" 60 || fail "the check window wrote no note in $(basename "$2")"
+    press_key_in "$1" ctrl+s
+    accept_save_dialog
+    wait_for_file "$2/Расчетная записка.pdf" 60 || fail "$(basename "$2"): the check window wrote no note"
 }
 
 # Report bytes must be the same but for the date of the day (DD.MM.YYYY) they carry.
@@ -158,8 +181,16 @@ check_info_box() { # program as a command line
     local program=$! box code=0
     box="$(wait_for_window "$info_title" 60)" || { fail "/ih showed no box"; kill "$program"; return; }
     screenshot windows-ih
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool key --window "$box" Return
+    press_key_in "$box" Return
+    for _ in $(seq 150); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$program" 2>/dev/null; then
+        fail "/ih did not end when its box was closed"
+        kill "$program" 2>/dev/null || true
+        return
+    fi
     wait "$program" || code=$?
     [ "$code" -eq 0 ] || fail "/ih exited with $code"
 }

@@ -31,7 +31,9 @@ std::string generateNumberText(std::mt19937& random) {
     std::string text = pick(4) == 0 ? "-" : "";
     text += digits(1 + pick(pick(4) == 0 ? 25 : 6));
     if (pick(2) == 0) {
-        text += "." + digits(1 + pick(pick(4) == 0 ? 25 : 6));
+        // Appended piece by piece: GCC 12 mis-warns (-Wrestrict) on "." + a temporary.
+        text += '.';
+        text += digits(1 + pick(pick(4) == 0 ? 25 : 6));
     }
     if (pick(3) == 0) {
         text += pick(2) == 0 ? "e" : "E";

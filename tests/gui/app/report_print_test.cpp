@@ -3,6 +3,7 @@
 #include "gui/diameter/diameter_captions.h"
 #include "main_window_fixture.h"
 #include "shared/cp1251.h"
+#include "shared/utf8_path.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ protected:
     }
     // The report as the word processor gets it, decoded from its single-byte code page.
     std::string report() const {
-        std::ifstream in(QDir(directory_.path()).filePath(QStringLiteral("Отчет.doc")).toStdString(),
+        std::ifstream in(pathFromUtf8(QDir(directory_.path()).filePath(QStringLiteral("Отчет.doc")).toStdString()),
                          std::ios::binary);
         return cp1251::toUtf8(
             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));

@@ -1,6 +1,7 @@
 // The calculation note: written as a PDF the engineer can read back, opened through the
 // shell, and a note that cannot be written is named in a box and not opened.
 #include "check_window_driver.h"
+#include "shared/utf8_path.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,7 +15,7 @@ namespace {
 QString pdfText(const std::filesystem::path& file) {
     QProcess process;
     process.start(QStringLiteral(GASLINE_PDFTOTEXT),
-                  {QStringLiteral("-raw"), QString::fromStdString(file.string()), QStringLiteral("-")});
+                  {QStringLiteral("-raw"), QString::fromStdString(utf8FromPath(file)), QStringLiteral("-")});
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();

@@ -47,7 +47,10 @@ protected:
             std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random_));
         const int digits = 2 + std::uniform_int_distribution<int>(0, 7)(random_);
         const double scale = std::pow(10.0, digits - 1 - static_cast<int>(std::floor(std::log10(x))));
-        return (kind == 1 ? "-" : "") + realToText(std::round(x * scale) / scale);
+        // Appended, not "-" + a temporary, which GCC 12 mis-warns about (-Wrestrict).
+        std::string text = kind == 1 ? "-" : "";
+        text += realToText(std::round(x * scale) / scale);
+        return text;
     }
 
     std::mt19937 random_{1144};
