@@ -11,14 +11,7 @@ namespace {
 
 class GuideMenuTest : public MainWindowTest {
 protected:
-    GuideWindow* guide() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<GuideWindow*>(top)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    GuideWindow* guide() { return topLevel<GuideWindow>(); }
     QAction* menuItem(const QString& caption) {
         for (QAction* action : window.menuBar()->actions()) {
             if (action->text() == caption) {

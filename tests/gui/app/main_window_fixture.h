@@ -7,6 +7,7 @@
 #include "support/fakes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,6 +50,16 @@ protected:
     QWidget* pageOnTop() {
         const QRect shared = diameterPage()->geometry() & velocityPage()->geometry();
         return partOnTopAt(shared.center());
+    }
+
+    // The program's top-level window of a kind, or null.
+    template <class Window> static Window* topLevel() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Window*>(top)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     template <class Widget> Widget* control(QWidget* page, const QString& accessibleName) {
