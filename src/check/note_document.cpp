@@ -24,6 +24,28 @@ std::string decimalCommas(std::string text) {
     return text;
 }
 
+// Texts shared with the window write a power of ten as "10^-4"; the note sets it as the
+// other exponents.
+std::string bracedPowers(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] != '^' || (i + 1 < text.size() && text[i + 1] == '{')) {
+            continue;
+        }
+        std::size_t end = i + 1;
+        if (end < text.size() && text[end] == '-') {
+            ++end;
+        }
+        while (end < text.size() && (isDigit(text[end]) || text[end] == '.')) {
+            ++end;
+        }
+        out += "{" + text.substr(i + 1, end - i - 1) + "}";
+        i = end - 1;
+    }
+    return out;
+}
+
 std::string superscripts(const std::string& text) {
     std::string out;
     std::size_t from = 0;
@@ -43,7 +65,7 @@ const char* kSignLine = "____________________";
 } // namespace
 
 std::string noteText(const std::string& text) {
-    return superscripts(decimalCommas(escaped(text)));
+    return superscripts(decimalCommas(bracedPowers(escaped(text))));
 }
 
 std::string sup(const std::string& exponent) {

@@ -7,8 +7,8 @@ namespace gasline {
 
 // The calculation note as HTML, set the way Russian design documents are: decimal commas,
 // and exponents as superscripts however the formula writes them. Texts are given as plain
-// text in which "^{…}" marks a superscript; every decimal point between digits becomes a
-// comma.
+// text in which "^{…}" marks a superscript (and "^" a number that follows it); every
+// decimal point between digits becomes a comma.
 class NoteDocument {
 public:
     void title(const std::string& text, const std::string& subtitle);
