@@ -11,7 +11,7 @@ namespace {
 
 class GuideMenuTest : public MainWindowTest {
 protected:
-    GuideWindow* guide() { return topLevel<GuideWindow>(); }
+    GuideWindow* guide() { return topLevel<GuideWindow>().value(0); }
     QAction* menuItem(const QString& caption) {
         for (QAction* action : window.menuBar()->actions()) {
             if (action->text() == caption) {
@@ -41,6 +41,7 @@ TEST_F(GuideMenuTest, HelpMenuOpensTheGuideBesideTheItemsThatWereThere) {
     ASSERT_NE(guide(), nullptr);
     EXPECT_FALSE(guide()->isVisible());
     window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_TRUE(guide()->isVisible());
     EXPECT_EQ(guide()->windowTitle(), QStringLiteral("Руководство пользователя"));

@@ -18,6 +18,17 @@ namespace gasline::testing {
 constexpr int kDiameterTab = 0;
 constexpr int kVelocityTab = 1;
 
+// The program's top-level windows of a kind.
+template <class Window> QList<Window*> topLevel() {
+    QList<Window*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget)) {
+            found << window;
+        }
+    }
+    return found;
+}
+
 // The whole program on fake services, started as main() starts it.
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -50,16 +61,6 @@ protected:
     QWidget* pageOnTop() {
         const QRect shared = diameterPage()->geometry() & velocityPage()->geometry();
         return partOnTopAt(shared.center());
-    }
-
-    // The program's top-level window of a kind, or null.
-    template <class Window> static Window* topLevel() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<Window*>(top)) {
-                return found;
-            }
-        }
-        return nullptr;
     }
 
     template <class Widget> Widget* control(QWidget* page, const QString& accessibleName) {
