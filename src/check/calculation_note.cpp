@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace gasline {
 
@@ -40,6 +41,11 @@ NoteWriting CalculationNoteWriter::write(const CalculationNoteContent& content,
         QFont font = document.defaultFont();
         font.setPointSize(kPointSize);
         document.setDefaultFont(font);
+        // A line breaks between words only: left to break anywhere, a narrow table column
+        // would take a word a letter a line.
+        QTextOption wrapping = document.defaultTextOption();
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(wrapping);
         document.setHtml(QString::fromStdString(calculationNoteHtml(content)));
         document.print(&pdf);
     }

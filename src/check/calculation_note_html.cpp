@@ -11,11 +11,10 @@ namespace gasline {
 namespace {
 
 // The table of sizes has eleven columns to fit across A4.
-constexpr int kSizeTablePoints = 7;
-// Only the marks may wrap, between their words; the figures and the words of a regime keep
-// a line of their own.
-const std::vector<bool> kSizeTableWrapped{false, false, false, false, false, false,
-                                          false, false, false, false, true};
+constexpr int kSizeTablePoints = 6;
+// The words may wrap between themselves; the figures keep a line of their own.
+const std::vector<bool> kSizeTableWrapped{false, false, false, false, true, false,
+                                          false, false, true,  true,  true};
 const std::string kBlank = "____________________";
 
 std::string n(double value) {

@@ -58,6 +58,10 @@ TEST_F(CheckWindowTest, NoteStatesInputsFormulasResultsConclusionAndSignatures) 
                         "= 53,31 Па",
                         "= 126,57 мм; размер ряда не меньше расчетного: 150 мм",
                         "690,00",
+                        // The table's words whole, none broken a letter a line.
+                        "Внутренний диаметр, мм",
+                        "Отметка",
+                        "проверяемый, наименьший проходящий",
                         "Принят диаметр 250 мм: проходит по потерям и по скорости.",
                         "Разработал Иванов И. И.",
                         "05.03.2026",
@@ -83,20 +87,25 @@ TEST_F(CheckWindowTest, NoteSaysWhatFailsAndTheSmallestSizeThatPasses) {
     const struct {
         const char* name;
         CodeCheckInput input;
-        const char* conclusion;
+        std::vector<const char*> conclusion;
     } cases[] = {
-        {"velocity", section(0, 0, 150),
-         "Диаметр 150 мм не проходит по скорости (17,98 м/с при пределе 7 м/с). Наименьший размер ряда, "
-         "проходящий по потерям и по скорости: 250 мм."},
-        {"loss", section(3, 0, 40), "Диаметр 40 мм не проходит по потерям (ΔP — 111,74 % допустимых)"},
-        {"none in the series", section(0, 1, 160),
-         "В ряду материала нет размера, проходящего по потерям и по скорости."},
+        {"velocity",
+         section(0, 0, 150),
+         {"Диаметр 150 мм не проходит по скорости (17,98 м/с при пределе 7 м/",
+          "Наименьший размер ряда, проходящий по потерям и по скорости: 250 мм."}},
+        {"loss", section(3, 0, 40), {"Диаметр 40 мм не проходит по потерям (ΔP — 111,74 % допустимых)"}},
+        {"none in the series",
+         section(0, 1, 160),
+         {"В ряду материала нет размера, проходящего по потерям и по скорости."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window.checkSection(c.input);
         writeNote();
-        expectAll(pdfText(noteIn(folder)), {c.conclusion});
+        const QString text = pdfText(noteIn(folder));
+        for (const char* expected : c.conclusion) {
+            expectAll(text, {expected});
+        }
     }
 }
 
