@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Saves pictures of the main window on each tab and of the help window into a folder
-# (default docs/screenshots), running the program under a virtual X server, and measures
-# how long the program takes from its start until the splash is on the screen.
+# Saves pictures of the main window on each tab, of the help window, of the check window
+# and of the first page of its calculation note into a folder (default docs/screenshots),
+# running the program under a virtual X server the size of a laptop's screen (1366 x 768),
+# and measures how long the program takes from its start until the splash is on the screen.
 #
 #   scripts/screenshots.sh [FOLDER]
 #
@@ -12,7 +13,7 @@ out="$(realpath -m "${1:-$root/docs/screenshots}")"
 build="${GASLINE_BUILD_DIR:-$root/build-release}"
 start_runs=5
 
-"$root/scripts/install-deps.sh" xvfb x11-utils
+"$root/scripts/install-deps.sh" xvfb x11-utils poppler-utils
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGASLINE_BUILD_BENCHMARKS=OFF
 fi
@@ -42,6 +43,10 @@ measure_start() {
 
 mkdir -p "$out"
 # xvfb-run runs its command through sh, which passes no exported functions on.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+xvfb-run -a -s "-screen 0 1366x768x24" \
     bash -c "$(declare -f measure_start); measure_start '$build/src/app/gasline' $start_runs"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tools/gasline-screenshots" "$out"
+xvfb-run -a -s "-screen 0 1366x768x24" "$build/tools/gasline-screenshots" "$out"
+# The note's first page as the reader sees it; the PDF itself is not kept.
+pdftoppm -png -r 90 -f 1 -l 1 -singlefile "$out/check-note.pdf" "$out/check-note-page1"
+rm "$out/check-note.pdf"
+echo "$out/check-note-page1.png"

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <QtGlobal>
+
 namespace gasline {
 
 namespace {
@@ -12,14 +14,38 @@ QString withoutSurroundingQuotes(const QString& argument) {
     return argument;
 }
 
+constexpr const char* kMakerText = "Сделано в Quillet.";
+
+bool asksForTheMaker(const QStringList& arguments) {
+    return !arguments.isEmpty() && withoutSurroundingQuotes(arguments.first()) == QStringLiteral("/ih");
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(const QStringList& arguments, MessageBoxes& boxes) {
-    if (arguments.isEmpty() || withoutSurroundingQuotes(arguments.first()) != QStringLiteral("/ih")) {
+    if (!asksForTheMaker(arguments)) {
         return std::nullopt;
     }
-    boxes.show("Сделано в Quillet.", "Quillet Info");
+    boxes.show(kMakerText, "Quillet Info");
     return 0;
+}
+
+std::optional<int> answerCommandLineWithoutDisplay(const QStringList& arguments, std::FILE* out) {
+    if (!asksForTheMaker(arguments) || displayAvailable()) {
+        return std::nullopt;
+    }
+    std::fprintf(out, "%s\n", kMakerText);
+    std::fflush(out);
+    return 0;
+}
+
+bool displayAvailable() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
 }
 
 } // namespace gasline

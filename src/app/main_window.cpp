@@ -8,6 +8,7 @@
 #include "formula/number_text.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 
 namespace gasline {
@@ -21,6 +22,9 @@ const QString kVelocityTabCaption = QStringLiteral("Расчет скорост�
 const QRect kTabStripGeometry(5, 5, 300, 350);
 const QRect kCalculateButtonGeometry(5, 275, 115, 25);
 const QString kCodeCheckItemCaption = QStringLiteral("Проверка по СП");
+const QString kHelpMenuCaption = QStringLiteral("Справка");
+// Below the pages, which reach 472 pixels down the client area.
+constexpr int kSavedReportTop = 476;
 
 // A window chosen from the menu comes to the front as it was last sized, also from the task bar.
 void bringToFront(QWidget& window) {
@@ -46,10 +50,12 @@ MainWindow::MainWindow(Services& services) {
            {velocity, [velocity] { velocity->showPage(); }, [velocity] { velocity->calculate(); }});
     buildMenu();
     helpWindow_ = std::make_unique<HelpWindow>(windowIcon());
+    guideWindow_ = std::make_unique<GuideWindow>(windowIcon());
     codeCheckWindow_ = std::make_unique<CodeCheckWindow>(services);
     codeCheckWindow_->setWindowIcon(windowIcon());
     splash_ = std::make_unique<SplashWindow>(services.timers);
     buildCalculateButton();
+    savedReport_ = std::make_unique<SavedFileNotice>(services.shell, clientArea_);
     connectParts();
 }
 
@@ -100,6 +106,10 @@ void MainWindow::buildMenu() {
     menuBar_->setCornerWidget(picture, Qt::TopLeftCorner);
     codeCheckItem_ = menuBar_->addAction(kCodeCheckItemCaption);
     codeCheckItem_->setShortcut(QKeySequence(Qt::Key_F2));
+    QMenu* help = menuBar_->addMenu(kHelpMenuCaption);
+    help->setAccessibleName(kHelpMenuCaption);
+    guideItem_ = help->addAction(GuideWindow::kTitle);
+    guideItem_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     setMenuBar(menuBar_.get());
 }
 
@@ -137,6 +147,8 @@ void MainWindow::connectParts() {
     links_.push_back(connect(aboutItem_, &QAction::triggered, helpWindow_.get(),
                              [help = helpWindow_.get()] { help->showHelp(TData::null()); }));
     links_.push_back(connect(codeCheckItem_, &QAction::triggered, this, &MainWindow::showCodeCheck));
+    links_.push_back(connect(guideItem_, &QAction::triggered, this, [this] { bringToFront(*guideWindow_); }));
+    links_.push_back(connect(velocity, &VelocityPage::reportSaved, this, &MainWindow::showSavedReport));
     links_.push_back(connect(diameter, &DiameterPage::calculated, this, &MainWindow::checkDiameterSection));
     links_.push_back(connect(velocity, &VelocityPage::calculated, this, &MainWindow::checkVelocitySection));
     links_.push_back(connect(splash_.get(), &SplashWindow::ended, this, &MainWindow::endSplashPhase));
@@ -168,6 +180,21 @@ void MainWindow::calculateSelectedPage() {
 
 void MainWindow::showCodeCheck() {
     bringToFront(*codeCheckWindow_);
+}
+
+// The report goes into the current folder, which the user may never have seen; the window
+// says where, below the pages, and grows to show it rather than cover any of them.
+void MainWindow::showSavedReport(const QString& file, bool opened) {
+    savedReport_->showSaved(QStringLiteral("Отчет сохранен"), file.toStdString(), opened);
+    const int width = clientArea_->width() - 2 * kTabStripGeometry.left();
+    const int height = savedReport_->heightForWidth(width) > 0 ? savedReport_->heightForWidth(width)
+                                                               : savedReport_->sizeHint().height();
+    savedReport_->setGeometry(kTabStripGeometry.left(), kSavedReportTop, width, height);
+    savedReport_->raise();
+    const int missing = kSavedReportTop + height + kTabStripGeometry.top() - clientArea_->height();
+    if (missing > 0) {
+        resize(this->width(), this->height() + missing);
+    }
 }
 
 // The check follows the page calculated last, whether or not its window is open, so that

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/guide_window.h"
 #include "app/help_window.h"
 #include "app/splash_window.h"
 #include "check/code_check_window.h"
 #include "elements/flat_button.h"
+#include "elements/saved_file_notice.h"
 #include "pages/diameter/diameter_page.h"
 #include "pages/velocity/velocity_page.h"
 #include "shared/services.h"
@@ -55,6 +57,7 @@ private:
     void selectPage(int index);
     void calculateSelectedPage();
     void showCodeCheck();
+    void showSavedReport(const QString& file, bool opened);
     void checkDiameterSection(double standardDiameterMm, const QString& failure);
     void checkVelocitySection(double flow, double diameter, bool computed);
     void endSplashPhase();
@@ -68,10 +71,13 @@ private:
     std::unique_ptr<QMenuBar> menuBar_;
     QAction* aboutItem_ = nullptr;
     QAction* codeCheckItem_ = nullptr;
+    QAction* guideItem_ = nullptr;
     std::unique_ptr<HelpWindow> helpWindow_;
+    std::unique_ptr<GuideWindow> guideWindow_;
     std::unique_ptr<CodeCheckWindow> codeCheckWindow_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<FlatButton> calculateButton_;
+    std::unique_ptr<SavedFileNotice> savedReport_;
     // The links between the parts, made once everything is built and cut before anything
     // is destroyed, so that no event travels while the scheme is incomplete.
     std::vector<QMetaObject::Connection> links_;

@@ -7,6 +7,7 @@
 #include "app/qt_translations.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace gasline {
 
@@ -14,6 +15,10 @@ int runProgram(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Building the application without a display would abort the program before its box.
+    if (const std::optional<int> exitCode = answerCommandLineWithoutDisplay(arguments, stdout)) {
+        return *exitCode;
     }
     // The toolkit keeps references to both for as long as the application lives.
     char programName[] = "gasline";

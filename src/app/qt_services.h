@@ -13,7 +13,9 @@ struct QtServices {
     QtTimerFactory timers;
     QtShell shell;
     QtClock clock;
-    Services services{values, boxes, timers, shell, clock};
+    QtSaveDialogs saveDialogs;
+    QtPreferences preferences;
+    Services services{values, boxes, timers, shell, clock, saveDialogs, preferences};
 };
 
 } // namespace gasline

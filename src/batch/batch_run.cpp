@@ -3,6 +3,7 @@
 #include "batch/csv_reader.h"
 #include "batch/row_writer.h"
 #include "batch/section_row.h"
+#include "batch/workbook_check.h"
 #include "shared/utf8_path.h"
 
 #include <algorithm>
@@ -39,9 +40,13 @@ std::size_t errorColumnIndex(const ResultColumns& columns) {
 
 } // namespace
 
-int runTable(std::istream& input, std::ostream& output, std::ostream& errors, Format format,
+int runTable(std::istream& source, std::ostream& output, std::ostream& errors, Format format,
              ResultColumns& columns, ProgressBar& progress) {
-    CsvReader reader(input);
+    PeekedInput input(source, kWorkbookSignatureSize);
+    if (const auto workbook = workbookKind(input.peeked())) {
+        return usageError(errors, "это книга " + std::string(*workbook) + ", сохраните лист как CSV");
+    }
+    CsvReader reader(input.stream());
     Record record;
     if (!reader.next(record)) {
         return usageError(errors,
@@ -77,7 +82,10 @@ int runTable(std::istream& input, std::ostream& output, std::ostream& errors, Fo
         }
         std::string readError = table.read(record, row);
         if (readError.empty()) {
-            everyRowComputed &= columns.compute(row, results);
+            if (!columns.compute(row, results)) {
+                everyRowComputed = false;
+                results.at(errorIndex) = lineMessage(record.line, results.at(errorIndex));
+            }
         } else {
             everyRowComputed = false;
             for (std::string& result : results) {

@@ -11,18 +11,17 @@ constexpr std::string_view kOpenQuote = "кавычка не закрыта";
 } // namespace
 
 char detectSeparator(std::string_view line) {
-    std::size_t commas = 0;
-    std::size_t semicolons = 0;
+    // No column name holds a semicolon, while a Russian header may hold more commas than
+    // separators ("Расход, нм3/ч;Длина, м"): one semicolon outside quotes decides.
     bool quoted = false;
     for (char c : line) {
         if (c == '"') {
             quoted = !quoted;
-        } else if (!quoted) {
-            commas += c == ',';
-            semicolons += c == ';';
+        } else if (!quoted && c == ';') {
+            return ';';
         }
     }
-    return semicolons > commas ? ';' : ',';
+    return ',';
 }
 
 bool CsvReader::readLine() {

@@ -18,8 +18,8 @@ struct Record {
 };
 
 // Reads a CSV table record by record, holding one record at a time however long the file.
-// The separator, comma or semicolon, is whichever of the two the first line that is not
-// blank holds more of outside quotes (a tie or neither: comma). Cells in double quotes may
+// The separator is the semicolon when the first line that is not blank holds one outside
+// quotes, the comma otherwise. Cells in double quotes may
 // hold separators, doubled quotes and line breaks. Lines end in LF or CR LF. Records whose
 // cells are all empty or spaces (blank lines, a row of bare separators) are passed over.
 //

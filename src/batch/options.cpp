@@ -12,18 +12,30 @@ constexpr std::string_view kHelp = R"(Использование: gasline-cli [-
 
 Вход (файл или, если не указан или указан «-», стандартный ввод) — таблица CSV со строкой
 заголовка; разделитель (запятая или точка с запятой), кодировка (UTF-8, UTF-8 с BOM или
-Windows-1251) и десятичный знак (точка или запятая) определяются сами. Столбцы по имени,
-в любом порядке:
-  name            название участка, переносится в результат
-  category        категория сети: 0–3 (номер в списке страницы) или ее текст
-  material        материал: steel или pe, «Сталь» или «Полиэтилен»
-  flow            расход газа при нормальных условиях, нм3/ч (без столбца: 1144)
-  density         плотность газа, кг/м3 (0.72)
-  length          длина газопровода, м (41)
-  allowable_loss  допустимые потери давления (по категории: 180, 120, 60 даПа, 0.18 МПа)
-  pressure        усредненное абсолютное давление, МПа (0.325)
-  diameter        внутренний диаметр, мм (переносится в результат; с --check
+Windows-1251) и десятичный знак (точка или запятая) определяются сами. Столбцы по имени
+или по-русски, как на странице, в любом порядке; регистр букв не важен, единица измерения
+в скобках или после запятой не учитывается («Расход, нм3/ч», «Длина (м)»):
+  name, Наименование, Участок
+                  название участка, переносится в результат
+  category, Категория
+                  категория сети: 0–3 (номер в списке страницы) или ее текст
+  material, Материал
+                  материал: steel или pe, «Сталь» или «Полиэтилен»
+  flow, Расход    расход газа при нормальных условиях, нм3/ч (без столбца: 1144)
+  density, Плотность
+                  плотность газа, кг/м3 (0.72)
+  length, Длина   длина газопровода, м (41)
+  allowable_loss, Допустимые потери
+                  допустимые потери давления (по категории: 180, 120, 60 даПа, 0.18 МПа)
+  pressure, Давление
+                  усредненное абсолютное давление, МПа (0.325)
+  diameter, Диаметр
+                  внутренний диаметр, мм (переносится в результат; с --check
                   проверка ведется на нем, а не на стандартном размере)
+Подходят и полные подписи: «Наименование участка», «Категория сети», «Материал
+газопровода», «Расход газа», «Плотность газа», «Длина газопровода», «Длина участка»,
+«Допустимые потери давления», «Давление газа», «Внутренний диаметр». Книга Excel или
+OpenDocument (.xlsx, .ods, .xls) не читается: сохраните лист как CSV.
 
 Выход: столбцы входа, затем design_diameter, standard_diameter, velocity,
 velocity_over_limit, reynolds, reynolds_over_100000, friction_factor, pressure_drop,
@@ -52,11 +64,15 @@ with exactly the result texts that the page "Гидравлический рас
 INPUT (a file, or standard input when it is left out or is "-") is a CSV table with a
 header row; the separator (comma or semicolon), the encoding (UTF-8, UTF-8 with BOM or
 Windows-1251) and the decimal mark (point or comma) are detected. Columns by name, in any
-order: name (carried through), category (0-3, the index in the page's list, or its text),
-material (steel or pe, "Сталь" or "Полиэтилен"), flow (nm3/h, default 1144), density
-(kg/m3, 0.72), length (m, 41), allowable_loss (by category: 180, 120, 60 daPa, 0.18 MPa),
-pressure (average absolute, MPa, 0.325), diameter (internal, mm, carried through; with
---check, the check is made on it instead of the standard size).
+order, in any letter case, a unit in brackets or after a comma ignored: name or
+Наименование, Участок (carried through); category or Категория (0-3, the index in the
+page's list, or its text); material or Материал (steel or pe, "Сталь" or "Полиэтилен");
+flow or Расход (nm3/h, default 1144); density or Плотность (kg/m3, 0.72); length or Длина
+(m, 41); allowable_loss or Допустимые потери (by category: 180, 120, 60 daPa, 0.18 MPa);
+pressure or Давление (average absolute, MPa, 0.325); diameter or Диаметр (internal, mm,
+carried through; with --check, the check is made on it instead of the standard size). The
+page's fuller wordings listed above are accepted too. A workbook (.xlsx, .ods, .xls) is
+refused: save the sheet as CSV.
 
 Output: the input columns, then design_diameter, standard_diameter, velocity,
 velocity_over_limit, reynolds, reynolds_over_100000, friction_factor, pressure_drop,

@@ -5,25 +5,29 @@
 #include "formula/number_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace gasline::batch {
 namespace {
 
+// Each column by its name and by the words the pages use for it, so that a table made in a
+// Russian spreadsheet is read as it is. Written in lower case, as headers are compared.
 struct ColumnName {
-    std::string_view name;
     Column column;
+    std::string_view name;
+    std::array<std::string_view, 3> aliases;
 };
 
 constexpr ColumnName kColumns[] = {
-    {"name", Column::Name},
-    {"category", Column::Category},
-    {"material", Column::Material},
-    {"flow", Column::Flow},
-    {"density", Column::Density},
-    {"length", Column::Length},
-    {"allowable_loss", Column::AllowableLoss},
-    {"pressure", Column::Pressure},
-    {"diameter", Column::Diameter},
+    {Column::Name, "name", {"наименование", "участок", "наименование участка"}},
+    {Column::Category, "category", {"категория", "категория сети"}},
+    {Column::Material, "material", {"материал", "материал газопровода"}},
+    {Column::Flow, "flow", {"расход", "расход газа"}},
+    {Column::Density, "density", {"плотность", "плотность газа"}},
+    {Column::Length, "length", {"длина", "длина газопровода", "длина участка"}},
+    {Column::AllowableLoss, "allowable_loss", {"допустимые потери", "допустимые потери давления"}},
+    {Column::Pressure, "pressure", {"давление", "давление газа"}},
+    {Column::Diameter, "diameter", {"диаметр", "внутренний диаметр"}},
 };
 
 // Short names for the materials, beside the texts of the page's list, for tables typed by hand.
@@ -53,6 +57,51 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
     });
+}
+
+// A header name as it is compared: without a unit in brackets or after a comma
+// ("Расход, нм3/ч", "Длина (м)", "density [кг/м3]"), blanks single, Latin and Cyrillic
+// letters in lower case.
+std::string comparableName(std::string_view name) {
+    name = trimmed(name.substr(0, name.find_first_of("([,")));
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (byte == ' ' || byte == '\t') {
+            if (!out.empty() && out.back() != ' ') {
+                out += ' ';
+            }
+        } else if (byte >= 'A' && byte <= 'Z') {
+            out += static_cast<char>(byte - 'A' + 'a');
+        } else if (byte == 0xD0 && next >= 0x90 && next <= 0x9F) { // А–П
+            out += static_cast<char>(0xD0);
+            out += static_cast<char>(next + 0x20);
+            ++i;
+        } else if (byte == 0xD0 && next >= 0xA0 && next <= 0xAF) { // Р–Я
+            out += static_cast<char>(0xD1);
+            out += static_cast<char>(next - 0x20);
+            ++i;
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
+}
+
+const ColumnName* findColumn(std::string_view headerName) {
+    const std::string wanted = comparableName(headerName);
+    if (wanted.empty()) {
+        return nullptr; // a unit alone, "(мм)", names no column
+    }
+    for (const ColumnName& column : kColumns) {
+        if (column.name == wanted ||
+            std::find(column.aliases.begin(), column.aliases.end(), wanted) != column.aliases.end()) {
+            return &column;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<int> readCategory(std::string_view cell) {
@@ -103,9 +152,7 @@ std::optional<double>* numberOf(SectionRow& row, Column column) {
 }
 
 std::string lineError(const Record& record, std::string_view what) {
-    std::string error = "строка " + std::to_string(record.line) + ": ";
-    error += what;
-    return error;
+    return lineMessage(record.line, what);
 }
 
 std::string quoted(std::string_view text) {
@@ -116,6 +163,12 @@ std::string quoted(std::string_view text) {
 }
 
 } // namespace
+
+std::string lineMessage(std::size_t line, std::string_view what) {
+    std::string message = "строка " + std::to_string(line) + ": ";
+    message += what;
+    return message;
+}
 
 std::optional<double> readNumber(std::string_view cell) {
     std::string text(trimmed(cell));
@@ -133,9 +186,8 @@ std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vect
         if (name.empty()) {
             return "столбец " + std::to_string(i + 1) + " без имени";
         }
-        const auto known = std::find_if(std::begin(kColumns), std::end(kColumns),
-                                        [&](const ColumnName& column) { return column.name == name; });
-        if (known == std::end(kColumns)) {
+        const ColumnName* known = findColumn(name);
+        if (known == nullptr) {
             return "неизвестный столбец " + quoted(name);
         }
         if (std::find(table.columns_.begin(), table.columns_.end(), known->column) != table.columns_.end()) {

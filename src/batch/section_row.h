@@ -29,7 +29,9 @@ enum class Column { Name, Category, Material, Flow, Density, Length, AllowableLo
 class SectionTable {
 public:
     // The table whose header row is `header`; a name that is not a column, a repeated
-    // name or an empty one gives the message (in Russian) instead.
+    // name or an empty one gives the message (in Russian) instead. A column goes by its
+    // name or by the words the pages use for it, in any letter case, with its unit in
+    // brackets or after a comma ignored: "Расход, нм3/ч" is `flow`.
     static std::variant<SectionTable, std::string> fromHeader(const std::vector<std::string>& header);
 
     // Reads `record` into `row`. Returns the empty text, or why the record cannot be read,
@@ -38,6 +40,7 @@ public:
 
     // The header names as given (without surrounding spaces).
     const std::vector<std::string>& names() const { return names_; }
+    Column columnAt(std::size_t index) const { return columns_[index]; }
     // Whether column `index` holds a number.
     bool isNumeric(std::size_t index) const;
 
@@ -45,6 +48,9 @@ private:
     std::vector<std::string> names_;
     std::vector<Column> columns_;
 };
+
+// A message about input line `line`: "строка 5: …".
+std::string lineMessage(std::size_t line, std::string_view what);
 
 // A number cell: an optional sign, digits with "." or "," as the decimal mark, an optional
 // exponent, spaces around allowed. Valued as the page values the same text typed into a

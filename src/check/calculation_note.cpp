@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace gasline {
 
@@ -20,15 +21,11 @@ constexpr qreal kMarginMm = 12;
 
 } // namespace
 
-CalculationNoteWriter::CalculationNoteWriter(Shell& shell, MessageBoxes& boxes,
-                                             std::filesystem::path directory)
-    : shell_(shell), boxes_(boxes), directory_(std::move(directory)) {}
+CalculationNoteWriter::CalculationNoteWriter(Shell& shell, MessageBoxes& boxes)
+    : shell_(shell), boxes_(boxes) {}
 
-std::filesystem::path CalculationNoteWriter::file() const {
-    return directory_ / pathFromUtf8(kFileName);
-}
-
-bool CalculationNoteWriter::write(const CalculationNoteContent& content) {
+NoteWriting CalculationNoteWriter::write(const CalculationNoteContent& content,
+                                         const std::filesystem::path& file) {
     // The note is made in memory and put in place as the report is: whole or not at all,
     // the previous note kept on any failure, never through something that is not a file.
     QBuffer pdfBytes;
@@ -44,20 +41,24 @@ bool CalculationNoteWriter::write(const CalculationNoteContent& content) {
         QFont font = document.defaultFont();
         font.setPointSize(kPointSize);
         document.setDefaultFont(font);
+        // A line breaks between words only: left to break anywhere, a narrow table column
+        // would take a word a letter a line.
+        QTextOption wrapping = document.defaultTextOption();
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(wrapping);
         document.setHtml(QString::fromStdString(calculationNoteHtml(content)));
         document.print(&pdf);
     }
-    const std::string fileName = utf8FromPath(file());
+    const std::string fileName = utf8FromPath(file);
     const QByteArray& bytes = pdfBytes.data();
-    if (const std::error_code error = replaceFile(
-            file(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    if (const std::error_code error =
+            replaceFile(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         boxes_.show("Не удалось сохранить расчетную записку в файл «" + fileName +
                         "»!\nПричина: " + saveFailureReason(error) + ".",
                     kSaveFailedTitle);
-        return false;
+        return {};
     }
-    shell_.open(fileName);
-    return true;
+    return {.saved = true, .opened = shell_.open(fileName)};
 }
 
 } // namespace gasline

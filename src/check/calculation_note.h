@@ -14,32 +14,38 @@ struct CalculationNoteContent {
     CodeCheckInput input;
     CodeCheckSettings settings;
     CodeCheckResult result;
-    std::string performer;
+    std::string performer; // who made the calculation ("Разработал")
     LocalDateTime date;
+    std::string object;  // the object the section belongs to
+    std::string section; // the section's name
+    std::string checker; // who checks the calculation ("Проверил")
 };
 
-// The note as a document: both methods' formulas with the numbers put in, the regime
-// reasoning, the table of sizes and the differences.
+// The note as a document: a view of the check's results with the numbers put into the
+// code's formulas, the regime reasoning, the table of sizes, the conclusion and the
+// signatures; the page's quick method and the differences in an appendix.
 std::string calculationNoteHtml(const CalculationNoteContent& content);
 
-// Writes the calculation note as an A4 PDF into its folder and opens it. The file is
-// replaced only when the whole note has been written; a note that could not be saved is
-// named in a message box with the reason, and nothing is opened.
+struct NoteWriting {
+    bool saved = false;
+    bool opened = false; // whether the shell opened the saved note
+};
+
+// Writes the calculation note as an A4 PDF and opens it. The file is replaced only when the
+// whole note has been written; a note that could not be saved is named in a message box
+// with the reason, and nothing is opened.
 class CalculationNoteWriter {
 public:
+    // The name the save dialog suggests.
     static constexpr std::string_view kFileName = "Расчетная записка.pdf";
 
-    CalculationNoteWriter(Shell& shell, MessageBoxes& boxes, std::filesystem::path directory);
+    CalculationNoteWriter(Shell& shell, MessageBoxes& boxes);
 
-    // Returns whether the note was saved.
-    bool write(const CalculationNoteContent& content);
-
-    std::filesystem::path file() const;
+    NoteWriting write(const CalculationNoteContent& content, const std::filesystem::path& file);
 
 private:
     Shell& shell_;
     MessageBoxes& boxes_;
-    std::filesystem::path directory_;
 };
 
 } // namespace gasline

@@ -1,10 +1,9 @@
 #include "check/calculation_note.h"
+#include "check/note_document.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
 
-#include <QString>
-#include <cctype>
 #include <cstdio>
 
 namespace gasline {
@@ -13,12 +12,10 @@ namespace {
 
 // The table of sizes has eleven columns to fit across A4.
 constexpr int kSizeTablePoints = 6;
-// Left to itself the layout squeezes the words and the marks into a letter per line.
-const std::vector<int> kSizeTableWidths{5, 6, 7, 8, 10, 7, 11, 8, 9, 9, 20};
-
-std::string escaped(const std::string& text) {
-    return QString::fromStdString(text).toHtmlEscaped().toStdString();
-}
+// The words may wrap between themselves; the figures keep a line of their own.
+const std::vector<bool> kSizeTableWrapped{false, false, false, false, true, false,
+                                          false, false, true,  true,  true};
+const std::string kBlank = "____________________";
 
 std::string n(double value) {
     return plainText(value);
@@ -34,79 +31,41 @@ std::string dateText(const LocalDateTime& date) {
     return buffer;
 }
 
-class Html {
-public:
-    void heading(const std::string& text) { out_ += "<h3>" + escaped(text) + "</h3>"; }
-    void line(const std::string& text) { out_ += "<p>" + escaped(text) + "</p>"; }
-    void table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
-               const std::vector<bool>& highlighted = {}, int fontPoints = 10,
-               const std::vector<int>& widthPercents = {}) {
-        out_ += "<table width='100%' border='1' cellspacing='0' cellpadding='2' style='font-size:" +
-                std::to_string(fontPoints) + "pt'><tr>";
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            out_ += "<th" + width(widthPercents, i) + ">";
-            out_ += escaped(header[i]) + "</th>";
-        }
-        out_ += "</tr>";
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const bool marked = r < highlighted.size() && highlighted[r];
-            out_ += marked ? "<tr style='background-color:#c0dcc0'>" : "<tr>";
-            for (std::size_t i = 0; i < rows[r].size(); ++i) {
-                const std::string& cell = rows[r][i];
-                // A number broken over two lines misreads; words may wrap.
-                const bool number = !cell.empty() && std::isdigit(static_cast<unsigned char>(cell[0])) != 0;
-                out_ += "<td" + width(widthPercents, i) + (number ? " style='white-space:nowrap'>" : ">") +
-                        escaped(cell) + "</td>";
-            }
-            out_ += "</tr>";
-        }
-        out_ += "</table>";
+// The size the section is checked on, after "диаметр".
+std::string checkedSize(const CalculationNoteContent& c) {
+    const std::string internal = fixedText(c.result.section.diameter, 1) + " мм";
+    if (c.settings.internalDiameter) {
+        return internal + " (внутренний)";
     }
-    void list(const std::vector<std::string>& items) {
-        out_ += "<ul>";
-        for (const std::string& item : items) {
-            out_ += "<li>" + escaped(item) + "</li>";
-        }
-        out_ += "</ul>";
+    if (c.result.wall > 0) {
+        return n(c.input.pageDiameter) + " мм (внутренний " + internal + ")";
     }
-    std::string text() const { return "<html><body>" + out_ + "</body></html>"; }
+    return n(c.input.pageDiameter) + " мм";
+}
 
-private:
-    static std::string width(const std::vector<int>& percents, std::size_t column) {
-        return column < percents.size() ? " width='" + std::to_string(percents[column]) + "%'" : "";
-    }
-
-public:
-    void raw(const std::string& html) { out_ += html; }
-
-private:
-    std::string out_;
-};
-
-void inputs(Html& html, const CalculationNoteContent& c) {
+void inputs(NoteDocument& note, const CalculationNoteContent& c) {
     const CodeCheckInput& in = c.input;
     const bool low = c.result.pressureClass == NetworkPressure::Low;
-    html.heading("1. Исходные данные");
+    note.heading("1. Исходные данные");
     std::vector<std::vector<std::string>> rows{
-        {"Проверяемый участок", sectionLine(in)},
         {"Категория сети", categoryName(in.category)},
         {"Материал газопровода", materialName(in.material)},
-        {"Расход газа при нормальных условиях Q", n(in.flow) + " нм³/ч"},
-        {"Плотность газа ρ", n(in.density) + " кг/м³"},
+        {"Расход газа при нормальных условиях Q", n(in.flow) + " нм" + sup("3") + "/ч"},
+        {"Плотность газа ρ", n(in.density) + " кг/м" + sup("3")},
         {"Длина газопровода L", n(in.length) + " м"},
         {"Допустимые потери давления ΔPдоп", n(in.allowableLoss) + (low ? " даПа" : " МПа")},
-        {"Размер трубы на странице", n(in.pageDiameter) + " мм"},
-        {"Кинематическая вязкость ν", n(c.settings.viscosity) + " м²/с"},
+        {"Проверяемый диаметр", checkedSize(c)},
+        {"Кинематическая вязкость ν", n(c.settings.viscosity) + " м" + sup("2") + "/с"},
         {"Шероховатость n", n(c.result.roughness) + " см"},
-        {"Надбавка на местные сопротивления", n(c.settings.allowancePercent) + " %"},
+        {"Надбавка на местные сопротивления a", n(c.settings.allowancePercent) + " %"},
     };
     if (!low) {
-        rows.insert(rows.begin() + 7, {"Среднее абсолютное давление Pm", n(in.pressure) + " МПа"});
+        rows.insert(rows.begin() + 6, {"Среднее абсолютное давление Pm", n(in.pressure) + " МПа"});
     }
     if (in.material == 1) {
         rows.push_back({"SDR", n(c.settings.sdr)});
     }
-    html.table({"Величина", "Значение"}, rows);
+    note.table({"Величина", "Значение"}, rows);
 }
 
 std::string regimeReasoning(const DiameterFigures& s, double roughness) {
@@ -134,134 +93,183 @@ std::string lambdaFormula(const DiameterFigures& s, double roughness) {
     case FlowRegime::Laminar:
         return "λ = 64/Re = 64/" + re + lambda;
     case FlowRegime::Critical:
-        return "λ = 0.0025·Re^0.333 = 0.0025·" + re + "^0.333" + lambda;
+        return "λ = 0.0025·Re" + sup("0.333") + " = 0.0025·" + re + sup("0.333") + lambda;
     case FlowRegime::Smooth:
         return s.reynolds <= codecheck::kBlasiusLimit
-                   ? "λ = 0.3164/Re^0.25 = 0.3164/" + re + "^0.25" + lambda
-                   : "λ = 1/(1.82·lg Re − 1.64)² = 1/(1.82·lg " + re + " − 1.64)²" + lambda;
+                   ? "λ = 0.3164/Re" + sup("0.25") + " = 0.3164/" + re + sup("0.25") + lambda
+                   : "λ = 1/(1.82·lg Re − 1.64)" + sup("2") + " = 1/(1.82·lg " + re + " − 1.64)" + sup("2") +
+                         lambda;
     case FlowRegime::Rough:
-        return "λ = 0.11·(n/d + 68/Re)^0.25 = 0.11·(" + n(roughness) + "/" + n(s.diameter / 10) + " + 68/" +
-               re + ")^0.25" + lambda;
+        return "λ = 0.11·(n/d + 68/Re)" + sup("0.25") + " = 0.11·(" + n(roughness) + "/" +
+               n(s.diameter / 10) + " + 68/" + re + ")" + sup("0.25") + lambda;
     }
     return {};
 }
 
-void codeMethod(Html& html, const CalculationNoteContent& c) {
+void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
     const CodeCheckInput& in = c.input;
     const CodeCheckResult& r = c.result;
     const DiameterFigures& s = r.section;
     const bool low = r.pressureClass == NetworkPressure::Low;
     const std::string q = n(in.flow);
     const std::string dcm = n(s.diameter / 10);
-    html.heading("2. Проверка по СП 42-101-2003");
+    note.heading("2. Расчет по СП 42-101-2003");
     if (r.wall > 0) {
-        html.line("e = dн/SDR = " + n(in.pageDiameter) + "/" + n(c.settings.sdr) + " = " +
+        note.line("e = dн/SDR = " + n(in.pageDiameter) + "/" + n(c.settings.sdr) + " = " +
                   fixedText(in.pageDiameter / c.settings.sdr, 3) + " → " + fixedText(r.wall, 1) +
                   " мм (с округлением вверх до 0.1 мм)");
-        html.line("d = dн − 2e = " + n(in.pageDiameter) + " − 2·" + fixedText(r.wall, 1) + " = " +
+        note.line("d = dн − 2e = " + n(in.pageDiameter) + " − 2·" + fixedText(r.wall, 1) + " = " +
                   fixedText(s.diameter, 1) + " мм");
     } else {
-        html.line("Внутренний диаметр d = " + fixedText(s.diameter, 1) + " мм = " + dcm + " см");
+        note.line("Внутренний диаметр d = " + fixedText(s.diameter, 1) + " мм = " + dcm + " см");
     }
-    html.line("Re = Q/(9π·d·ν) = " + q + "/(9π·" + dcm + "·" + n(r.viscosity) +
+    note.line("Re = Q/(9π·d·ν) = " + q + "/(9π·" + dcm + "·" + n(r.viscosity) +
               ") = " + fixedText(s.reynolds, 2));
-    html.line(regimeReasoning(s, r.roughness));
-    html.line(lambdaFormula(s, r.roughness));
-    html.line("l = L·(1 + a/100) = " + n(in.length) + "·(1 + " + n(c.settings.allowancePercent) +
+    note.line(regimeReasoning(s, r.roughness));
+    note.line(lambdaFormula(s, r.roughness));
+    note.line("l = L·(1 + a/100) = " + n(in.length) + "·(1 + " + n(c.settings.allowancePercent) +
               "/100) = " + fixedText(r.designLength, 2) + " м");
-    const std::string tail = fixedText(s.friction.lambda, 7) + "·" + q + "²·" + n(in.density) + "·" +
-                             fixedText(r.designLength, 2) + "/" + dcm + "⁵";
+    const std::string formulaTail = "λ·Q" + sup("2") + "·ρ·l/d" + sup("5");
+    const std::string tail = fixedText(s.friction.lambda, 7) + "·" + q + sup("2") + "·" + n(in.density) +
+                             "·" + fixedText(r.designLength, 2) + "/" + dcm + sup("5");
     if (low) {
-        html.line("ΔP = 626.1·λ·Q²·ρ·l/d⁵ = 626.1·" + tail + " = " + fixedText(s.pressureDrop, 2) + " Па");
-        html.line("ΔPдоп = " + n(in.allowableLoss) + " даПа = " + n(r.allowableLoss) +
+        note.line("ΔP = 626.1·" + formulaTail + " = 626.1·" + tail + " = " + fixedText(s.pressureDrop, 2) +
+                  " Па");
+        note.line("ΔPдоп = " + n(in.allowableLoss) + " даПа = " + n(r.allowableLoss) +
                   " Па; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     } else {
-        html.line("P₁² − P₂² = 1.2687·10⁻⁴·λ·Q²·ρ·l/d⁵ = 1.2687·10⁻⁴·" + tail + " = " +
-                  fixedText(s.squaredDifference, 6) + " МПа²");
-        html.line("ΔP ≈ (P₁² − P₂²)/(2·Pm) = " + fixedText(s.squaredDifference, 6) + "/(2·" + n(in.pressure) +
-                  ") = " + fixedText(s.pressureDrop, 4) + " МПа; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) +
-                  " % — " + passText(s.lossPasses));
+        const std::string squares = "P₁" + sup("2") + " − P₂" + sup("2");
+        note.line(squares + " = 1.2687·10" + sup("−4") + "·" + formulaTail + " = 1.2687·10" + sup("−4") +
+                  "·" + tail + " = " + fixedText(s.squaredDifference, 6) + " МПа" + sup("2"));
+        note.line("ΔP ≈ (" + squares + ")/(2·Pm) = " + fixedText(s.squaredDifference, 6) + "/(2·" +
+                  n(in.pressure) + ") = " + fixedText(s.pressureDrop, 4) +
+                  " МПа; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     }
-    html.line("v = Q/(π·d²/4·3600) = " + q + "/(π·" + n(s.diameter / 1000) +
-              "²/4·3600) = " + fixedText(s.velocity, 2) + " м/с");
+    note.line("v = Q/(π·d" + sup("2") + "/4·3600) = " + q + "/(π·" + n(s.diameter / 1000) + sup("2") +
+              "/4·3600) = " + fixedText(s.velocity, 2) + " м/с");
     if (!low) {
-        html.line("vp = v·P₀/Pm = " + fixedText(s.velocity, 2) + "·0.101325/" + n(in.pressure) + " = " +
+        note.line("vp = v·P₀/Pm = " + fixedText(s.velocity, 2) + "·0.101325/" + n(in.pressure) + " = " +
                   fixedText(s.velocityAtPressure, 2) + " м/с");
     }
-    html.line("Предельная скорость " + n(r.velocityLimit) + " м/с — " + passText(s.velocityPasses) +
+    note.line("Предельная скорость " + n(r.velocityLimit) + " м/с — " + passText(s.velocityPasses) +
               " (предел относится к надземным и внутренним газопроводам)");
-    html.line(low ? "A = 10⁶/(162π²) = " + significantText(r.coefficientA, 6)
-                  : "A = P₀/(162π²·Pm) = 0.101325/(162π²·" + n(in.pressure) +
+    note.line(low ? "A = 10" + sup("6") + "/(162π" + sup("2") + ") = " + significantText(r.coefficientA, 6)
+                  : "A = P₀/(162π" + sup("2") + "·Pm) = 0.101325/(162π" + sup("2") + "·" + n(in.pressure) +
                         ") = " + significantText(r.coefficientA, 6));
-    html.line("ΔPуд = ΔPдоп/l = " + n(r.allowableLoss) + "/" + fixedText(r.designLength, 2) + " = " +
+    note.line("ΔPуд = ΔPдоп/l = " + n(r.allowableLoss) + "/" + fixedText(r.designLength, 2) + " = " +
               significantText(r.specificLoss, 6) + (low ? " Па/м" : " МПа/м"));
     const codecheck::MaterialCoefficients k = codecheck::materialCoefficients(in.material);
-    html.line(
-        "d = 10·(A·B·ρ·Q^m/ΔPуд)^(1/m1) = 10·(" + significantText(r.coefficientA, 6) + "·" + n(k.b) + "·" +
-        n(in.density) + "·" + q + "^" + n(k.m) + "/" + significantText(r.specificLoss, 6) + ")^(1/" +
-        n(k.m1) + ") = " + fixedText(r.designDiameter, 2) +
-        " мм; размер ряда не меньше расчетного: " + (r.designSize ? n(*r.designSize) + " мм" : "нет в ряду"));
+    note.line("d = 10·(A·B·ρ·Q" + sup("m") + "/ΔPуд)" + sup("1/m1") + " = 10·(" +
+              significantText(r.coefficientA, 6) + "·" + n(k.b) + "·" + n(in.density) + "·" + q +
+              sup(n(k.m)) + "/" + significantText(r.specificLoss, 6) + ")" + sup("1/" + n(k.m1)) + " = " +
+              fixedText(r.designDiameter, 2) + " мм; размер ряда не меньше расчетного: " +
+              (r.designSize ? n(*r.designSize) + " мм" : "нет в ряду"));
 }
 
-void pageMethod(Html& html, const CalculationNoteContent& c) {
+void sizeTable(NoteDocument& note, const CodeCheckResult& result) {
+    note.heading("3. Таблица размеров");
+    std::vector<std::vector<std::string>> rows;
+    std::vector<bool> highlighted;
+    for (const SizeRow& row : result.rows) {
+        std::vector<std::string> cells = sizeTableRow(row, result.pressureClass);
+        // The note stands apart from the program: the checked size is the accepted one.
+        std::string mark = row.isPageSize ? "проверяемый" : "";
+        if (row.isSmallestPassing) {
+            mark += std::string(mark.empty() ? "" : ", ") + "наименьший проходящий";
+        }
+        cells.back() = mark;
+        rows.push_back(std::move(cells));
+        highlighted.push_back(row.isPageSize || row.isSmallestPassing);
+    }
+    note.table(sizeTableHeader(result.pressureClass), rows, highlighted, kSizeTablePoints, kSizeTableWrapped);
+}
+
+// One line: the size accepted, or what it fails on and the smallest size that passes.
+std::string conclusion(const CalculationNoteContent& c) {
+    const CodeCheckResult& r = c.result;
+    const DiameterFigures& s = r.section;
+    if (s.lossPasses && s.velocityPasses) {
+        return "Принят диаметр " + checkedSize(c) + ": проходит по потерям и по скорости.";
+    }
+    std::vector<std::string> failures;
+    if (!s.lossPasses) {
+        failures.push_back("по потерям (ΔP — " + fixedText(s.lossPercent, 2) + " % допустимых)");
+    }
+    if (!s.velocityPasses) {
+        const double velocity = r.pressureClass == NetworkPressure::Low ? s.velocity : s.velocityAtPressure;
+        failures.push_back("по скорости (" + fixedText(velocity, 2) + " м/с при пределе " +
+                           n(r.velocityLimit) + " м/с)");
+    }
+    std::string text = "Диаметр " + checkedSize(c) + " не проходит " + failures.front();
+    if (failures.size() > 1) {
+        text += " и " + failures.back();
+    }
+    text += ". ";
+    text +=
+        r.smallestPassing
+            ? "Наименьший размер ряда, проходящий по потерям и по скорости: " + n(*r.smallestPassing) + " мм."
+            : "В ряду материала нет размера, проходящего по потерям и по скорости.";
+    return text;
+}
+
+void pageMethodAppendix(NoteDocument& note, const CalculationNoteContent& c) {
     const CodeCheckInput& in = c.input;
-    const PageMethodFigures p = pageMethodFigures(in);
+    const PageMethodFigures& p = c.result.pageMethod;
     const bool low = c.result.pressureClass == NetworkPressure::Low;
     const std::string q = n(in.flow);
     const std::string lossUnit = low ? " даПа/м" : " МПа/м";
-    html.heading("3. Расчет по методу страницы");
-    html.line("ΔPуд = ΔP/(1.1·L) = " + n(in.allowableLoss) + "/(1.1·" + n(in.length) +
+    note.pageBreak();
+    note.heading("Приложение. Сравнение с быстрым методом программы");
+    note.line("Быстрый метод программы, которым считаются ее страницы, на том же участке:");
+    note.line("ΔPуд = ΔP/(1.1·L) = " + n(in.allowableLoss) + "/(1.1·" + n(in.length) +
               ") = " + (p.specificLoss ? significantText(*p.specificLoss, 6) + lossUnit : "не вычисляется"));
     const codecheck::MaterialCoefficients k = codecheck::materialCoefficients(in.material);
-    html.line("d = 10·(A·B·ρ·Q^m/ΔPуд)^(1/m1) = 10·(" +
+    note.line("d = 10·(A·B·ρ·Q" + sup("m") + "/ΔPуд)" + sup("1/m1") + " = 10·(" +
               (p.coefficientA ? significantText(*p.coefficientA, 6) : "?") + "·" + n(k.b) + "·" +
-              n(in.density) + "·" + q + "^" + n(k.m) + "/" +
-              (p.specificLoss ? significantText(*p.specificLoss, 6) : "?") + ")^(1/" + n(k.m1) +
-              ") = " + figure(p.designDiameter, 2) + " мм");
-    html.line("Re = 0.0354·Q/(d/10)/ν = 0.0354·" + q + "/(" + n(in.pageDiameter) +
+              n(in.density) + "·" + q + sup(n(k.m)) + "/" +
+              (p.specificLoss ? significantText(*p.specificLoss, 6) : "?") + ")" + sup("1/" + n(k.m1)) +
+              " = " + figure(p.designDiameter, 2) + " мм");
+    note.line("Re = 0.0354·Q/(d/10)/ν = 0.0354·" + q + "/(" + n(in.pageDiameter) +
               "/10)/0.0000145 = " + figure(p.reynolds, 2));
-    html.line(std::string(p.turbulentFormula ? "Re > 100000: λ = 1/(1.82·lg Re − 1.64)² = "
-                                             : "Re ≤ 100000: λ = 0.3164/Re^0.25 = ") +
+    note.line(std::string(p.turbulentFormula ? "Re > 100000: λ = 1/(1.82·lg Re − 1.64)" + sup("2") + " = "
+                                             : "Re ≤ 100000: λ = 0.3164/Re" + sup("0.25") + " = ") +
               figure(p.lambda, 7));
-    const std::string tail = figure(p.lambda, 7) + "·" + q + "²·" + n(in.density) + "·" + n(in.length);
+    const std::string tail =
+        figure(p.lambda, 7) + "·" + q + sup("2") + "·" + n(in.density) + "·" + n(in.length);
     const std::string velocityTail =
         " = " + figure(p.velocity, 2) + " м/с, предел " + n(p.velocityLimit) + " м/с";
-    html.line(low ? "v = Q/((π/4)·(d·0.001)²·3600) = " + q + "/((π/4)·" + n(in.pageDiameter * 0.001) +
-                        "²·3600)" + velocityTail
-                  : "v = Q/((π/4)·(d·0.001)²·3600)/10/P = " + q + "/((π/4)·" + n(in.pageDiameter * 0.001) +
-                        "²·3600)/10/" + n(in.pressure) + velocityTail);
+    const std::string pipe = "((π/4)·" + n(in.pageDiameter * 0.001) + sup("2") + "·3600)";
+    note.line(low ? "v = Q/((π/4)·(d·0.001)" + sup("2") + "·3600) = " + q + "/" + pipe + velocityTail
+                  : "v = Q/((π/4)·(d·0.001)" + sup("2") + "·3600)/10/P = " + q + "/" + pipe + "/10/" +
+                        n(in.pressure) + velocityTail);
     if (low) {
-        html.line("ΔP = 626.1·λ·Q²·ρ·L/(d/10)⁵ = 626.1·" + tail + "/" + n(in.pageDiameter / 10) +
-                  "⁵ = " + figure(p.pressureDrop, 4) + " Па");
+        note.line("ΔP = 626.1·λ·Q" + sup("2") + "·ρ·L/(d/10)" + sup("5") + " = 626.1·" + tail + "/" +
+                  n(in.pageDiameter / 10) + sup("5") + " = " + figure(p.pressureDrop, 4) + " Па");
     } else {
-        html.line("P₁² − P₂² = 0.151325·λ·Q²·ρ·L·1.1/(81π²·(d·0.1)⁵) = 0.151325·" + tail + "·1.1/(81π²·" +
-                  n(in.pageDiameter / 10) + "⁵) = " + figure(p.pressureDrop, 6) + " МПа²");
+        note.line("P₁" + sup("2") + " − P₂" + sup("2") + " = 0.151325·λ·Q" + sup("2") + "·ρ·L·1.1/(81π" +
+                  sup("2") + "·(d·0.1)" + sup("5") + ") = 0.151325·" + tail + "·1.1/(81π" + sup("2") + "·" +
+                  n(in.pageDiameter / 10) + sup("5") + ") = " + figure(p.pressureDrop, 6) + " МПа" +
+                  sup("2"));
     }
+    note.line("Отличия быстрого метода от СП 42-101-2003 на этом участке:");
+    note.list(c.result.differences);
 }
 
 } // namespace
 
 std::string calculationNoteHtml(const CalculationNoteContent& c) {
-    Html html;
-    html.raw("<h2>Расчетная записка</h2>");
-    html.line("Гидравлический расчет участка газопровода по СП 42-101-2003");
-    html.line("Дата: " + dateText(c.date));
-    inputs(html, c);
-    codeMethod(html, c);
-    pageMethod(html, c);
-    html.heading("4. Таблица размеров");
-    std::vector<std::vector<std::string>> rows;
-    std::vector<bool> highlighted;
-    for (const SizeRow& row : c.result.rows) {
-        rows.push_back(sizeTableRow(row, c.result.pressureClass));
-        highlighted.push_back(row.isPageSize || row.isSmallestPassing);
-    }
-    html.table(sizeTableHeader(c.result.pressureClass), rows, highlighted, kSizeTablePoints,
-               kSizeTableWidths);
-    html.heading("5. Отличия метода страницы от СП");
-    html.list(c.result.differences);
-    html.line("Исполнитель: " + (c.performer.empty() ? std::string("____________________") : c.performer));
-    return html.text();
+    NoteDocument note;
+    note.title("Расчетная записка", "Гидравлический расчет участка газопровода по СП 42-101-2003");
+    note.fields({{"Объект:", c.object.empty() ? kBlank : c.object},
+                 {"Участок:", c.section.empty() ? kBlank : c.section}});
+    inputs(note, c);
+    codeMethod(note, c);
+    sizeTable(note, c.result);
+    note.heading("4. Вывод");
+    note.emphasised(conclusion(c));
+    note.signatures(c.performer, c.checker, dateText(c.date));
+    pageMethodAppendix(note, c);
+    return note.html();
 }
 
 } // namespace gasline

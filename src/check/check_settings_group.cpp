@@ -66,6 +66,7 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
                              static_cast<QLineEdit*>(allowance_)}) {
         connect(field, &QLineEdit::textChanged, this, &CheckSettingsGroup::changed);
     }
+    connect(performer_, &QLineEdit::textEdited, this, &CheckSettingsGroup::performerEdited);
     for (QComboBox* list : {sdr_, roughness_}) {
         connect(list, &QComboBox::currentIndexChanged, this, &CheckSettingsGroup::changed);
     }
@@ -85,6 +86,10 @@ CodeCheckSettings CheckSettingsGroup::settings() const {
 
 std::string CheckSettingsGroup::performer() const {
     return performer_->text().toStdString();
+}
+
+void CheckSettingsGroup::setPerformer(const std::string& performer) {
+    performer_->setText(QString::fromStdString(performer));
 }
 
 void CheckSettingsGroup::startSection(int material) {

@@ -22,6 +22,7 @@ public:
     // instead of computing on a number the field no longer shows.
     CodeCheckSettings settings() const;
     std::string performer() const;
+    void setPerformer(const std::string& performer);
 
     // A new section: its diameter is derived again, and a new material takes its roughness.
     void startSection(int material);
@@ -31,6 +32,7 @@ public:
 
 signals:
     void changed();
+    void performerEdited(const QString& performer);
 
 private:
     NumericEdit* diameter_;

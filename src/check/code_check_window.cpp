@@ -3,20 +3,32 @@
 #include "check/check_figures_group.h"
 #include "check/check_settings_group.h"
 #include "check/check_size_table.h"
+#include "check/note_title_group.h"
+#include "elements/saved_file_notice.h"
+#include "elements/text.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_text.h"
+#include "shared/utf8_path.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <utility>
 
 namespace gasline {
 
 namespace {
+
+constexpr const char* kSizeKey = "check/size";
+constexpr const char* kPerformerKey = "note/performer";
+constexpr const char* kNoteFolderKey = "note/folder";
 
 const QString kNoSection = QStringLiteral("Нет участка для проверки: выполните расчет на странице "
                                           "«Гидравлический расчет» или «Расчет скорости газа»");
@@ -32,11 +44,9 @@ QLabel* namedLabel(const QString& name, QWidget* parent) {
 } // namespace
 
 CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteDirectory, QWidget* parent)
-    : QWidget(parent, Qt::Window), services_(services),
-      noteWriter_(services.shell, services.boxes, std::move(noteDirectory)) {
+    : QWidget(parent, Qt::Window), services_(services), noteWriter_(services.shell, services.boxes),
+      noteDirectory_(std::move(noteDirectory)) {
     setWindowTitle(kTitle);
-    // Wide enough for the eleven columns of the table of sizes.
-    resize(1180, 800);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -73,16 +83,31 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     differencesLayout->addWidget(differences_);
     column->addWidget(differencesGroup);
 
-    noteButton_ = new QPushButton(QStringLiteral("Расчетная записка"), content);
-    noteButton_->setAccessibleName(noteButton_->text());
-    column->addWidget(noteButton_, 0, Qt::AlignLeft);
+    noteTitle_ = new NoteTitleGroup(services.preferences, content);
+    column->addWidget(noteTitle_);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll, 1);
+
+    // Below the scrolled figures, so that the note is always within reach on a small screen.
+    auto* noteBar = new QHBoxLayout;
+    noteBar->setContentsMargins(9, 0, 9, 9);
+    noteButton_ = new QPushButton(QStringLiteral("Расчетная записка"), this);
+    noteButton_->setAccessibleName(noteButton_->text());
+    noteBar->addWidget(noteButton_, 0, Qt::AlignTop);
+    savedNote_ = new SavedFileNotice(services.shell, this);
+    noteBar->addWidget(savedNote_, 1);
+    outer->addLayout(noteBar);
+
+    settings_->setPerformer(services.preferences.read(kPerformerKey).value_or(""));
+    connect(settings_, &CheckSettingsGroup::performerEdited, this, [this](const QString& performer) {
+        services_.preferences.write(kPerformerKey, toUtf8(performer));
+    });
+    restoreSize();
 
     connect(settings_, &CheckSettingsGroup::changed, this, &CodeCheckWindow::recompute);
     connect(noteButton_, &QPushButton::clicked, this, &CodeCheckWindow::writeNote);
@@ -90,6 +115,34 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
 }
 
 CodeCheckWindow::~CodeCheckWindow() = default;
+
+void CodeCheckWindow::restoreSize() {
+    QSize size = kDefaultSize;
+    const std::string remembered = services_.preferences.read(kSizeKey).value_or("");
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(remembered.c_str(), "%dx%d", &width, &height) == 2) {
+        size = QSize(width, height);
+    }
+    // A size remembered on a larger screen, or the default on a small one, is cut to the
+    // screen, and never made smaller than the window can be laid out in.
+    if (const QScreen* display = screen()) {
+        size = size.boundedTo(display->availableGeometry().size());
+    }
+    resize(size.expandedTo(minimumSizeHint()));
+}
+
+void CodeCheckWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    services_.preferences.write(kSizeKey, std::to_string(width()) + "x" + std::to_string(height()));
+}
+
+std::filesystem::path CodeCheckWindow::noteFolder() const {
+    if (const std::optional<std::string> last = services_.preferences.read(kNoteFolderKey)) {
+        return pathFromUtf8(*last);
+    }
+    return noteDirectory_.empty() ? pathFromUtf8(toUtf8(QDir::currentPath())) : noteDirectory_;
+}
 
 void CodeCheckWindow::checkSection(const CodeCheckInput& input) {
     input_ = input;
@@ -144,8 +197,35 @@ void CodeCheckWindow::writeNote() {
     if (!input_ || !result_.error.empty()) {
         return;
     }
-    noteWriter_.write(
-        {*input_, settings_->settings(), result_, settings_->performer(), services_.clock.now()});
+    const std::optional<std::string> chosen = services_.saveDialogs.askSaveFile(
+        "Сохранить расчетную записку",
+        utf8FromPath(noteFolder() / pathFromUtf8(CalculationNoteWriter::kFileName)), "PDF (*.pdf)");
+    if (!chosen) {
+        return;
+    }
+    std::filesystem::path file = pathFromUtf8(*chosen);
+    // A name typed without its extension would give a PDF no viewer recognises.
+    if (!file.has_extension()) {
+        file += ".pdf";
+    }
+    const CalculationNoteContent content{
+        .input = *input_,
+        .settings = settings_->settings(),
+        .result = result_,
+        .performer = settings_->performer(),
+        .date = services_.clock.now(),
+        .object = noteTitle_->object(),
+        .section = noteTitle_->section(),
+        .checker = noteTitle_->checker(),
+    };
+    const NoteWriting written = noteWriter_.write(content, file);
+    if (!written.saved) {
+        return;
+    }
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::absolute(file, ignored).parent_path();
+    services_.preferences.write(kNoteFolderKey, utf8FromPath(folder));
+    savedNote_->showSaved(QStringLiteral("Расчетная записка сохранена"), utf8FromPath(file), written.opened);
 }
 
 } // namespace gasline

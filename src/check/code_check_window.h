@@ -10,12 +10,15 @@
 
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 
 namespace gasline {
 
 class CheckFiguresGroup;
 class CheckSettingsGroup;
 class CheckSizeTable;
+class NoteTitleGroup;
+class SavedFileNotice;
 
 // The check of the section the pages calculated last, by the code's full method: a view
 // over checkSection, recomputed on every new section and on every change of its settings.
@@ -26,7 +29,11 @@ class CodeCheckWindow : public QWidget {
 public:
     static inline const QString kTitle = QStringLiteral("Проверка по СП 42-101-2003");
 
-    // The calculation note is saved into `noteDirectory` (the current folder when empty).
+    // Its size when no other is remembered: it fits a 1366 × 768 screen with the task bar.
+    static constexpr QSize kDefaultSize{1180, 660};
+
+    // The save dialog of the calculation note starts in the folder of the last note, or in
+    // `noteDirectory` (the current folder when empty) before the first.
     CodeCheckWindow(Services& services, std::filesystem::path noteDirectory = {}, QWidget* parent = nullptr);
     ~CodeCheckWindow() override;
 
@@ -37,7 +44,12 @@ public:
 
     const CodeCheckResult& result() const { return result_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void restoreSize();
+    std::filesystem::path noteFolder() const;
     void recompute();
     void showUnchecked(const std::string& line);
     void writeNote();
@@ -50,7 +62,10 @@ private:
     QLabel* velocityNote_;
     CheckSizeTable* sizes_;
     QLabel* differences_;
+    NoteTitleGroup* noteTitle_;
     QPushButton* noteButton_;
+    SavedFileNotice* savedNote_;
+    std::filesystem::path noteDirectory_;
     std::optional<CodeCheckInput> input_;
     CodeCheckResult result_;
     bool updating_ = false;

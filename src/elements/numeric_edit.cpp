@@ -38,7 +38,11 @@ void NumericEdit::setFromDatum(const TData& datum) {
 
 void NumericEdit::onTextChanged() {
     const std::string current = toUtf8(text());
-    switch (classifyFieldText(current)) {
+    const FieldText kind = classifyFieldText(current);
+    if (kind != FieldText::Invalid) {
+        hideHint();
+    }
+    switch (kind) {
     case FieldText::Valid:
         lastValidText_ = text();
         lastValidCaret_ = cursorPosition();
@@ -47,13 +51,40 @@ void NumericEdit::onTextChanged() {
     case FieldText::Incomplete:
         break;
     case FieldText::Invalid: {
-        // Undoing is not a change of its own: the restored number was delivered already.
-        const QSignalBlocker undoQuietly(this);
-        setText(lastValidText_);
-        setCursorPosition(lastValidCaret_);
+        // A comma typed as the decimal separator would otherwise vanish without a word and
+        // leave "073" where the user meant 0.73.
+        const bool commaRefused = text().contains(QLatin1Char(','));
+        {
+            // Undoing is not a change of its own: the restored number was delivered already.
+            const QSignalBlocker undoQuietly(this);
+            setText(lastValidText_);
+            setCursorPosition(lastValidCaret_);
+        }
+        if (commaRefused) {
+            if (hint_ == nullptr) {
+                hint_ = new FieldHint(*this);
+            }
+            hint_->showText(kDecimalPointHint);
+        }
         break;
     }
     }
+}
+
+void NumericEdit::hideHint() {
+    if (hint_ != nullptr) {
+        hint_->hide();
+    }
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent* event) {
+    hideHint();
+    QLineEdit::focusOutEvent(event);
+}
+
+void NumericEdit::hideEvent(QHideEvent* event) {
+    hideHint();
+    QLineEdit::hideEvent(event);
 }
 
 } // namespace gasline

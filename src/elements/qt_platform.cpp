@@ -2,10 +2,13 @@
 
 #include "elements/text.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -53,6 +56,37 @@ std::unique_ptr<Timer> QtTimerFactory::createTimer(Timer::TickHandler onTick) {
 
 bool QtShell::open(const std::string& target) {
     return QDesktopServices::openUrl(targetUrl(toQString(target)));
+}
+
+std::optional<std::string> QtSaveDialogs::askSaveFile(const std::string& title,
+                                                      const std::string& suggestedPath,
+                                                      const std::string& filter) {
+    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQString(title),
+                                                        toQString(suggestedPath), toQString(filter));
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return toUtf8(chosen);
+}
+
+namespace {
+
+const QString kSettingsName = QStringLiteral("gasline");
+
+} // namespace
+
+std::optional<std::string> QtPreferences::read(const std::string& key) const {
+    const QSettings settings(QSettings::UserScope, kSettingsName, kSettingsName);
+    const QVariant value = settings.value(toQString(key));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return toUtf8(value.toString());
+}
+
+void QtPreferences::write(const std::string& key, const std::string& value) {
+    QSettings settings(QSettings::UserScope, kSettingsName, kSettingsName);
+    settings.setValue(toQString(key), toQString(value));
 }
 
 LocalDateTime QtClock::now() const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shared/platform.h"
+
 #include <QPointer>
 #include <QWidget>
-
-#include "shared/platform.h"
 
 namespace gasline {
 
@@ -26,6 +26,21 @@ public:
 class QtShell : public Shell {
 public:
     bool open(const std::string& target) override;
+};
+
+// The system's save dialog, owned by the window that asks.
+class QtSaveDialogs : public SaveDialogs {
+public:
+    std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedPath,
+                                           const std::string& filter) override;
+};
+
+// Kept by the system where programs keep their settings (the registry on Windows, a
+// configuration file elsewhere).
+class QtPreferences : public Preferences {
+public:
+    std::optional<std::string> read(const std::string& key) const override;
+    void write(const std::string& key, const std::string& value) override;
 };
 
 class QtClock : public Clock {

@@ -1,5 +1,6 @@
 #include "engineering/code_check.h"
 
+#include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
 #include "engineering/network_categories.h"
 #include "engineering/pipe_materials.h"
@@ -263,6 +264,7 @@ CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSetting
     CodeCheckResult r = checkFigures(input, settings, SizeTable::Whole);
     if (r.error.empty()) {
         r.differences = describeDifferences(input, settings, r);
+        r.pageMethod = pageMethodFigures(input);
     }
     return r;
 }

@@ -135,6 +135,19 @@ struct SizeRow {
     bool isSmallestPassing = false;
 };
 
+// The page's quick method on the same section, for the comparison the note sets out.
+struct PageMethodFigures {
+    std::optional<double> coefficientA;
+    std::optional<double> specificLoss;   // daPa/m or MPa/m, as typed
+    std::optional<double> designDiameter; // mm
+    std::optional<double> reynolds;       // rounded to 0.01, as the page shows it
+    bool turbulentFormula = false;        // Re above the page's threshold
+    std::optional<double> lambda;
+    std::optional<double> pressureDrop; // Pa low, MPa² medium/high
+    std::optional<double> velocity;     // m/s, at the average pressure for medium/high
+    double velocityLimit = 0;           // m/s
+};
+
 struct CodeCheckResult {
     std::string error; // empty when the check computed
     NetworkPressure pressureClass = NetworkPressure::Low;
@@ -152,6 +165,7 @@ struct CodeCheckResult {
     std::optional<double> smallestPassing; // the smallest size passing loss and velocity
     std::vector<SizeRow> rows;
     std::vector<std::string> differences;
+    PageMethodFigures pageMethod; // filled by checkSection only
 };
 
 // The sizes of a material's standard series, smallest first.

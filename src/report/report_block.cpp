@@ -63,7 +63,10 @@ struct ReportBlock::State : ReportSequencer::Steps {
                        kSaveFailedTitle);
             return;
         }
-        shell.open(utf8FromPath(file));
+        const bool opened = shell.open(utf8FromPath(file));
+        if (saved) {
+            saved(utf8FromPath(file), opened);
+        }
     }
 
     Shell& shell;
@@ -71,6 +74,7 @@ struct ReportBlock::State : ReportSequencer::Steps {
     const std::filesystem::path file;
     std::array<DataPoint, kValuePointCount> valuePoints;
     EventPoint progress;
+    SavedHandler saved;
 
     TextList templateList;
     TextList workingText;
@@ -109,6 +113,10 @@ void ReportBlock::connectValue(int index, DataPoint point) {
 
 void ReportBlock::onProgress(EventPoint handler) {
     state_->progress = std::move(handler);
+}
+
+void ReportBlock::onSaved(SavedHandler handler) {
+    state_->saved = std::move(handler);
 }
 
 bool ReportBlock::isGenerating() const {

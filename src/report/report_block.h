@@ -5,6 +5,7 @@
 #include "shared/platform.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,10 @@ public:
     // Progress of the replacement phase, Integer 0 to 29; back to 0 when the
     // finished report could not be saved.
     void onProgress(EventPoint handler);
+    // The report was saved as `file` (UTF-8, as written); `opened`: whether the shell
+    // opened it. A report that could not be saved is named in a box instead.
+    using SavedHandler = std::function<void(const std::string& file, bool opened)>;
+    void onSaved(SavedHandler handler);
 
     bool isGenerating() const;
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace gasline {
@@ -60,6 +61,25 @@ class Shell {
 public:
     virtual ~Shell() = default;
     virtual bool open(const std::string& target) = 0;
+};
+
+// Asks the user where to save a file: a modal dialog that starts at `suggestedPath` (a
+// folder with a file name), offering files that match `filter` ("PDF (*.pdf)"). Returns the
+// chosen file as UTF-8, or nothing when the user cancelled.
+class SaveDialogs {
+public:
+    virtual ~SaveDialogs() = default;
+    virtual std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedPath,
+                                                   const std::string& filter) = 0;
+};
+
+// Small values kept between runs of the program (a window's size, names typed once), as
+// texts under keys such as "check/size".
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+    virtual std::optional<std::string> read(const std::string& key) const = 0;
+    virtual void write(const std::string& key, const std::string& value) = 0;
 };
 
 struct LocalDateTime {

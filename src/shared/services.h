@@ -12,6 +12,8 @@ struct Services {
     TimerFactory& timers;
     Shell& shell;
     Clock& clock;
+    SaveDialogs& saveDialogs;
+    Preferences& preferences;
 };
 
 } // namespace gasline

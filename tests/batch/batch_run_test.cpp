@@ -101,7 +101,8 @@ TEST(BatchRunTest, BadRowsAreReportedInPlaceAndTheRunGoesOn) {
                   row("letter", "0", "1x", "", "null", "строка 3: в столбце flow не число «1x»") + ",\n" +
                   row("short", "0", "", "", "null", "строка 5: ячеек 2, а столбцов 3") + ",\n" +
                   row("unknown", "9", "1", "", "null", "строка 6: неизвестная категория сети «9»") + ",\n" +
-                  row("failed", "", "1", "", "null", "no category") + ",\n" +
+                  // A calculation error names its line like a read error.
+                  row("failed", "", "1", "", "null", "строка 7: no category") + ",\n" +
                   row("last", "1", "3", "6", "false", "") + "\n]\n");
 }
 
@@ -138,6 +139,14 @@ TEST(BatchRunTest, UsageErrorsStopBeforeAnyOutput) {
          "name,flow,diametr\n1,2,3\n",
          "gasline-cli: заголовок: неизвестный столбец «diametr»\n"},
         {"empty input", {}, "", "gasline-cli: в таблице нет строки заголовка\n"},
+        {"an xlsx or ods workbook",
+         {},
+         std::string("PK\x03\x04\x14\x00\x06\x00,;\n", 12),
+         "gasline-cli: это книга Excel или OpenDocument (.xlsx, .ods), сохраните лист как CSV\n"},
+        {"an xls workbook",
+         {},
+         "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1",
+         "gasline-cli: это книга Excel 97–2003 (.xls), сохраните лист как CSV\n"},
         {"blank input", {}, "\n\n;;\n", "gasline-cli: в таблице нет строки заголовка\n"},
         {"missing file", {missing}, "", "gasline-cli: " + missing + ": не удалось открыть файл\n"},
         {"a folder",
@@ -172,6 +181,17 @@ TEST(BatchRunTest, UsageErrorsStopBeforeAnyOutput) {
         EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.errors, c.message);
     }
+}
+
+// Tables saved from a Russian spreadsheet: Russian column names in any letter case, units
+// after a comma or in brackets, semicolons. Fewer than four bytes are a table too.
+TEST(BatchRunTest, ReadsRussianHeadersAndShortInputs) {
+    const ToolRun run = runWith({}, "Участок;КАТЕГОРИЯ;Расход, нм3/ч\nA;0;100,5\n");
+    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, std::string(kBom) + "Участок;КАТЕГОРИЯ;Расход, нм3/ч;doubled_flow;large;error\n"
+                                              "A;0;100,5;201;false;\n");
+    EXPECT_EQ(runWith({}, "flo").errors, "gasline-cli: заголовок: неизвестный столбец «flo»\n");
 }
 
 TEST(BatchRunTest, HelpGoesToStandardOutputInBothLanguages) {

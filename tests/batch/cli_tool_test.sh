@@ -41,6 +41,28 @@ exit_statuses)
     "$tool" "$work/none.csv" >"$work/out" 2>"$work/err"
     [ $? -eq 2 ] || fail "missing file: wrong status"
     ;;
+russian_table)
+    # As a Russian-locale spreadsheet saves it: Windows-1251, semicolons, decimal commas,
+    # Russian column names with units; the failing section names its line.
+    printf 'Участок;Категория;Материал;Расход, нм3/ч;ДЛИНА (м)\nВвод 1;0;Сталь;1144;41\nОшибка;2;pe;60000;\n' |
+        iconv -f UTF-8 -t WINDOWS-1251 >"$work/ru.csv"
+    "$tool" "$work/ru.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 1 ] || fail "Russian table: wrong status, $(cat "$work/err")"
+    grep -q '^Ввод 1;0;Сталь;1144;41;200,64;250;' "$work/out" || fail "Russian table: $(cat "$work/out")"
+    grep -q ';строка 3: Расчетный диаметр вне стандартного ряда$' "$work/out" ||
+        fail "calculation error without its line: $(cat "$work/out")"
+    # A workbook is refused by its first bytes, whatever its name.
+    printf 'PK\003\004\024\000\006\000' >"$work/book.csv"
+    printf '\320\317\021\340\241\261\032\341' >"$work/old.xls"
+    "$tool" "$work/book.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "xlsx: wrong status"
+    grep -q 'это книга Excel или OpenDocument (.xlsx, .ods), сохраните лист как CSV' "$work/err" ||
+        fail "xlsx: $(cat "$work/err")"
+    "$tool" <"$work/old.xls" >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "xls: wrong status"
+    grep -q 'это книга Excel 97–2003 (.xls), сохраните лист как CSV' "$work/err" || fail "xls: $(cat "$work/err")"
+    [ -s "$work/out" ] && fail "workbook: output written"
+    ;;
 progress_on_terminal)
     # script runs its command through $SHELL, which may be sh or unset; sh passes on no bash
     # functions, so the run is a script file of its own. Standard output goes to a file; what

@@ -42,7 +42,11 @@ TEST(CsvReaderTest, SplitsRecordsByTheSeparatorOfTheFirstLine) {
          ';',
          {{1, {"a", "b"}, ""}, {2, {"0,5", "1,25"}, ""}}},
         {"more semicolons than commas", "a;b;c,d\n", ';', {{1, {"a", "b", "c,d"}, ""}}},
-        {"a tie is a comma", "a;b,c\n", ',', {{1, {"a;b", "c"}, ""}}},
+        // Russian headers put the unit after a comma: "Расход, нм3/ч;Длина, м".
+        {"a semicolon outside quotes wins over more commas",
+         "a, x;b, y, z\n",
+         ';',
+         {{1, {"a, x", "b, y, z"}, ""}}},
         {"CR LF line ends, no end at the last line",
          "a,b\r\n1,2\r\n3,4",
          ',',

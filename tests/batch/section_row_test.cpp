@@ -19,7 +19,10 @@ TEST(SectionTableTest, AHeaderThatIsNotAllColumnsIsRefusedByName) {
         std::string message;
     } cases[] = {
         {"unknown name", {"flow", "diametre"}, "неизвестный столбец «diametre»"},
-        {"names are exact", {"Flow"}, "неизвестный столбец «Flow»"},
+        {"a near miss", {"Flows"}, "неизвестный столбец «Flows»"},
+        {"a Russian word that is no column", {"Емкость, м3"}, "неизвестный столбец «Емкость, м3»"},
+        {"a unit alone", {"(мм)"}, "неизвестный столбец «(мм)»"},
+        {"the same column by two names", {"flow", "Расход, нм3/ч"}, "столбец «Расход, нм3/ч» указан дважды"},
         {"repeated", {"flow", "length", " flow"}, "столбец «flow» указан дважды"},
         {"empty", {"flow", ""}, "столбец 2 без имени"},
     };
@@ -28,6 +31,38 @@ TEST(SectionTableTest, AHeaderThatIsNotAllColumnsIsRefusedByName) {
         const auto parsed = SectionTable::fromHeader(c.header);
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
         EXPECT_EQ(std::get<std::string>(parsed), c.message);
+    }
+}
+
+TEST(SectionTableTest, ColumnsGoByTheirRussianWordsInAnyCaseWithTheirUnits) {
+    const struct {
+        const char* header;
+        Column column;
+    } cases[] = {
+        {"Наименование", Column::Name},
+        {"участок", Column::Name},
+        {"КАТЕГОРИЯ", Column::Category},
+        {"Категория сети", Column::Category},
+        {"Материал", Column::Material},
+        {"Расход, нм3/ч", Column::Flow},
+        {"Расход газа (нм3/ч)", Column::Flow},
+        {"Плотность [кг/м3]", Column::Density},
+        {"Длина, м", Column::Length},
+        {"Допустимые  потери, даПа", Column::AllowableLoss},
+        {"Допустимые потери давления", Column::AllowableLoss},
+        {"Давление, МПа", Column::Pressure},
+        {"Диаметр (мм)", Column::Diameter},
+        {"Flow", Column::Flow},
+        {"ALLOWABLE_LOSS (daPa)", Column::AllowableLoss},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const auto parsed = SectionTable::fromHeader({c.header});
+        ASSERT_TRUE(std::holds_alternative<SectionTable>(parsed));
+        const SectionTable& table = std::get<SectionTable>(parsed);
+        // The name stays as given; the column is what the row reads into.
+        EXPECT_EQ(table.names().front(), c.header);
+        EXPECT_EQ(table.columnAt(0), c.column);
     }
 }
 

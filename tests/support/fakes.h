@@ -6,6 +6,8 @@
 #include "shared/services.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +47,39 @@ public:
     LocalDateTime time{2026, 3, 5, 4, 9, 7, 3};
 };
 
+// Answers every save dialog as a user who takes the suggested file, or the file `answer`, or
+// cancels; records what it was asked.
+class ScriptedSaveDialogs : public SaveDialogs {
+public:
+    struct Request {
+        std::string title;
+        std::string suggestedPath;
+        std::string filter;
+    };
+    std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedPath,
+                                           const std::string& filter) override {
+        requests.push_back({title, suggestedPath, filter});
+        if (cancel) {
+            return std::nullopt;
+        }
+        return answer.value_or(suggestedPath);
+    }
+    bool cancel = false;
+    std::optional<std::string> answer;
+    std::vector<Request> requests;
+};
+
+// Preferences kept in memory, so that a test can start "the next run" with them.
+class MemoryPreferences : public Preferences {
+public:
+    std::optional<std::string> read(const std::string& key) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    void write(const std::string& key, const std::string& value) override { values[key] = value; }
+    std::map<std::string, std::string> values;
+};
+
 // A full set of services for one test.
 struct FakeServices {
     NamedValueTable values;
@@ -52,7 +87,9 @@ struct FakeServices {
     ManualTimerFactory timers;
     RecordingShell shell;
     FixedClock clock;
-    Services services{values, boxes, timers, shell, clock};
+    ScriptedSaveDialogs saveDialogs;
+    MemoryPreferences preferences;
+    Services services{values, boxes, timers, shell, clock, saveDialogs, preferences};
 };
 
 } // namespace gasline::testing

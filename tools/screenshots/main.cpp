@@ -1,19 +1,27 @@
 // Build tool: runs the program's main window on the current display and saves pictures of
-// it on each tab and of the help window, for the documentation. Meant for a virtual X
-// server (see scripts/screenshots.sh); it waits for the splash like a user would.
+// it on each tab, of the help window and of the check window, and the calculation note as
+// a PDF (check-note.pdf, for a picture of its first page), for the documentation. Meant for
+// a virtual X server of 1366 × 768 (see scripts/screenshots.sh); it waits for the splash
+// like a user would.
 #include "app/font_substitutes.h"
 #include "app/main_window.h"
 #include "app/qt_services.h"
 #include "app/qt_translations.h"
+#include "elements/flat_button.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,13 +42,59 @@ bool save(QWidget& window, const QString& path) {
     return true;
 }
 
+// The note is saved where the pictures go without a dialog, and nothing is opened.
+class NoteIntoFolder : public gasline::SaveDialogs {
+public:
+    explicit NoteIntoFolder(QString file) : file_(std::move(file)) {}
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return file_.toStdString();
+    }
+
+private:
+    QString file_;
+};
+
+class OpenNothing : public gasline::Shell {
+public:
+    bool open(const std::string&) override { return true; }
+};
+
+// Settings of this run only, so that the pictures do not depend on the user's.
+class RunPreferences : public gasline::Preferences {
+public:
+    std::optional<std::string> read(const std::string& key) const override {
+        const auto found = values_.find(key);
+        return found == values_.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    void write(const std::string& key, const std::string& value) override { values_[key] = value; }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+void typeInto(QWidget& window, const QString& field, const QString& text) {
+    for (auto* edit : window.findChildren<QLineEdit*>()) {
+        if (edit->accessibleName() == field) {
+            edit->setText(text);
+            emit edit->textEdited(text);
+        }
+    }
+}
+
 QWidget* shownWindowTitled(const QString& title) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowTitle() == title) {
             return window;
         }
     }
-    std::cerr << "no window " << title.toStdString() << " is shown\n";
+    std::cerr << "no window " << title.toStdString() << " is shown; shown are:";
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            std::cerr << " \"" << window->windowTitle().toStdString() << '"';
+        }
+    }
+    std::cerr << '\n';
     return nullptr;
 }
 
@@ -56,14 +110,20 @@ int main(int argc, char** argv) {
     }
     gasline::installQtTranslations(application);
     gasline::installFontSubstitutes();
-    gasline::QtServices services;
-    gasline::MainWindow window(services.services);
-    services.boxes.setOwner(&window);
+    gasline::QtServices qt;
+    NoteIntoFolder noteDialog(folder.filePath(QStringLiteral("check-note.pdf")));
+    OpenNothing shell;
+    RunPreferences preferences;
+    gasline::Services services{qt.values, qt.boxes, qt.timers, shell, qt.clock, noteDialog, preferences};
+    gasline::MainWindow window(services);
+    qt.boxes.setOwner(&window);
     window.start();
 
     auto* tabs = window.findChild<QTabBar*>();
     QAction* about = window.menuBar()->actions().value(0);
-    if (tabs == nullptr || about == nullptr) {
+    QAction* check = window.menuBar()->actions().value(1);
+    auto* calculate = window.findChild<gasline::FlatButton*>();
+    if (tabs == nullptr || about == nullptr || check == nullptr || calculate == nullptr) {
         std::cerr << "the main window has no tab strip or no menu item\n";
         return 1;
     }
@@ -77,6 +137,40 @@ int main(int argc, char** argv) {
         [&] {
             QWidget* help = shownWindowTitled(QStringLiteral("Помощь"));
             saved &= help != nullptr && save(*help, folder.filePath(QStringLiteral("help.png")));
+            if (help != nullptr) {
+                help->hide();
+            }
+            tabs->setCurrentIndex(0);
+            // A section of the page's start values, low-pressure steel, as the README's example.
+            for (auto* list : window.findChildren<QComboBox*>()) {
+                if (list->accessibleName() == QStringLiteral("Категория сети") ||
+                    list->accessibleName() == QStringLiteral("Материал газопровода")) {
+                    list->setCurrentIndex(0);
+                }
+            }
+            calculate->click();
+            check->trigger();
+        },
+        [&] {
+            QWidget* window = shownWindowTitled(QStringLiteral("Проверка по СП 42-101-2003"));
+            if (window == nullptr) {
+                QApplication::exit(1);
+                return;
+            }
+            typeInto(*window, QStringLiteral("Объект"),
+                     QStringLiteral("Газоснабжение жилого дома, ул. Садовая, 12"));
+            typeInto(*window, QStringLiteral("Участок"), QStringLiteral("Ввод 1"));
+            typeInto(*window, QStringLiteral("Исполнитель"), QStringLiteral("Иванов И. И."));
+            typeInto(*window, QStringLiteral("Проверил"), QStringLiteral("Петров П. П."));
+            for (auto* button : window->findChildren<QPushButton*>()) {
+                if (button->accessibleName() == QStringLiteral("Расчетная записка")) {
+                    button->click();
+                }
+            }
+        },
+        [&] {
+            QWidget* window = shownWindowTitled(QStringLiteral("Проверка по СП 42-101-2003"));
+            saved &= window != nullptr && save(*window, folder.filePath(QStringLiteral("check-window.png")));
             QApplication::exit(saved ? 0 : 1);
         },
     };

@@ -75,6 +75,7 @@ VelocityPage::VelocityPage(Services& services, QWidget* parent)
 
     connect(parts_->input, &VelocityInputGroup::flowChanged, this, &VelocityPage::flowChanged);
     connect(parts_->results, &VelocityResultGroup::printRequested, this, &VelocityPage::printRequested);
+    connect(parts_->results, &VelocityResultGroup::reportSaved, this, &VelocityPage::reportSaved);
 
     chainFocus(parts_->input->focusOrder() + QList<QWidget*>{description, siteButton} +
                parts_->results->focusOrder());

@@ -35,6 +35,8 @@ public:
 signals:
     // The print button was pressed.
     void printRequested();
+    // The report was saved as `file`; `opened`: whether the shell opened it.
+    void reportSaved(const QString& file, bool opened);
     // The flow field has a new number.
     void flowChanged(double flow);
     // A calculation has run on this flow, nm3/h, and diameter, mm; `computed` tells whether

@@ -183,6 +183,8 @@ void VelocityResultGroup::connectReport(Services& services) {
     parts_->report->connectValue(kDatePoint, [&clock = services.clock](const TData&) {
         return TData::string(formatDate(kDateFormat, clock.now()));
     });
+    parts_->report->onSaved(
+        [this](const std::string& file, bool opened) { emit reportSaved(toQString(file), opened); });
     // The bar stops at its maximum; the generator counts one step further.
     parts_->report->onProgress(
         [this](const TData& step) { parts_->progressBar->setValue(datumToInteger(step)); });

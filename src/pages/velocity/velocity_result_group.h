@@ -34,6 +34,8 @@ public:
 
 signals:
     void printRequested();
+    // The report was saved as `file`; `opened`: whether the shell opened it.
+    void reportSaved(const QString& file, bool opened);
 
 private:
     void buildControls();

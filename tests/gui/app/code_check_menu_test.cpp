@@ -18,14 +18,7 @@ const QString kInternalDiameter = QStringLiteral("Внутренний диам�
 // was calculated last.
 class CodeCheckMenuTest : public MainWindowTest {
 protected:
-    CodeCheckWindow* checkWindow() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* check = qobject_cast<CodeCheckWindow*>(top)) {
-                return check;
-            }
-        }
-        return nullptr;
-    }
+    CodeCheckWindow* checkWindow() { return topLevel<CodeCheckWindow>().value(0); }
     void clickMenuItem(const QString& caption) {
         QMenuBar* bar = window.menuBar();
         for (QAction* action : bar->actions()) {

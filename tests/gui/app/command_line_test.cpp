@@ -46,5 +46,16 @@ TEST(CommandLine, OnlyAFirstArgumentOfExactlySlashIhShowsTheMakerAndEnds) {
     }
 }
 
+// Where a display is there (the tests choose the offscreen platform), "/ih" is left to the
+// box: nothing is written and the program goes on to build the application.
+TEST(CommandLine, WithADisplayTheMakerIsLeftToTheBox) {
+    ASSERT_TRUE(displayAvailable());
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_FALSE(answerCommandLineWithoutDisplay({"/ih"}, out).has_value());
+    EXPECT_EQ(std::ftell(out), 0);
+    std::fclose(out);
+}
+
 } // namespace
 } // namespace gasline

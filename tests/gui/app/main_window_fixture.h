@@ -7,6 +7,7 @@
 #include "support/fakes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,6 +17,17 @@ namespace gasline::testing {
 // The main window's tabs, in their order.
 constexpr int kDiameterTab = 0;
 constexpr int kVelocityTab = 1;
+
+// The program's top-level windows of a kind.
+template <class Window> QList<Window*> topLevel() {
+    QList<Window*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget)) {
+            found << window;
+        }
+    }
+    return found;
+}
 
 // The whole program on fake services, started as main() starts it.
 class MainWindowTest : public ::testing::Test {

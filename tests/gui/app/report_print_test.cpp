@@ -1,11 +1,14 @@
 #include "elements/gradient_progress_bar.h"
 #include "elements/rich_text_field.h"
+#include "elements/saved_file_notice.h"
 #include "gui/diameter/diameter_captions.h"
 #include "main_window_fixture.h"
 #include "shared/cp1251.h"
 #include "shared/utf8_path.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -65,6 +68,40 @@ TEST_F(ReportPrintTest, ReportAfterAVelocityCalculationCarriesItsResultsAndTheDa
     EXPECT_NE(text.find("6.47</b>"), std::string::npos);
     EXPECT_NE(text.find("05.03.2026г."), std::string::npos);
     EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{"Отчет.doc"});
+}
+
+// The report goes into the current folder: the main window says where, in full, below the
+// pages, and opens that folder on request; a report no program opened is said to be there.
+TEST_F(ReportPrintTest, TheWindowSaysWhereTheReportWentAndOpensItsFolder) {
+    clickTab(kVelocityTab);
+    fakes.shell.succeed = false;
+    print();
+    QApplication::processEvents();
+
+    auto* line = findControl<QLabel>(window, SavedFileNotice::kName);
+    ASSERT_TRUE(line->isVisible());
+    const QString report =
+        QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("Отчет.doc")));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Отчет сохранен: ") + report))
+        << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(QStringLiteral("Открыть его не удалось")))
+        << line->text().toStdString();
+    // Below both pages, none of which it covers, and inside the window, which grew for it.
+    QWidget* notice = line->parentWidget();
+    EXPECT_GE(notice->y(), velocityPage()->geometry().bottom());
+    EXPECT_GE(notice->y(), diameterPage()->geometry().bottom());
+    EXPECT_LE(notice->geometry().bottom(), window.centralWidget()->height());
+
+    fakes.shell.succeed = true;
+    QTest::mouseClick(findControl<QAbstractButton>(window, SavedFileNotice::kOpenFolderCaption),
+                      Qt::LeftButton);
+    EXPECT_EQ(fakes.shell.opened.back(), QDir::currentPath().toStdString());
+    // A second report does not grow the window again.
+    const QSize grown = window.size();
+    print();
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), grown);
+    EXPECT_FALSE(line->text().contains(QStringLiteral("Открыть его не удалось")));
 }
 
 // Printing calculates the velocity page first, so a report never waits for a Calculate.

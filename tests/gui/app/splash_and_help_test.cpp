@@ -13,16 +13,6 @@
 namespace gasline::testing {
 namespace {
 
-template <class Window> QList<Window*> topLevel() {
-    QList<Window*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget)) {
-            found << window;
-        }
-    }
-    return found;
-}
-
 class SplashTest : public MainWindowTest {
 protected:
     // The splash's timer is the only one running at start.

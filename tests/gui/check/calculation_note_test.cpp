@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <initializer_list>
 
 namespace gasline::testing {
 namespace {
@@ -25,45 +26,103 @@ std::filesystem::path noteIn(const ScratchFolder& folder) {
     return folder.path / std::filesystem::path(u8"Расчетная записка.pdf");
 }
 
-TEST_F(CheckWindowTest, NoteStatesInputsFormulasAndResultsAndIsOpened) {
+void expectAll(const QString& text, std::initializer_list<const char*> expected) {
+    for (const char* line : expected) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\nin: " << text.toStdString();
+    }
+}
+
+// A note fit to attach to a design: titled with the object and section, in decimal commas,
+// with a conclusion, the signatures and the page's method set apart in an appendix.
+TEST_F(CheckWindowTest, NoteStatesInputsFormulasResultsConclusionAndSignatures) {
     window.checkSection(section(0, 0, 250));
     retype(kPerformer, QStringLiteral("Иванов И. И."));
+    retype(kObject, QStringLiteral("Газоснабжение пос. Заречный"));
+    retype(kNoteSection, QStringLiteral("Ввод 1, ПК0–ПК3"));
+    retype(kChecker, QStringLiteral("Петров П. П."));
     writeNote();
     ASSERT_TRUE(fakes.boxes.boxes.empty()) << fakes.boxes.boxes.front().text;
     const std::filesystem::path file = noteIn(folder);
     ASSERT_EQ(fakes.shell.opened,
               std::vector<std::string>{reinterpret_cast<const char*>(file.u8string().c_str())});
     const QString text = pdfText(file);
-    for (const char* expected : {
-             "Расчетная записка",
-             "Расход газа при нормальных условиях Q 1144 нм³/ч",
-             "Длина газопровода L 41 м",
-             "Re = Q/(9π·d·ν) = 1144/(9π·25·0.0000143) = 113176.85",
-             "Re·n/d = 113176.85·0.01/25 = 45.27 ≥ 23: режим шероховатый",
-             "λ = 0.11·(n/d + 68/Re)^0.25 = 0.11·(0.01/25 + 68/113176.85)^0.25 = 0.0195651",
-             "= 53.31 Па",
-             "= 126.57 мм; размер ряда не меньше расчетного: 150 мм",
-             "Re = 0.0354·Q/(d/10)/ν = 0.0354·1144/(250/10)/0.0000145 = 111717.52",
-             "690.00",
-             "= 6.47 м/с, предел 7 м/с",
-             "допустимые потери в даПа не переведены в Па",
-             "Дата: 05.03.2026",
-             "Исполнитель: Иванов И. И.",
-         }) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    expectAll(text, {
+                        "Расчетная записка",
+                        "Объект: Газоснабжение пос. Заречный",
+                        "Участок: Ввод 1, ПК0–ПК3",
+                        "Расход газа при нормальных условиях Q 1144 нм",
+                        "Плотность газа ρ 0,72 кг/м",
+                        "Проверяемый диаметр 250 мм",
+                        "Re = Q/(9π·d·ν) = 1144/(9π·25·0,0000143) = 113176,85",
+                        "Re·n/d = 113176,85·0,01/25 = 45,27 ≥ 23: режим шероховатый",
+                        "= 0,0195651",
+                        "= 53,31 Па",
+                        "= 126,57 мм; размер ряда не меньше расчетного: 150 мм",
+                        "690,00",
+                        // The table's words whole, none broken a letter a line.
+                        "Внутренний диаметр, мм",
+                        "Отметка",
+                        "проверяемый, наименьший проходящий",
+                        "Принят диаметр 250 мм: проходит по потерям и по скорости.",
+                        "Разработал Иванов И. И.",
+                        "05.03.2026",
+                        "Проверил Петров П. П.",
+                        "Приложение. Сравнение с быстрым методом программы",
+                        "Re = 0,0354·Q/(d/10)/ν = 0,0354·1144/(250/10)/0,0000145 = 111717,52",
+                        "= 6,47 м/с, предел 7 м/с",
+                        "допустимые потери в даПа не переведены в Па",
+                    });
+    // The note names the section by the names typed, not by the program's page; exponents
+    // are superscripts, never carets; and no figure keeps a decimal point.
+    EXPECT_FALSE(text.contains(QStringLiteral("страница"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('^'))) << text.toStdString();
+    QString figures = text;
+    figures.remove(QStringLiteral("05.03.2026"));
+    EXPECT_FALSE(figures.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << text.toStdString();
+    // The conclusion comes before the signatures, and both before the appendix.
+    EXPECT_LT(text.indexOf(QStringLiteral("Принят диаметр")), text.indexOf(QStringLiteral("Разработал")));
+    EXPECT_LT(text.indexOf(QStringLiteral("Проверил")), text.indexOf(QStringLiteral("Приложение")));
+}
+
+TEST_F(CheckWindowTest, NoteSaysWhatFailsAndTheSmallestSizeThatPasses) {
+    const struct {
+        const char* name;
+        CodeCheckInput input;
+        std::vector<const char*> conclusion;
+    } cases[] = {
+        {"velocity",
+         section(0, 0, 150),
+         {"Диаметр 150 мм не проходит по скорости (17,98 м/с при пределе 7 м/",
+          "Наименьший размер ряда, проходящий по потерям и по скорости: 250 мм."}},
+        {"loss", section(3, 0, 40), {"Диаметр 40 мм не проходит по потерям (ΔP — 111,74 % допустимых)"}},
+        {"none in the series",
+         section(0, 1, 160),
+         {"В ряду материала нет размера, проходящего по потерям и по скорости."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.checkSection(c.input);
+        writeNote();
+        const QString text = pdfText(noteIn(folder));
+        for (const char* expected : c.conclusion) {
+            expectAll(text, {expected});
+        }
     }
+}
+
+TEST_F(CheckWindowTest, NoteWithoutNamesLeavesLinesToFillIn) {
+    window.checkSection(section(0, 0, 250));
+    writeNote();
+    expectAll(pdfText(noteIn(folder)), {"Объект: ____________________", "Разработал ____________________"});
 }
 
 TEST_F(CheckWindowTest, NoteOfMediumHighPressureShowsTheSquaredPressures) {
     window.checkSection(section(3, 0, 40));
     writeNote();
     const QString text = pdfText(noteIn(folder));
-    for (const char* expected :
-         {"Среднее абсолютное давление Pm 0.325 МПа", "= 0.130736 МПа²",
-          "ΔP ≈ (P₁² − P₂²)/(2·Pm) = 0.130736/(2·0.325) = 0.2011 МПа; ΔP/ΔPдоп = 111.74 % — не проходит",
-          "= 0.097069 МПа²"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
-    }
+    expectAll(text,
+              {"Среднее абсолютное давление Pm 0,325 МПа", "= 0,130736 МПа",
+               "= 0,130736/(2·0,325) = 0,2011 МПа; ΔP/ΔPдоп = 111,74 % — не проходит", "= 0,097069 МПа"});
 }
 
 TEST_F(CheckWindowTest, NoteThatCannotBeWrittenIsNamedAndNotOpened) {

@@ -27,6 +27,9 @@ inline const QString kPerformer = QStringLiteral("Исполнитель");
 inline const QString kSizes = QStringLiteral("Таблица размеров");
 inline const QString kDifferences = QStringLiteral("Отличия от метода страницы");
 inline const QString kNoteButton = QStringLiteral("Расчетная записка");
+inline const QString kObject = QStringLiteral("Объект");
+inline const QString kNoteSection = QStringLiteral("Участок");
+inline const QString kChecker = QStringLiteral("Проверил");
 
 inline CodeCheckInput section(int category, int material, double pageDiameter) {
     CodeCheckInput input;

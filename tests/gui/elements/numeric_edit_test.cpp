@@ -1,6 +1,7 @@
 #include "elements/numeric_edit.h"
 
 #include <QTest>
+#include <QWidget>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
@@ -135,6 +136,52 @@ TEST(NumericEdit, SettingFromADatumCountsAsAChangeAndKeepsTheCaret) {
     EXPECT_EQ(field.text(), QString());
     EXPECT_TRUE(field.value().isNull());
     EXPECT_EQ(delivered.values.size(), 3u);
+}
+
+bool hintShown(const NumericEdit& field) {
+    return field.hint() != nullptr && field.hint()->isVisible();
+}
+
+// The comma stays refused; what changes is that the refusal is said at the field, and said
+// only until the user goes on.
+TEST(NumericEdit, ARefusedCommaSaysAtTheFieldThatTheSeparatorIsThePoint) {
+    QWidget form;
+    auto* field = new NumericEdit(QStringLiteral("0.72"), &form);
+    auto* other = new NumericEdit(QStringLiteral("1"), &form);
+    other->move(0, 40);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    clearByKeyboard(*field);
+
+    QTest::keyClicks(field, QStringLiteral("0"));
+    EXPECT_FALSE(hintShown(*field));
+    QTest::keyClicks(field, QStringLiteral(","));
+    EXPECT_EQ(field->text(), QStringLiteral("0"));
+    ASSERT_TRUE(hintShown(*field));
+    EXPECT_EQ(field->hint()->text(), QStringLiteral("Десятичный разделитель — точка: 0.73"));
+    EXPECT_EQ(field->hint()->accessibleName(), field->hint()->text());
+    // Just below the field, where the user looks.
+    EXPECT_EQ(field->hint()->pos(), field->mapToGlobal(QPoint(0, field->height())));
+    EXPECT_FALSE(field->hint()->isActiveWindow()) << "the field keeps the keyboard";
+
+    // Another refused key does not take the hint away; the next accepted one does.
+    QTest::keyClicks(field, QStringLiteral("x"));
+    EXPECT_TRUE(hintShown(*field));
+    QTest::keyClicks(field, QStringLiteral("7"));
+    EXPECT_FALSE(hintShown(*field));
+    EXPECT_EQ(field->text(), QStringLiteral("07"));
+
+    // Only a refused comma shows it: a refused letter says nothing.
+    QTest::keyClicks(field, QStringLiteral("q"));
+    EXPECT_FALSE(hintShown(*field));
+
+    // Leaving the field leaves no hint floating behind.
+    QTest::keyClicks(field, QStringLiteral(","));
+    ASSERT_TRUE(hintShown(*field));
+    other->setFocus();
+    EXPECT_FALSE(hintShown(*field));
 }
 
 TEST(NumericEdit, WritesRealsByTheNumberTextRule) {

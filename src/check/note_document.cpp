@@ -1,0 +1,152 @@
+#include "check/note_document.h"
+
+#include <QString>
+#include <cctype>
+
+namespace gasline {
+
+namespace {
+
+std::string escaped(const std::string& text) {
+    return QString::fromStdString(text).toHtmlEscaped().toStdString();
+}
+
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string decimalCommas(std::string text) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && isDigit(text[i - 1]) && isDigit(text[i + 1])) {
+            text[i] = ',';
+        }
+    }
+    return text;
+}
+
+// Texts shared with the window write a power of ten as "10^-4"; the note sets it as the
+// other exponents.
+std::string bracedPowers(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] != '^' || (i + 1 < text.size() && text[i + 1] == '{')) {
+            continue;
+        }
+        std::size_t end = i + 1;
+        if (end < text.size() && text[end] == '-') {
+            ++end;
+        }
+        while (end < text.size() && (isDigit(text[end]) || text[end] == '.')) {
+            ++end;
+        }
+        out += "{" + text.substr(i + 1, end - i - 1) + "}";
+        i = end - 1;
+    }
+    return out;
+}
+
+std::string superscripts(const std::string& text) {
+    std::string out;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t open = text.find("^{", from);
+        const std::size_t close = open == std::string::npos ? open : text.find('}', open);
+        if (close == std::string::npos) {
+            return out + text.substr(from);
+        }
+        out += text.substr(from, open - from) + "<sup>" + text.substr(open + 2, close - open - 2) + "</sup>";
+        from = close + 1;
+    }
+}
+
+const char* kSignLine = "____________________";
+
+} // namespace
+
+std::string noteText(const std::string& text) {
+    return superscripts(decimalCommas(bracedPowers(escaped(text))));
+}
+
+std::string sup(const std::string& exponent) {
+    return "^{" + exponent + "}";
+}
+
+void NoteDocument::title(const std::string& text, const std::string& subtitle) {
+    out_ += "<h2 align='center'>" + noteText(text) + "</h2><p align='center'>" + noteText(subtitle) + "</p>";
+}
+
+void NoteDocument::heading(const std::string& text) {
+    out_ += "<h3>" + noteText(text) + "</h3>";
+}
+
+void NoteDocument::line(const std::string& text) {
+    out_ += "<p>" + noteText(text) + "</p>";
+}
+
+void NoteDocument::emphasised(const std::string& text) {
+    out_ += "<p><b>" + noteText(text) + "</b></p>";
+}
+
+void NoteDocument::table(const std::vector<std::string>& header,
+                         const std::vector<std::vector<std::string>>& rows,
+                         const std::vector<bool>& highlighted, int fontPoints,
+                         const std::vector<bool>& wrappedColumns) {
+    const auto cellStyle = [&](std::size_t column) {
+        const bool wraps = column < wrappedColumns.size() && wrappedColumns[column];
+        return std::string(wraps ? ">" : " style='white-space:nowrap'>");
+    };
+    out_ += "<table width='100%' border='1' cellspacing='0' cellpadding='2' style='font-size:" +
+            std::to_string(fontPoints) + "pt'><tr>";
+    for (const std::string& caption : header) {
+        // A caption wraps between its words only: each word is a column's minimum width.
+        out_ += "<th>" + noteText(caption) + "</th>";
+    }
+    out_ += "</tr>";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool marked = r < highlighted.size() && highlighted[r];
+        out_ += marked ? "<tr style='background-color:#c0dcc0'>" : "<tr>";
+        for (std::size_t i = 0; i < rows[r].size(); ++i) {
+            out_ += "<td" + cellStyle(i) + noteText(rows[r][i]) + "</td>";
+        }
+        out_ += "</tr>";
+    }
+    out_ += "</table>";
+}
+
+void NoteDocument::fields(const std::vector<std::pair<std::string, std::string>>& rows) {
+    out_ += "<table cellspacing='0' cellpadding='2'>";
+    for (const auto& [label, value] : rows) {
+        // Names stand as typed: a number in a name is not a figure to set.
+        out_ += "<tr><td>" + noteText(label) + "</td><td><b>" + escaped(value) + "</b></td></tr>";
+    }
+    out_ += "</table>";
+}
+
+void NoteDocument::list(const std::vector<std::string>& items) {
+    out_ += "<ul>";
+    for (const std::string& item : items) {
+        out_ += "<li>" + noteText(item) + "</li>";
+    }
+    out_ += "</ul>";
+}
+
+void NoteDocument::signatures(const std::string& madeBy, const std::string& checkedBy,
+                              const std::string& date) {
+    const auto row = [](const char* role, const std::string& name, const std::string& when) {
+        return "<tr><td>" + std::string(role) + "</td><td>" + escaped(name.empty() ? kSignLine : name) +
+               "</td><td>" + kSignLine + "</td><td>" + escaped(when) + "</td></tr>";
+    };
+    out_ += "<p></p><table cellspacing='0' cellpadding='6'>" + row("Разработал", madeBy, date) +
+            row("Проверил", checkedBy, "«____» ____________ ______") + "</table>";
+}
+
+void NoteDocument::pageBreak() {
+    out_ += "<p style='page-break-before:always'></p>";
+}
+
+std::string NoteDocument::html() const {
+    return "<html><body>" + out_ + "</body></html>";
+}
+
+} // namespace gasline

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gasline {
+
+// The calculation note as HTML, set the way Russian design documents are: decimal commas,
+// and exponents as superscripts however the formula writes them. Texts are given as plain
+// text in which "^{…}" marks a superscript (and "^" a number that follows it); every
+// decimal point between digits becomes a comma.
+class NoteDocument {
+public:
+    void title(const std::string& text, const std::string& subtitle);
+    void heading(const std::string& text);
+    void line(const std::string& text);
+    // A line that is set apart: the conclusion.
+    void emphasised(const std::string& text);
+    // `wrappedColumns`: the columns whose words may wrap onto a second line; the others
+    // keep each cell on one line, so that no word or number is broken.
+    void table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
+               const std::vector<bool>& highlighted = {}, int fontPoints = 10,
+               const std::vector<bool>& wrappedColumns = {});
+    // Rows of label and value without a frame; the values are names, set as they are.
+    void fields(const std::vector<std::pair<std::string, std::string>>& rows);
+    void list(const std::vector<std::string>& items);
+    // Who made and who checked the calculation, with a line to sign on and the date; the
+    // date stays as written (dots are its separators, not decimal points).
+    void signatures(const std::string& madeBy, const std::string& checkedBy, const std::string& date);
+    void pageBreak();
+
+    std::string html() const;
+
+private:
+    std::string out_;
+};
+
+// The text as the note sets it, HTML-escaped: decimal commas and superscripts.
+std::string noteText(const std::string& text);
+// A superscript in the note's plain-text notation.
+std::string sup(const std::string& exponent);
+
+} // namespace gasline

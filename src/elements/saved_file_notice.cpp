@@ -1,0 +1,53 @@
+#include "elements/saved_file_notice.h"
+
+#include "elements/text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace gasline {
+
+SavedFileNotice::SavedFileNotice(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    line_ = new QLabel(this);
+    line_->setAccessibleName(kName);
+    line_->setWordWrap(true);
+    // The path can be selected and copied into a file manager or a mail.
+    line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(line_, 1);
+    openFolderButton_ = new QPushButton(kOpenFolderCaption, this);
+    openFolderButton_->setAccessibleName(kOpenFolderCaption);
+    row->addWidget(openFolderButton_, 0, Qt::AlignTop);
+    connect(openFolderButton_, &QPushButton::clicked, this, &SavedFileNotice::openFolder);
+    hide();
+}
+
+void SavedFileNotice::showSaved(const QString& savedAs, const std::string& file, bool opened) {
+    const QFileInfo info(toQString(file));
+    const QString path = QDir::toNativeSeparators(info.absoluteFilePath());
+    folder_ = info.absolutePath();
+    QString text = savedAs + QStringLiteral(": ") + path;
+    if (!opened) {
+        text += QStringLiteral("\nОткрыть его не удалось: в системе нет программы для просмотра "
+                               "таких файлов. Файл сохранен, откройте его из папки.");
+    }
+    line_->setText(text);
+    show();
+}
+
+QString SavedFileNotice::text() const {
+    return line_->text();
+}
+
+void SavedFileNotice::openFolder() {
+    if (!shell_.open(toUtf8(folder_))) {
+        line_->setText(line_->text() + QStringLiteral("\nНе удалось открыть папку ") +
+                       QDir::toNativeSeparators(folder_) + QStringLiteral("."));
+    }
+}
+
+} // namespace gasline
