@@ -33,6 +33,20 @@ public:
     LocalDateTime now() const override { return {}; }
 };
 
+class NoSaveDialogs : public SaveDialogs {
+public:
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+class NoPreferences : public Preferences {
+public:
+    std::optional<std::string> read(const std::string&) const override { return std::nullopt; }
+    void write(const std::string&, const std::string&) override {}
+};
+
 // The resident memory of the process, in KiB.
 double residentKib() {
     std::ifstream status("/proc/self/status");
@@ -83,7 +97,9 @@ private:
     ManualTimerFactory timers_;
     NoShell shell_;
     FixedClock clock_;
-    Services services_{values_, boxes_, timers_, shell_, clock_};
+    NoSaveDialogs saveDialogs_;
+    NoPreferences preferences_;
+    Services services_{values_, boxes_, timers_, shell_, clock_, saveDialogs_, preferences_};
     DiameterPage page_{services_, nullptr};
 };
 

@@ -5,7 +5,8 @@
 namespace gasline::batch {
 namespace {
 
-constexpr std::string_view kHelp = R"(Использование: gasline-cli [--check] [--format csv|json] [--output ФАЙЛ] [ВХОД|-]
+constexpr std::string_view kHelp =
+    R"(Использование: gasline-cli [--check] [--format csv|json] [--output ФАЙЛ] [ВХОД|-]
 
 Гидравлический расчет многих участков газопровода сразу: по строке таблицы на участок,
 с теми же текстами результатов, что показывает страница «Гидравлический расчет».

@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <utility>
@@ -98,6 +100,12 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     noteBar->setContentsMargins(9, 0, 9, 9);
     noteButton_ = new QPushButton(QStringLiteral("Расчетная записка"), this);
     noteButton_->setAccessibleName(noteButton_->text());
+    // Within reach of the keyboard, as the help's and the check's menu items are; the key
+    // saves at once (a button's own shortcut would animate a click first).
+    const QKeySequence saveKey(Qt::CTRL | Qt::Key_S);
+    connect(new QShortcut(saveKey, this), &QShortcut::activated, this, &CodeCheckWindow::writeNote);
+    noteButton_->setToolTip(
+        QStringLiteral("Сохранить расчетную записку (%1)").arg(saveKey.toString(QKeySequence::NativeText)));
     noteBar->addWidget(noteButton_, 0, Qt::AlignTop);
     savedNote_ = new SavedFileNotice(services.shell, this);
     noteBar->addWidget(savedNote_, 1);

@@ -36,8 +36,9 @@ protected:
     }
     // The report as the word processor gets it, decoded from its single-byte code page.
     std::string report() const {
-        std::ifstream in(pathFromUtf8(QDir(directory_.path()).filePath(QStringLiteral("Отчет.doc")).toStdString()),
-                         std::ios::binary);
+        std::ifstream in(
+            pathFromUtf8(QDir(directory_.path()).filePath(QStringLiteral("Отчет.doc")).toStdString()),
+            std::ios::binary);
         return cp1251::toUtf8(
             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }

@@ -7,9 +7,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <initializer_list>
+#include <string_view>
 
 namespace gasline::testing {
 namespace {
+
+// pdftotext is a program of the build machine, which a Windows build run under Wine cannot
+// start; there the note is written and saved as everywhere, and the installer test reads the
+// text of the note the installed program writes.
+#define SKIP_WITHOUT_PDF_READER()                                                                            \
+    if (std::string_view(GASLINE_PDFTOTEXT).empty())                                                         \
+    GTEST_SKIP() << "no pdftotext to read the note with"
 
 // The text of a PDF as pdftotext reads it in the order it was written (a table cell by
 // cell), with every run of white space made one space so that a wrapped line reads as one.
@@ -45,6 +53,7 @@ TEST_F(CheckWindowTest, NoteStatesInputsFormulasResultsConclusionAndSignatures) 
     const std::filesystem::path file = noteIn(folder);
     ASSERT_EQ(fakes.shell.opened,
               std::vector<std::string>{reinterpret_cast<const char*>(file.u8string().c_str())});
+    SKIP_WITHOUT_PDF_READER();
     const QString text = pdfText(file);
     expectAll(text, {
                         "Расчетная записка",
@@ -99,6 +108,7 @@ TEST_F(CheckWindowTest, NoteSaysWhatFailsAndTheSmallestSizeThatPasses) {
          section(0, 1, 160),
          {"В ряду материала нет размера, проходящего по потерям и по скорости."}},
     };
+    SKIP_WITHOUT_PDF_READER();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         window.checkSection(c.input);
@@ -113,12 +123,14 @@ TEST_F(CheckWindowTest, NoteSaysWhatFailsAndTheSmallestSizeThatPasses) {
 TEST_F(CheckWindowTest, NoteWithoutNamesLeavesLinesToFillIn) {
     window.checkSection(section(0, 0, 250));
     writeNote();
+    SKIP_WITHOUT_PDF_READER();
     expectAll(pdfText(noteIn(folder)), {"Объект: ____________________", "Разработал ____________________"});
 }
 
 TEST_F(CheckWindowTest, NoteOfMediumHighPressureShowsTheSquaredPressures) {
     window.checkSection(section(3, 0, 40));
     writeNote();
+    SKIP_WITHOUT_PDF_READER();
     const QString text = pdfText(noteIn(folder));
     expectAll(text,
               {"Среднее абсолютное давление Pm 0,325 МПа", "= 0,130736 МПа",

@@ -49,6 +49,17 @@ TEST_F(CheckWindowTest, NoteIsSavedWhereTheDialogSaysAndTheWindowSaysWhere) {
     EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere.path / u8"Расчетная записка.pdf"));
 }
 
+// Ctrl+S, as in any program that saves a document, asks for the note's file like the button.
+TEST_F(CheckWindowTest, CtrlSSavesTheNoteAsTheButtonDoes) {
+    window.checkSection(section(0, 0, 250));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(fakes.saveDialogs.requests.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path / u8"Расчетная записка.pdf"));
+    EXPECT_TRUE(control<QPushButton>(kNoteButton)->toolTip().contains(QStringLiteral("Ctrl+S")));
+}
+
 TEST_F(CheckWindowTest, ACancelledDialogWritesAndOpensNothing) {
     window.checkSection(section(0, 0, 250));
     fakes.saveDialogs.cancel = true;
