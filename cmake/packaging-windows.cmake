@@ -38,6 +38,9 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/qt-source.txt.in
     ${PROJECT_BINARY_DIR}/packaging/Qt-source.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/Qt-source.txt DESTINATION licenses)
 
+# CPack receives the values below exactly as written here (quotes and backslashes of NSIS
+# commands included).
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME gasline)
 set(CPACK_PACKAGE_VENDOR "the gasline developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design calculator for gas-distribution pipelines")
@@ -49,12 +52,12 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR NSIS ZIP)
 # The archive unpacks into one folder named like the archive.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_ZIP_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
 # A 64-bit Unicode installer into Program Files, with a Start-menu shortcut named
 # "gasline" that carries the program's icon, and an uninstaller. NSIS's /S installs and
 # uninstalls without a question.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME gasline)
 set(CPACK_NSIS_PACKAGE_NAME gasline)

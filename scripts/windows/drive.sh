@@ -143,6 +143,16 @@ drive_program() { # working folder, program as a command line
     fi
 }
 
+# The save dialog the note asks with starts in the working folder with the note's name:
+# Return takes it.
+accept_save_dialog() {
+    local dialog
+    dialog="$(wait_for_window "Сохранить расчетную записку" 30)" || { fail "the note asked for no file"; return; }
+    sleep 1
+    screenshot "$name-save-dialog"
+    press_key_in "$dialog" Return
+}
+
 # The check window's note, written into the working folder.
 write_note() { # check window id, folder
     press_key_in "$1" ctrl+s
