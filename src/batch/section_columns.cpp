@@ -49,9 +49,10 @@ bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& ce
     const DiameterReadings readings = SectionCalculator::freshReadings(inputOf(row));
     SectionTexts texts = calculator_.calculate(readings);
     const bool computed = texts.error.empty();
+    std::string checkError;
     if (withCheck_) {
-        CheckCells::fill(readings, row.diameter, computed ? texts.standardDiameterMm : 0,
-                         std::span(cells).subspan(std::size(kColumns)));
+        checkError = CheckCells::fill(readings, row.diameter, computed ? texts.standardDiameterMm : 0,
+                                      std::span(cells).subspan(std::size(kColumns)));
     }
     cells[0] = std::move(texts.designDiameter);
     cells[1] = std::move(texts.standardDiameter);
@@ -62,8 +63,8 @@ bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& ce
     cells[6] = std::move(texts.frictionFactor);
     cells[7] = std::move(texts.pressureDrop);
     cells[8] = std::move(texts.specificLoss);
-    cells[9] = std::move(texts.error);
-    return computed;
+    cells[9] = checkError.empty() ? std::move(texts.error) : "Проверка по СП: " + checkError;
+    return computed && checkError.empty();
 }
 
 } // namespace gasline::batch

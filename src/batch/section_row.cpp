@@ -1,10 +1,12 @@
 #include "batch/section_row.h"
 
+#include "batch/message_text.h"
 #include "engineering/network_categories.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gasline::batch {
 namespace {
@@ -108,22 +110,32 @@ std::string lineError(const Record& record, std::string_view what) {
     return error;
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "«";
-    out += text;
-    out += "»";
-    return out;
-}
-
-} // namespace
-
-std::optional<double> readNumber(std::string_view cell) {
+// The text of a number cell with "." as its decimal mark, when it is one.
+std::optional<std::string> numberText(std::string_view cell) {
     std::string text(trimmed(cell));
     std::replace(text.begin(), text.end(), ',', '.');
     if (classifyFieldText(text) != FieldText::Valid) {
         return std::nullopt;
     }
-    return textToReal(text);
+    return text;
+}
+
+} // namespace
+
+bool isNumberText(std::string_view cell) {
+    return numberText(cell).has_value();
+}
+
+std::optional<double> readNumber(std::string_view cell) {
+    const std::optional<std::string> text = numberText(cell);
+    if (!text) {
+        return std::nullopt;
+    }
+    const double value = textToReal(*text);
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vector<std::string>& header) {
@@ -136,10 +148,10 @@ std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vect
         const auto known = std::find_if(std::begin(kColumns), std::end(kColumns),
                                         [&](const ColumnName& column) { return column.name == name; });
         if (known == std::end(kColumns)) {
-            return "неизвестный столбец " + quoted(name);
+            return "неизвестный столбец " + quotedCell(name);
         }
         if (std::find(table.columns_.begin(), table.columns_.end(), known->column) != table.columns_.end()) {
-            return "столбец " + quoted(name) + " указан дважды";
+            return "столбец " + quotedCell(name) + " указан дважды";
         }
         table.names_.emplace_back(name);
         table.columns_.push_back(known->column);
@@ -178,21 +190,24 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
             if (const auto category = readCategory(cell)) {
                 row.category = *category;
             } else {
-                return lineError(record, "неизвестная категория сети " + quoted(cell));
+                return lineError(record, "неизвестная категория сети " + quotedCell(cell));
             }
             break;
         case Column::Material:
             if (const auto material = readMaterial(cell)) {
                 row.material = *material;
             } else {
-                return lineError(record, "неизвестный материал " + quoted(cell));
+                return lineError(record, "неизвестный материал " + quotedCell(cell));
             }
             break;
         default:
             if (const auto number = readNumber(cell)) {
                 *numberOf(row, columns_[i]) = *number;
+            } else if (isNumberText(cell)) {
+                return lineError(record, "в столбце " + names_[i] + " число вне допустимого диапазона " +
+                                             quotedCell(cell));
             } else {
-                return lineError(record, "в столбце " + names_[i] + " не число " + quoted(cell));
+                return lineError(record, "в столбце " + names_[i] + " не число " + quotedCell(cell));
             }
         }
     }
