@@ -1,7 +1,6 @@
 #include "shared/file_identity.h"
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 #else
 #include <sys/stat.h>
