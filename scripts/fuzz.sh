@@ -32,14 +32,18 @@ repeat() { local text="$1" count="$2" out=""; for ((i = 0; i < count; ++i)); do 
 { printf '\x01'; repeat '(' 16382; printf '%%1'; repeat ')' 16382; printf '\0r2'; } >"$generated/deepest_nesting"
 
 # New inputs go to the first folder named, the fuzzer's own corpus; the seed folders are
-# only read.
+# only read. The time limit of one input is wall-clock time: on a machine shared with
+# other builds a process can stand still for over ten seconds between two steps, so it is a
+# minute (each input takes well under a second of processor time).
+# FUZZ_NICE (say 19) runs the fuzzers at that lower priority.
 run() {
     local fuzzer="$1" max_len="$2" dict="$3"
     shift 3
     local corpus="$build/fuzz-corpus-$fuzzer"
     mkdir -p "$corpus"
     (cd "$build" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-        "$build/fuzz/gasline_${fuzzer}_fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+        nice -n "${FUZZ_NICE:-0}" "$build/fuzz/gasline_${fuzzer}_fuzzer" -max_total_time="$seconds" \
+        -max_len="$max_len" -timeout=60 \
         -print_final_stats=1 -dict="$dict" "$corpus" "$@")
 }
 run formula 33000 "$root/fuzz/formula.dict" "$root/fuzz/seeds" "$generated"
