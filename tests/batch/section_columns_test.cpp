@@ -173,6 +173,33 @@ TEST(SectionColumnsTest, JsonCarriesTheChecksKeysWithPoints) {
         << json;
 }
 
+// Inputs so small that a figure of the page comes out as 0 or as hundreds of digits are a
+// row error naming the figure, with no results, instead of figures that look like a section.
+TEST(SectionColumnsTest, FiguresOutOfRangeAreARowError) {
+    const struct {
+        const char* name;
+        const char* row;
+        const char* error;
+    } cases[] = {
+        {"the start values", "0;steel;0,72;41", ""},
+        {"a length of 1e-300", "0;steel;0,72;1e-300",
+         "Результат вне диапазона чисел: исходные данные слишком малы или велики (design_diameter «0»)"},
+        {"a density of 1e-20", "0;steel;1e-20;41",
+         "Результат вне диапазона чисел: исходные данные слишком малы или велики (pressure_drop «0»)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = -1;
+        const std::string csv = runOn(std::string("category;material;density;length\n") + c.row + "\n",
+                                      Format::Csv, status, true);
+        EXPECT_EQ(status, *c.error == '\0' ? kEveryRowComputed : kSomeRowFailed);
+        const std::string line = csv.substr(csv.find('\n') + 1);
+        if (*c.error != '\0') {
+            EXPECT_EQ(line, std::string(c.row) + ";;;;;;;;;;" + c.error + ";;;;;;;;;;\n");
+        }
+    }
+}
+
 TEST(SectionColumnsTest, WhatTheRowLeavesOutKeepsTheStartValue) {
     SectionRow row;
     row.category = 2;
