@@ -130,6 +130,13 @@ TEST(CsvReaderTest, AQuotedCellEndsWithinAHundredLinesOrIsAFault) {
 // of which only so much is kept; the records after it are read as usual.
 TEST(CsvReaderTest, OverlongLinesAndRowsOfTooManyCellsAreFaultsOfTheirOwnRecord) {
     const std::string longest(LineReader::kMaxLineBytes, 'x');
+    const auto cellsOf = [](std::size_t count) {
+        std::string row = "x";
+        for (std::size_t i = 1; i < count; ++i) {
+            row += ",x";
+        }
+        return row;
+    };
     const struct {
         const char* name;
         std::string row;
@@ -140,8 +147,8 @@ TEST(CsvReaderTest, OverlongLinesAndRowsOfTooManyCellsAreFaultsOfTheirOwnRecord)
         {"one byte more", longest + "x", "строка длиннее 65536 байт", 1},
         {"a line of separators", std::string(3 * LineReader::kMaxLineBytes, ','), "строка длиннее 65536 байт",
          CsvReader::kMaxCells},
-        {"as many cells as the limit", std::string(CsvReader::kMaxCells - 1, ','), "", CsvReader::kMaxCells},
-        {"one cell more", std::string(CsvReader::kMaxCells, ','), "в строке больше 1000 ячеек",
+        {"as many cells as the limit", cellsOf(CsvReader::kMaxCells), "", CsvReader::kMaxCells},
+        {"one cell more", cellsOf(CsvReader::kMaxCells + 1), "в строке больше 1000 ячеек",
          CsvReader::kMaxCells},
         {"a quoted cell that goes on past the limit", "\"" + longest + "\"", "строка длиннее 65536 байт", 1},
     };
