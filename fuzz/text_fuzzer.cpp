@@ -84,7 +84,7 @@ void checkReplacement(std::string_view text, std::string_view search, std::strin
     TextList again;
     again.setText(joined);
     check(again.lines() == list.lines());
-    check(joined.empty() || joined.size() >= 2 && joined.compare(joined.size() - 2, 2, "\r\n") == 0);
+    check(joined.empty() || (joined.size() >= 2 && joined.compare(joined.size() - 2, 2, "\r\n") == 0));
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #                           the field grammar and the code page
 #   gasline_text_fuzzer     rounding to a step and its text, the report's placeholder
 #                           replacement and text lists
+#   gasline_table_fuzzer    gasline-cli's table run: decoding, separators, quoting, bounded
+#                           lines and rows, the page's and the check's columns, CSV and JSON
+#                           out; one row out per record in, valid UTF-8, escaped messages,
+#                           the CSV output reading back to its cells
 # The build directory is $BUILD_DIR (default build-fuzz); the corpora they grow stay there
 # between runs. A crash leaves its input in the build directory and makes the script fail.
 set -euo pipefail
@@ -16,7 +20,7 @@ build="${BUILD_DIR:-$root/build-fuzz}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DGASLINE_CORE_ONLY=ON -DGASLINE_SANITIZE=ON -DGASLINE_BUILD_FUZZERS=ON -DGASLINE_BUILD_BENCHMARKS=OFF
-cmake --build "$build" --target gasline_formula_fuzzer gasline_text_fuzzer
+cmake --build "$build" --target gasline_formula_fuzzer gasline_text_fuzzer gasline_table_fuzzer
 
 # Formulas at the length limit of 32 766 characters and one past it: a flat sum, a nesting
 # as deep as the limit allows, and the same text one character too long.
@@ -28,15 +32,22 @@ repeat() { local text="$1" count="$2" out=""; for ((i = 0; i < count; ++i)); do 
 { printf '\x01'; repeat '(' 16382; printf '%%1'; repeat ')' 16382; printf '\0r2'; } >"$generated/deepest_nesting"
 
 # New inputs go to the first folder named, the fuzzer's own corpus; the seed folders are
-# only read.
+# only read. The time limit of one input is wall-clock time: on a machine shared with
+# other builds a process can stand still for over ten seconds between two steps, so it is a
+# minute (each input takes well under a second of processor time).
+# FUZZ_NICE (say 19) runs the fuzzers at that lower priority.
 run() {
-    local fuzzer="$1"
-    shift
+    local fuzzer="$1" max_len="$2" dict="$3"
+    shift 3
     local corpus="$build/fuzz-corpus-$fuzzer"
     mkdir -p "$corpus"
     (cd "$build" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
-        "$build/fuzz/gasline_${fuzzer}_fuzzer" -max_total_time="$seconds" -max_len=33000 -timeout=10 \
-        -print_final_stats=1 -dict="$root/fuzz/formula.dict" "$corpus" "$@")
+        nice -n "${FUZZ_NICE:-0}" "$build/fuzz/gasline_${fuzzer}_fuzzer" -max_total_time="$seconds" \
+        -max_len="$max_len" -timeout=60 \
+        -print_final_stats=1 -dict="$dict" "$corpus" "$@")
 }
-run formula "$root/fuzz/seeds" "$generated"
-run text "$root/fuzz/text-seeds"
+run formula 33000 "$root/fuzz/formula.dict" "$root/fuzz/seeds" "$generated"
+run text 33000 "$root/fuzz/formula.dict" "$root/fuzz/text-seeds"
+# Tables of a few kilobytes reach every path of the reader and the run; the line and cell
+# limits have tests of their own at full size.
+run table 4096 "$root/fuzz/table.dict" "$root/fuzz/table-seeds"

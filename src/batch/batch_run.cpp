@@ -1,14 +1,18 @@
 #include "batch/batch_run.h"
 
 #include "batch/csv_reader.h"
+#include "batch/message_text.h"
 #include "batch/row_writer.h"
 #include "batch/section_row.h"
 #include "batch/workbook_check.h"
+#include "report/file_replacement.h"
+#include "shared/file_identity.h"
 #include "shared/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace gasline::batch {
 namespace {
@@ -76,7 +80,8 @@ int runTable(std::istream& source, std::ostream& output, std::ostream& errors, F
     SectionRow row;
     std::uint64_t sections = 0;
     bool everyRowComputed = true;
-    while (haveRecord) {
+    // A failed write (a full disk) fails the run: reading on would compute for nothing.
+    while (haveRecord && output) {
         for (std::size_t i = 0; i < inputCount; ++i) {
             cells[i].assign(i < record.cells.size() ? record.cells[i] : std::string());
         }
@@ -103,9 +108,6 @@ int runTable(std::istream& source, std::ostream& output, std::ostream& errors, F
         return usageError(errors, "не удалось дочитать вход");
     }
     writer->end();
-    if (!output) {
-        return usageError(errors, "не удалось записать результат");
-    }
     return everyRowComputed ? kEveryRowComputed : kSomeRowFailed;
 }
 
@@ -129,34 +131,54 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
         std::error_code error;
         const std::filesystem::path path = pathFromUtf8(options.input);
         if (std::filesystem::is_directory(path, error)) {
-            return usageError(environment.standardError, options.input + ": это папка, а не таблица");
+            return usageError(environment.standardError,
+                              shownText(options.input) + ": это папка, а не таблица");
         }
         file.open(path, std::ios::binary);
         if (!file) {
-            return usageError(environment.standardError, options.input + ": не удалось открыть файл");
+            return usageError(environment.standardError,
+                              shownText(options.input) + ": не удалось открыть файл");
         }
         const auto size = std::filesystem::file_size(path, error);
         inputSize = error ? 0 : size;
     }
-    std::ofstream outputFile;
+    std::optional<FileReplacement> outputFile;
     if (!options.output.empty()) {
-        // Opening the output empties it: it must not be the table about to be read.
-        std::error_code error;
+        // Refused before anything is created: the result must not replace the table it is
+        // computed from, under whatever name or through standard input.
         const std::filesystem::path path = pathFromUtf8(options.output);
-        if (!fromStandardInput && std::filesystem::equivalent(pathFromUtf8(options.input), path, error)) {
-            return usageError(environment.standardError, options.output + ": это файл входа");
+        const std::optional<FileIdentity> output = fileIdentity(path);
+        const std::optional<FileIdentity> input =
+            fromStandardInput ? environment.standardInputFile : fileIdentity(pathFromUtf8(options.input));
+        if (output && output == input) {
+            return usageError(environment.standardError, shownText(options.output) + ": это файл входа");
         }
-        outputFile.open(path, std::ios::binary | std::ios::trunc);
-        if (!outputFile) {
-            return usageError(environment.standardError, options.output + ": не удалось создать файл");
+        outputFile.emplace(path);
+        if (const std::error_code error = outputFile->open()) {
+            return usageError(environment.standardError,
+                              shownText(options.output) +
+                                  ": не удалось создать файл: " + saveFailureReason(error));
         }
     }
     std::istream& input = fromStandardInput ? environment.standardInput : file;
-    std::ostream& output = options.output.empty() ? environment.standardOutput : outputFile;
+    std::ostream& output = outputFile ? outputFile->stream() : environment.standardOutput;
     ProgressBar progress(environment.standardError, environment.standardErrorIsTerminal, inputSize,
                          environment.clock);
     const std::unique_ptr<ResultColumns> columns = environment.makeColumns(options.check);
-    return runTable(input, output, environment.standardError, options.format, *columns, progress);
+    const int status = runTable(input, output, environment.standardError, options.format, *columns, progress);
+    if (status == kUsageError) {
+        return status; // an output file is left as it was
+    }
+    if (outputFile) {
+        if (const std::error_code error = outputFile->commit()) {
+            return usageError(environment.standardError,
+                              shownText(options.output) +
+                                  ": не удалось записать результат: " + saveFailureReason(error));
+        }
+    } else if (!output.flush()) {
+        return usageError(environment.standardError, "не удалось записать результат");
+    }
+    return status;
 }
 
 } // namespace gasline::batch

@@ -3,11 +3,13 @@
 #include "batch/options.h"
 #include "batch/progress_bar.h"
 #include "batch/result_columns.h"
+#include "shared/file_identity.h"
 
 #include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,13 +34,16 @@ struct Environment {
     ProgressBar::Clock clock;
     // The computed columns, made once per run; `withCheck`: --check was given.
     std::function<std::unique_ptr<ResultColumns>(bool withCheck)> makeColumns;
+    // The file standard input reads, when it is one: an output file must not be it.
+    std::optional<FileIdentity> standardInputFile = std::nullopt;
 };
 
 // Runs the tool with the arguments after the program name and returns its exit status.
 int runCommandLine(const std::vector<std::string>& arguments, Environment& environment);
 
 // Computes every section of the table on `input` in `format` to `output`; messages about
-// the whole run go to `errors`.
+// the whole run go to `errors`. A write that fails stops the run; the caller, who knows
+// where `output` goes, finds it in the stream's state and reports it.
 int runTable(std::istream& input, std::ostream& output, std::ostream& errors, Format format,
              ResultColumns& columns, ProgressBar& progress);
 

@@ -4,6 +4,10 @@
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace gasline::batch {
 namespace {
 
@@ -20,19 +24,25 @@ constexpr ColumnSpec kColumns[] = {
     {"sp_smallest_passing_size", CellKind::Number},
 };
 
+// From 10^15 on, a figure's text has more digits than the fifteen significant ones the
+// program writes.
+constexpr double kLargestShownFigure = 1e15;
+constexpr const char* kFiguresOutOfRange =
+    "результаты проверки вне диапазона чисел: исходные данные слишком малы или велики";
+
 } // namespace
 
 std::span<const ColumnSpec> CheckCells::columns() {
     return kColumns;
 }
 
-void CheckCells::fill(const DiameterReadings& readings, const std::optional<double>& internalDiameter,
-                      double standardDiameterMm, std::span<std::string> cells) {
+std::string CheckCells::fill(const DiameterReadings& readings, const std::optional<double>& internalDiameter,
+                             double standardDiameterMm, std::span<std::string> cells) {
     for (std::string& cell : cells) {
         cell.clear();
     }
     if (standardDiameterMm <= 0) {
-        return;
+        return {};
     }
     CodeCheckSettings settings;
     settings.internalDiameter = internalDiameter;
@@ -40,9 +50,20 @@ void CheckCells::fill(const DiameterReadings& readings, const std::optional<doub
         checkFigures(checkInputOf(readings, CheckedPage::Diameter, standardDiameterMm), settings,
                      SizeTable::UntilBothSizes);
     if (!result.error.empty()) {
-        return;
+        return result.error;
     }
     const DiameterFigures& section = result.section;
+    // Inputs far outside any pipeline (a diameter of 5e-324 or 1e-50 mm, a flow of 1e-300)
+    // give figures that are no numbers at all, a loss that vanishes, or texts of hundreds of
+    // digits of which only the first fifteen mean anything: none of them is a check.
+    const double figures[] = {section.reynolds,    section.friction.lambda,    section.pressureDrop,
+                              section.lossPercent, section.velocityAtPressure, result.designDiameter};
+    const bool shownExactly = std::all_of(std::begin(figures), std::end(figures), [](double figure) {
+        return std::isfinite(figure) && std::fabs(figure) < kLargestShownFigure;
+    });
+    if (!shownExactly || !(section.pressureDrop > 0)) {
+        return kFiguresOutOfRange;
+    }
     cells[0] = fixedText(section.diameter, 1);
     cells[1] = fixedText(section.reynolds, 2);
     cells[2] = regimeName(section.friction.regime);
@@ -55,6 +76,7 @@ void CheckCells::fill(const DiameterReadings& readings, const std::optional<doub
     cells[7] = plainText(result.velocityLimit);
     cells[8] = fixedText(result.designDiameter, 2);
     cells[9] = sizeOrNone(result.smallestPassing);
+    return {};
 }
 
 } // namespace gasline::batch

@@ -16,9 +16,10 @@ public:
     static std::span<const ColumnSpec> columns();
 
     // One text per column of `columns()` into `cells`, or all of them empty when the page
-    // found no size or the check cannot be made with these inputs.
-    static void fill(const DiameterReadings& readings, const std::optional<double>& internalDiameter,
-                     double standardDiameterMm, std::span<std::string> cells);
+    // found no size or the check cannot be made with these inputs. Returns why the check
+    // cannot be made (in Russian), or the empty text.
+    static std::string fill(const DiameterReadings& readings, const std::optional<double>& internalDiameter,
+                            double standardDiameterMm, std::span<std::string> cells);
 };
 
 } // namespace gasline::batch

@@ -1,8 +1,15 @@
 #include "batch/row_writer.h"
+#include "batch/section_row.h"
 
 #include <algorithm>
 
 namespace gasline::batch {
+
+bool startsLikeAFormula(std::string_view cell) {
+    return !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos &&
+           !isNumberText(cell);
+}
+
 namespace {
 
 class CsvWriter : public RowWriter {
@@ -33,6 +40,10 @@ private:
                 line_ += separator_;
             }
             const std::size_t start = line_.size();
+            if (convertNumbers && kinds_[i] == CellKind::Text && startsLikeAFormula(cells[i])) {
+                appendCell("'" + cells[i]);
+                continue;
+            }
             appendCell(cells[i]);
             if (convertNumbers && kinds_[i] == CellKind::Number && decimalMark_ != '.') {
                 for (std::size_t k = start; k < line_.size(); ++k) {

@@ -1,5 +1,7 @@
 #include "batch/options.h"
 
+#include "batch/message_text.h"
+
 #include <optional>
 
 namespace gasline::batch {
@@ -44,8 +46,11 @@ specific_loss, error. С --check за ними следуют столбцы п�
 с обычными параметрами окна проверки, в его текстах: sp_internal_diameter,
 sp_reynolds, sp_regime, sp_friction_factor, sp_pressure_drop, sp_loss_used_percent,
 sp_velocity, sp_velocity_limit, sp_design_diameter, sp_smallest_passing_size (пусты, если
-расчет страницы не выполнен или проверка невозможна). CSV — в UTF-8 с разделителем и
-десятичным знаком входа; JSON — массив объектов с теми же ключами.
+расчет страницы не выполнен или проверка невозможна; почему — в столбце error). CSV — в
+UTF-8 с разделителем и десятичным знаком входа, текст, начинающийся с =, +, - или @ (не
+число), — с апострофом впереди; JSON — массив объектов с теми же ключами. --output
+записывает файл целиком рядом и затем ставит на место: при любой ошибке прежний файл
+остается как был.
 
 Параметры:
   --check            добавить столбцы проверки по СП 42-101-2003
@@ -82,8 +87,10 @@ follows with the check window's usual settings, in that window's texts:
 sp_internal_diameter, sp_reynolds, sp_regime, sp_friction_factor, sp_pressure_drop,
 sp_loss_used_percent, sp_velocity, sp_velocity_limit, sp_design_diameter,
 sp_smallest_passing_size (empty when the page's calculation failed or the check cannot be
-made). CSV is UTF-8 with the input's separator and decimal mark; JSON is an array of
-objects with the same keys.
+made; the error column says why). CSV is UTF-8 with the input's separator and decimal
+mark, a text starting with =, +, - or @ (not a number) with a single quote in front; JSON
+is an array of objects with the same keys. --output writes the file whole beside its place
+and then puts it there: on any failure the old file stays as it was.
 
 Options:
   --check            add the columns of the check by СП 42-101-2003
@@ -149,9 +156,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             }
             options.output = *value;
         } else if (!optionsEnded && argument.size() > 1 && argument.starts_with('-')) {
-            return UsageError{"неизвестный параметр " + argument};
+            return UsageError{"неизвестный параметр " + shownText(argument)};
         } else if (inputGiven) {
-            return UsageError{"лишний аргумент " + argument + " (вход — одна таблица)"};
+            return UsageError{"лишний аргумент " + shownText(argument) + " (вход — одна таблица)"};
         } else {
             options.input = argument;
             inputGiven = true;

@@ -26,7 +26,12 @@ public:
 
 // CSV in UTF-8 with a byte-order mark, so that a spreadsheet in a Russian locale does not
 // take it for Windows-1251; `separator` between the cells and `decimalMark` in number cells.
+// A text cell that a spreadsheet would take for a formula gets a single quote in front, by
+// which spreadsheets keep a cell as text.
 std::unique_ptr<RowWriter> makeCsvWriter(std::ostream& out, char separator, char decimalMark);
+// Whether a spreadsheet would take `cell` for a formula: it starts with "=", "+", "-" or "@"
+// and is not a number.
+bool startsLikeAFormula(std::string_view cell);
 // A JSON array with one object per row, the column names as keys; number and text cells as
 // strings (the exact texts), flags as booleans or null.
 std::unique_ptr<RowWriter> makeJsonWriter(std::ostream& out);

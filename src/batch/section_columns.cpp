@@ -1,8 +1,11 @@
 #include "batch/section_columns.h"
 
 #include "batch/check_cells.h"
+#include "batch/message_text.h"
 
+#include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace gasline::batch {
 namespace {
@@ -17,6 +20,25 @@ constexpr ColumnSpec kColumns[] = {
 
 const char* flag(bool value) {
     return value ? "true" : "false";
+}
+
+// A figure of the page that is 0, or beyond the fifteen digits the program writes either
+// way (10^15 and more, below 10^-15), tells of inputs far outside any pipeline — a length of
+// 1e-300 gives a specific loss of 303 digits and a pressure drop of 0 — rather than of a
+// section. Returns why, naming the first such column, or the empty text.
+std::string figureOutOfRange(const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+        if (kColumns[i].kind != CellKind::Number) {
+            continue;
+        }
+        const std::optional<double> value = readNumber(cells[i]);
+        const double magnitude = value ? std::fabs(*value) : 0;
+        if (!(magnitude >= 1e-15 && magnitude < 1e15)) {
+            return "Результат вне диапазона чисел: исходные данные слишком малы или велики (" +
+                   std::string(kColumns[i].name) + " " + quotedCell(cells[i]) + ")";
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -49,9 +71,10 @@ bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& ce
     const DiameterReadings readings = SectionCalculator::freshReadings(inputOf(row));
     SectionTexts texts = calculator_.calculate(readings);
     const bool computed = texts.error.empty();
+    std::string checkError;
     if (withCheck_) {
-        CheckCells::fill(readings, row.diameter, computed ? texts.standardDiameterMm : 0,
-                         std::span(cells).subspan(std::size(kColumns)));
+        checkError = CheckCells::fill(readings, row.diameter, computed ? texts.standardDiameterMm : 0,
+                                      std::span(cells).subspan(std::size(kColumns)));
     }
     cells[0] = std::move(texts.designDiameter);
     cells[1] = std::move(texts.standardDiameter);
@@ -62,8 +85,18 @@ bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& ce
     cells[6] = std::move(texts.frictionFactor);
     cells[7] = std::move(texts.pressureDrop);
     cells[8] = std::move(texts.specificLoss);
-    cells[9] = std::move(texts.error);
-    return computed;
+    cells[9] = checkError.empty() ? std::move(texts.error) : "Проверка по СП: " + checkError;
+    if (!computed) {
+        return false;
+    }
+    if (std::string outOfRange = figureOutOfRange(cells); !outOfRange.empty()) {
+        for (std::string& cell : cells) {
+            cell.clear();
+        }
+        cells[9] = std::move(outOfRange);
+        return false;
+    }
+    return checkError.empty();
 }
 
 } // namespace gasline::batch

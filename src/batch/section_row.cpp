@@ -1,11 +1,13 @@
 #include "batch/section_row.h"
 
+#include "batch/message_text.h"
 #include "engineering/network_categories.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace gasline::batch {
 namespace {
@@ -155,11 +157,14 @@ std::string lineError(const Record& record, std::string_view what) {
     return lineMessage(record.line, what);
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "«";
-    out += text;
-    out += "»";
-    return out;
+// The text of a number cell with "." as its decimal mark, when it is one.
+std::optional<std::string> numberText(std::string_view cell) {
+    std::string text(trimmed(cell));
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (classifyFieldText(text) != FieldText::Valid) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 } // namespace
@@ -170,13 +175,20 @@ std::string lineMessage(std::size_t line, std::string_view what) {
     return message;
 }
 
+bool isNumberText(std::string_view cell) {
+    return numberText(cell).has_value();
+}
+
 std::optional<double> readNumber(std::string_view cell) {
-    std::string text(trimmed(cell));
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (classifyFieldText(text) != FieldText::Valid) {
+    const std::optional<std::string> text = numberText(cell);
+    if (!text) {
         return std::nullopt;
     }
-    return textToReal(text);
+    const double value = textToReal(*text);
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vector<std::string>& header) {
@@ -188,10 +200,10 @@ std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vect
         }
         const ColumnName* known = findColumn(name);
         if (known == nullptr) {
-            return "неизвестный столбец " + quoted(name);
+            return "неизвестный столбец " + quotedCell(name);
         }
         if (std::find(table.columns_.begin(), table.columns_.end(), known->column) != table.columns_.end()) {
-            return "столбец " + quoted(name) + " указан дважды";
+            return "столбец " + quotedCell(name) + " указан дважды";
         }
         table.names_.emplace_back(name);
         table.columns_.push_back(known->column);
@@ -230,21 +242,24 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
             if (const auto category = readCategory(cell)) {
                 row.category = *category;
             } else {
-                return lineError(record, "неизвестная категория сети " + quoted(cell));
+                return lineError(record, "неизвестная категория сети " + quotedCell(cell));
             }
             break;
         case Column::Material:
             if (const auto material = readMaterial(cell)) {
                 row.material = *material;
             } else {
-                return lineError(record, "неизвестный материал " + quoted(cell));
+                return lineError(record, "неизвестный материал " + quotedCell(cell));
             }
             break;
         default:
             if (const auto number = readNumber(cell)) {
                 *numberOf(row, columns_[i]) = *number;
+            } else if (isNumberText(cell)) {
+                return lineError(record, "в столбце " + names_[i] + " число вне допустимого диапазона " +
+                                             quotedCell(cell));
             } else {
-                return lineError(record, "в столбце " + names_[i] + " не число " + quoted(cell));
+                return lineError(record, "в столбце " + names_[i] + " не число " + quotedCell(cell));
             }
         }
     }

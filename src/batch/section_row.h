@@ -54,8 +54,11 @@ std::string lineMessage(std::size_t line, std::string_view what);
 
 // A number cell: an optional sign, digits with "." or "," as the decimal mark, an optional
 // exponent, spaces around allowed. Valued as the page values the same text typed into a
-// field, so that a table and the page compute with the very same double.
+// field, so that a table and the page compute with the very same double. A number beyond
+// the range of a double is none.
 std::optional<double> readNumber(std::string_view cell);
+// Whether `cell` is written as a number, in range or not.
+bool isNumberText(std::string_view cell);
 
 // The decimal mark of a table with `separator` whose first section is `first`: a comma
 // separates the cells only where the point is the mark; with semicolons, the mark the

@@ -13,8 +13,9 @@ bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Length of the well-formed UTF-8 sequence at the start of `text`, 0 when it is malformed.
-std::size_t sequenceLength(std::string_view text) {
+} // namespace
+
+std::size_t utf8SequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -46,9 +47,11 @@ std::size_t sequenceLength(std::string_view text) {
     return length;
 }
 
+namespace {
+
 void copyReplacingMalformed(std::string_view text, std::string& out) {
     while (!text.empty()) {
-        const std::size_t length = sequenceLength(text);
+        const std::size_t length = utf8SequenceLength(text);
         if (length == 0) {
             out += '?';
             text.remove_prefix(1);
@@ -63,7 +66,7 @@ void copyReplacingMalformed(std::string_view text, std::string& out) {
 
 bool isValidUtf8(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t length = sequenceLength(text);
+        const std::size_t length = utf8SequenceLength(text);
         if (length == 0) {
             return false;
         }
@@ -72,7 +75,7 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
-bool TextDecoder::decode(std::string_view line, std::string& out) {
+TextDecoder::Fit TextDecoder::decode(std::string_view line, std::string& out) {
     out.clear();
     if (firstLine_) {
         firstLine_ = false;
@@ -81,19 +84,27 @@ bool TextDecoder::decode(std::string_view line, std::string& out) {
             encoding_ = Encoding::Utf8;
         }
     }
-    if (encoding_ == Encoding::Undecided && !isAscii(line)) {
+    if (encoding_ != Encoding::Utf8 && isAscii(line)) {
+        out.assign(line);
+        return Fit::Fits;
+    }
+    if (encoding_ == Encoding::Undecided) {
         encoding_ = isValidUtf8(line) ? Encoding::Utf8 : Encoding::Windows1251;
     }
     if (encoding_ == Encoding::Windows1251) {
+        if (isValidUtf8(line)) {
+            out.assign(line);
+            return Fit::Utf8Later;
+        }
         out = cp1251::toUtf8(line);
-        return true;
+        return Fit::Fits;
     }
-    if (encoding_ == Encoding::Undecided || isValidUtf8(line)) {
+    if (isValidUtf8(line)) {
         out.assign(line);
-        return true;
+        return Fit::Fits;
     }
     copyReplacingMalformed(line, out);
-    return false;
+    return Fit::NotUtf8;
 }
 
 } // namespace gasline::batch

@@ -99,7 +99,7 @@ double textToReal(std::string_view text) {
             }
             inFraction = true;
         } else if (c == 'e' || c == 'E') {
-            value = scaleByPowerOfTen(value, textToInteger(text.substr(i + 1)));
+            value = scaleByPowerOfTen(value, textToExponent(text.substr(i + 1)));
             break;
         }
     }
@@ -151,6 +151,30 @@ std::int32_t textToInteger(std::string_view text) {
         value = 0u - value;
     }
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t exponentFromDigits(bool negative, std::string_view digits) {
+    // Past 2^31 every exponent gives the same result, so the count stops there.
+    constexpr std::int64_t kSaturated = std::int64_t{1} << 31;
+    std::int64_t value = 0;
+    for (char digit : digits) {
+        value = std::min(value * 10 + (digit - '0'), kSaturated);
+    }
+    return static_cast<std::int32_t>(negative ? -value : std::min(value, kSaturated - 1));
+}
+
+std::int32_t textToExponent(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t first = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        ++i;
+    }
+    return exponentFromDigits(negative, text.substr(first, i - first));
 }
 
 std::int32_t realToInteger(double value) {

@@ -20,8 +20,16 @@ std::string datumToText(const TData& datum);
 
 // Rule B: a leading "-" negates; digits build the value one by one in double precision;
 // the first "." starts the fraction and a second one ends the reading; "e"/"E" ends the
-// mantissa and the rest is an exponent read by rule C; every other character is skipped.
+// mantissa and the rest is an exponent read by `textToExponent`; every other character is
+// skipped. A value beyond the range of a double is infinite, never another number: every
+// reader of numbers refuses it.
 double textToReal(std::string_view text);
+// The exponent of a number text: rule C's sign and digits, but a value beyond the 32-bit
+// range saturates instead of wrapping. Any exponent that large makes a nonzero mantissa
+// infinite (refused) or zero (an underflow is zero), whatever its exact digits.
+std::int32_t textToExponent(std::string_view text);
+// The same for an exponent already split into its sign and its digits (only digits).
+std::int32_t exponentFromDigits(bool negative, std::string_view digits);
 // The mantissa times ten to the exponent, as rule B applies an exponent. A zero mantissa
 // stays zero whatever the exponent.
 double scaleByPowerOfTen(double mantissa, std::int32_t exponent);

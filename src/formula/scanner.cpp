@@ -83,14 +83,11 @@ Scanner::Scanned Scanner::scanNumber(const char* p) {
         if (!isDigit(*e)) {
             return invalid(e);
         }
-        std::uint32_t exponent = 0;
-        for (; isDigit(*e); ++e) {
-            exponent = exponent * 10u + static_cast<std::uint32_t>(*e - '0');
-        }
-        if (negative) {
-            exponent = 0u - exponent;
-        }
-        value = scaleByPowerOfTen(value, static_cast<std::int32_t>(exponent));
+        const char* digits = e;
+        e = skipDigits(e);
+        value = scaleByPowerOfTen(
+            value,
+            exponentFromDigits(negative, std::string_view(digits, static_cast<std::size_t>(e - digits))));
         real = true;
         p = e;
     }

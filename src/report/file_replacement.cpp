@@ -75,24 +75,6 @@ std::error_code freeTemporaryName(const fs::path& file, fs::path& name) {
     return std::make_error_code(std::errc::file_exists);
 }
 
-std::error_code writeWhole(const fs::path& file, std::string_view bytes) {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return lastStreamError();
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-        return lastStreamError();
-    }
-    out.close();
-    if (!out) {
-        return lastStreamError();
-    }
-    return {};
-}
-
 // Puts the new file in the old one's place in one step. On Windows the library's rename
 // reports every failure but a denied access as a plain input/output error; the system's
 // own code says more, a file held open by another program above all.
@@ -110,6 +92,66 @@ std::error_code moveIntoPlace(const fs::path& from, const fs::path& to) {
 }
 
 } // namespace
+
+// Lets the bytes through to the file and keeps the reason of the first failure: the stream
+// above says only that something failed, and by the time the writer looks, errno may tell
+// of something else.
+class FileReplacement::RecordingBuffer : public std::streambuf {
+public:
+    std::error_code open(const fs::path& file) {
+        errno = 0;
+        if (!file_.open(file, std::ios::out | std::ios::binary | std::ios::trunc)) {
+            return lastStreamError();
+        }
+        return {};
+    }
+    // Writes out and closes the file; the first failure of all the writes.
+    std::error_code close() {
+        if (!error_) {
+            sync();
+        }
+        errno = 0;
+        if (!file_.close() && !error_) {
+            error_ = lastStreamError();
+        }
+        return error_;
+    }
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        if (error_) {
+            return 0;
+        }
+        errno = 0;
+        const std::streamsize written = file_.sputn(bytes, count);
+        if (written != count) {
+            error_ = lastStreamError();
+        }
+        return written;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    int sync() override {
+        if (error_) {
+            return -1;
+        }
+        errno = 0;
+        if (file_.pubsync() != 0) {
+            error_ = lastStreamError();
+            return -1;
+        }
+        return 0;
+    }
+
+private:
+    std::filebuf file_;
+    std::error_code error_;
+};
 
 std::error_code make_error_code(FileReplacementError error) {
     return {static_cast<int>(error), kCategory};
@@ -152,7 +194,10 @@ std::string saveFailureReason(std::error_code error) {
     return "ошибка записи (" + error.message() + ")";
 }
 
-std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
+namespace {
+
+// A name held by a folder or by something that is not a regular file is not replaced.
+std::error_code refusedTarget(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::directory) {
@@ -166,19 +211,53 @@ std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
             return FileReplacementError::NotRegularFile;
         }
     }
-    fs::path temporary;
-    if ((error = freeTemporaryName(file, temporary))) {
-        return error;
+    return {};
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(fs::path file)
+    : file_(std::move(file)), buffer_(std::make_unique<RecordingBuffer>()), stream_(buffer_.get()) {}
+
+FileReplacement::~FileReplacement() {
+    if (!committed_ && !temporary_.empty()) {
+        buffer_->close();
+        std::error_code ignored;
+        fs::remove(temporary_, ignored);
     }
-    error = writeWhole(temporary, bytes);
+}
+
+std::error_code FileReplacement::open() {
+    std::error_code error = refusedTarget(file_);
     if (!error) {
-        error = moveIntoPlace(temporary, file);
+        error = freeTemporaryName(file_, temporary_);
+    }
+    if (!error) {
+        error = buffer_->open(temporary_);
     }
     if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+        temporary_.clear(); // nothing was created
     }
     return error;
+}
+
+std::error_code FileReplacement::commit() {
+    stream_.flush();
+    std::error_code error = buffer_->close();
+    if (!error) {
+        error = moveIntoPlace(temporary_, file_);
+    }
+    committed_ = !error;
+    return error;
+}
+
+std::error_code replaceFile(const fs::path& file, std::string_view bytes) {
+    FileReplacement replacement(file);
+    if (const std::error_code error = replacement.open()) {
+        return error;
+    }
+    replacement.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return replacement.commit();
 }
 
 } // namespace gasline

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,6 +16,35 @@ namespace gasline {
 // being opened: opening a named pipe would wait for a reader for ever.
 // Returns what went wrong, or an empty code when the file is in place.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The same replacement for a file written piece by piece, too large to be held whole: what
+// `stream()` is given goes to the new file beside the target, and `commit()` puts it in
+// place. Until then the target is untouched; a replacement destroyed without a successful
+// commit removes its new file, so that a run that fails half-way leaves nothing behind.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::filesystem::path file);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Checks the target as `replaceFile` does and creates the new file beside it.
+    std::error_code open();
+    // Where the new file's bytes go; valid after a successful `open()`.
+    std::ostream& stream() { return stream_; }
+    // Writes out what is buffered, closes the new file and puts it in the target's place.
+    // The first failure of any write, with its reason, is reported here.
+    std::error_code commit();
+
+private:
+    class RecordingBuffer;
+
+    std::filesystem::path file_;
+    std::filesystem::path temporary_;
+    std::unique_ptr<RecordingBuffer> buffer_;
+    std::ostream stream_;
+    bool committed_ = false;
+};
 
 // The refusal of a name held by something that is neither a regular file nor a folder.
 enum class FileReplacementError { NotRegularFile = 1 };

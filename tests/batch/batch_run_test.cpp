@@ -1,10 +1,18 @@
 #include "batch/batch_run.h"
 #include "formula/number_text.h"
+#include "shared/file_identity.h"
 #include "shared/utf8_path.h"
+
+#ifndef _WIN32
+#include "../report/file_size_limit.h"
+#endif
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace gasline::batch {
@@ -45,9 +53,8 @@ struct ErrorStream {
     std::uint64_t standardInputSize = 0;
 };
 
-ToolRun runWith(const std::vector<std::string>& arguments, const std::string& standardInput = "",
-                ErrorStream stream = {}) {
-    std::istringstream in(standardInput);
+ToolRun runWith(const std::vector<std::string>& arguments, std::istream& in, ErrorStream stream,
+                std::optional<FileIdentity> standardInputFile) {
     std::ostringstream out;
     std::ostringstream err;
     // Every reading of the clock is a second later: long enough for the bar to appear.
@@ -62,9 +69,16 @@ ToolRun runWith(const std::vector<std::string>& arguments, const std::string& st
                             [&withCheck](bool check) {
                                 withCheck = check;
                                 return std::make_unique<EchoColumns>();
-                            }};
+                            },
+                            standardInputFile};
     const int status = runCommandLine(arguments, environment);
     return {status, out.str(), err.str(), withCheck};
+}
+
+ToolRun runWith(const std::vector<std::string>& arguments, const std::string& standardInput = "",
+                ErrorStream stream = {}, std::optional<FileIdentity> standardInputFile = std::nullopt) {
+    std::istringstream in(standardInput);
+    return runWith(arguments, in, stream, standardInputFile);
 }
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -117,7 +131,7 @@ TEST(BatchRunTest, CheckAsksForTheChecksColumnsAnywhereAmongTheOptions) {
         {{"--", "-"}, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const ToolRun run = runWith(c.arguments, "flow,category\n1,0\n");
         EXPECT_EQ(run.status, kEveryRowComputed);
         EXPECT_EQ(run.withCheck, c.withCheck);
@@ -287,6 +301,110 @@ TEST(BatchRunTest, TheOutputFileMustNotBeTheInput) {
     EXPECT_EQ(run.status, kUsageError);
     EXPECT_EQ(run.errors, "gasline-cli: " + alias + ": это файл входа\n");
     EXPECT_EQ(input.read(), table);
+}
+
+// Gives its bytes and then fails, as a disk with a bad sector does half-way through a file.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes)) {
+        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios::failure("read error"); }
+
+private:
+    std::string bytes_;
+};
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Whatever stops the run, the output file of an earlier run stays byte for byte and nothing
+// else is left in its folder; the message says why in Russian.
+TEST(BatchRunTest, AnOutputThatCannotBeWrittenLeavesThePreviousFileAndNothingBeside) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gasline-cli-test-outputs";
+    const std::string previous = "the previous result\n";
+    const std::string table = "flow,category\n7,0\n8,0\n";
+    const struct {
+        const char* name;
+        // Prepares the case in `dir` and returns the output's name and standard input's file.
+        std::function<std::pair<std::filesystem::path, std::optional<FileIdentity>>(
+            const std::filesystem::path& dir)>
+            prepare;
+        std::string input;
+        std::string message; // after "gasline-cli: OUTPUT: ", or the whole message after "gasline-cli: "
+        bool namesTheOutput = true;
+        bool failsReading = false;
+    } cases[] = {
+        {"a header that names no column",
+         [](const auto& dir) {
+             return std::pair{dir / "out.csv", std::nullopt};
+         },
+         "flow,categry\n7,0\n", "заголовок: неизвестный столбец «categry»", false},
+        {"the output is standard input's file",
+         [](const auto& dir) {
+             return std::pair{dir / "out.csv", fileIdentity(dir / "out.csv")};
+         },
+         table, "это файл входа"},
+        {"the folder does not exist",
+         [](const auto& dir) {
+             return std::pair{dir / "missing" / "out.csv", std::nullopt};
+         },
+         table, "не удалось создать файл: такой папки нет"},
+        {"a folder has the output's name",
+         [](const auto& dir) {
+             std::filesystem::create_directory(dir / "folder.csv");
+             return std::pair{dir / "folder.csv", std::nullopt};
+         },
+         table, "не удалось создать файл: под этим именем в папке уже есть папка"},
+        {"reading fails half-way",
+         [](const auto& dir) {
+             return std::pair{dir / "out.csv", std::nullopt};
+         },
+         table, "не удалось дочитать вход", false, true},
+#ifndef _WIN32
+        {"the disk fills up half-way",
+         [](const auto& dir) {
+             return std::pair{dir / "out.csv", std::nullopt};
+         },
+         "flow,category\n" + std::string(3000, '7') + ",0\n7,0\n",
+         "не удалось записать результат: файл больше, чем допускает диск"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        { std::ofstream(folder / "out.csv", std::ios::binary) << previous; }
+        const auto [output, standardInputFile] = c.prepare(folder);
+        const std::set<std::string> before = namesIn(folder);
+
+        FailingBuffer failing(c.input);
+        std::istream failingStream(&failing);
+        std::istringstream whole(c.input);
+        std::istream& in = c.failsReading ? failingStream : whole;
+        ToolRun run;
+        {
+#ifndef _WIN32
+            const testing::FileSizeLimit limit(2048);
+#endif
+            run = runWith({"--output", output.string()}, in, {}, standardInputFile);
+        }
+        EXPECT_EQ(run.status, kUsageError);
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors,
+                  "gasline-cli: " + (c.namesTheOutput ? output.string() + ": " : "") + c.message + "\n");
+        EXPECT_EQ(namesIn(folder), before);
+        std::ifstream kept(folder / "out.csv", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), previous);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(BatchRunTest, AHeaderWithoutRowsGivesAHeaderWithoutRows) {

@@ -85,6 +85,35 @@ no_progress_in_a_pipe)
     [ -s "$work/err" ] && fail "standard error is not a terminal but got: $(cat "$work/err")"
     [ "$(wc -l <"$work/out")" -eq 3 ] || fail "output: $(cat "$work/out")"
     ;;
+same_file_through_standard_input)
+    printf 'category,material\n0,steel\n' >"$work/table.csv"
+    cp "$work/table.csv" "$work/copy.csv"
+    "$tool" --output "$work/table.csv" <"$work/table.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "output onto standard input's file: wrong status"
+    grep -q 'это файл входа' "$work/err" || fail "not refused as the input: $(cat "$work/err")"
+    cmp -s "$work/table.csv" "$work/copy.csv" || fail "the input table was changed: $(cat "$work/table.csv")"
+    ;;
+full_disk)
+    # A small file system of its own that fills up half-way through the output; only where
+    # one can be mounted (root, or a user namespace that allows it).
+    mkdir "$work/small"
+    if ! mount -t tmpfs -o size=64k tmpfs "$work/small" 2>"$work/probe"; then
+        echo "SKIP: cannot mount a small file system here: $(cat "$work/probe")"
+        exit 77
+    fi
+    trap 'umount "$work/small"; rm -rf "$work"' EXIT
+    printf 'the previous result\n' >"$work/small/out.csv"
+    {
+        printf 'name,category,material\n'
+        for ((i = 0; i < 4000; ++i)); do printf 'section %d,0,steel\n' "$i"; done
+    } >"$work/table.csv"
+    "$tool" --output "$work/small/out.csv" "$work/table.csv" >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "full disk: wrong status"
+    grep -q 'не удалось записать результат: на диске не хватает места' "$work/err" ||
+        fail "full disk not named: $(cat "$work/err")"
+    [ "$(cat "$work/small/out.csv")" = "the previous result" ] || fail "the previous output was changed"
+    [ "$(ls "$work/small")" = "out.csv" ] || fail "left behind: $(ls "$work/small")"
+    ;;
 *)
     fail "unknown check $check"
     ;;

@@ -68,6 +68,26 @@ TEST(CsvReaderTest, SplitsRecordsByTheSeparatorOfTheFirstLine) {
          "a;b\n\n;\n1;2\n \t; \n",
          ';',
          {{1, {"a", "b"}, ""}, {4, {"1", "2"}, ""}}},
+        {"CR alone ends a line too, also beside CR LF and LF",
+         "a,b\r1,2\r\r3,4\r\n5,6\n7,8\r",
+         ',',
+         {{1, {"a", "b"}, ""},
+          {2, {"1", "2"}, ""},
+          {4, {"3", "4"}, ""},
+          {5, {"5", "6"}, ""},
+          {6, {"7", "8"}, ""}}},
+        {"a quoted line break of a CR-only file continues the record",
+         "a,b\r\"one\rtwo\",2\r",
+         ',',
+         {{1, {"a", "b"}, ""}, {2, {"one\ntwo", "2"}, ""}}},
+        {"text after a closing quote is a fault; blanks before the separator are not",
+         "a,b\n\"ab\"cd,1\n\"ab\" ,2\n",
+         ',',
+         {{1, {"a", "b"}, ""},
+          {2,
+           {"abcd", "1"},
+           "после закрывающей кавычки в ячейке идет текст (кавычку внутри ячейки пишут двумя: \"\")"},
+          {3, {"ab ", "2"}, ""}}},
         {"a quote left open is a fault of its own line; the lines after it stay records",
          "a,b\n\"1,2\n3,4\n\n5,6",
          ',',
@@ -110,6 +130,45 @@ TEST(CsvReaderTest, AQuotedCellEndsWithinAHundredLinesOrIsAFault) {
     EXPECT_EQ(beyond.back().cells, (std::vector<std::string>{"2", "3"}));
 }
 
+// A line past the length limit, or a row past the cell limit, is a fault of its own record,
+// of which only so much is kept; the records after it are read as usual.
+TEST(CsvReaderTest, OverlongLinesAndRowsOfTooManyCellsAreFaultsOfTheirOwnRecord) {
+    const std::string longest(LineReader::kMaxLineBytes, 'x');
+    const auto cellsOf = [](std::size_t count) {
+        std::string row = "x";
+        for (std::size_t i = 1; i < count; ++i) {
+            row += ",x";
+        }
+        return row;
+    };
+    const struct {
+        const char* name;
+        std::string row;
+        std::string problem;
+        std::size_t cells;
+    } cases[] = {
+        {"a line as long as the limit", longest, "", 1},
+        {"one byte more", longest + "x", "строка длиннее 65536 байт", 1},
+        {"a line of separators", std::string(3 * LineReader::kMaxLineBytes, ','), "строка длиннее 65536 байт",
+         CsvReader::kMaxCells},
+        {"as many cells as the limit", cellsOf(CsvReader::kMaxCells), "", CsvReader::kMaxCells},
+        {"one cell more", cellsOf(CsvReader::kMaxCells + 1), "в строке больше 1000 ячеек",
+         CsvReader::kMaxCells},
+        {"a quoted cell that goes on past the limit", "\"" + longest + "\"", "строка длиннее 65536 байт", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto records = readAll("a,b\n" + c.row + "\r\n1,2\n");
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[1].line, 2u);
+        EXPECT_EQ(records[1].problem, c.problem);
+        EXPECT_EQ(records[1].cells.size(), c.cells);
+        EXPECT_LE(records[1].cells.front().size(), LineReader::kMaxLineBytes);
+        EXPECT_EQ(records[2].line, 3u);
+        EXPECT_EQ(records[2].cells, (std::vector<std::string>{"1", "2"}));
+    }
+}
+
 struct EncodingCase {
     const char* name;
     std::string bytes;
@@ -135,6 +194,10 @@ TEST(CsvReaderTest, DetectsTheEncodingAndDeliversUtf8) {
          "material\n" + steelUtf8 + "\nx\xFFy\n" + steelUtf8 + "\n",
          {{"material"}, {steelUtf8}, {"x?y"}, {steelUtf8}},
          {"", "", "текст не в кодировке UTF-8", ""}},
+        {"a UTF-8 line in a file taken as Windows-1251 is marked and read as UTF-8",
+         "material\n" + steel1251 + "\n" + steelUtf8 + "\n" + steel1251 + "\n",
+         {{"material"}, {steelUtf8}, {steelUtf8}, {steelUtf8}},
+         {"", "", "строка в кодировке UTF-8, а файл прочитан как Windows-1251", ""}},
         {"a byte-order mark decides UTF-8 at once",
          "\xEF\xBB\xBFmaterial\n" + steel1251 + "\n",
          {{"material"}, {"?????"}},

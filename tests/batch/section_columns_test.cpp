@@ -78,7 +78,7 @@ TEST(SectionColumnsTest, AWindows1251TableComesOutAsUtf8) {
 
 // The check's figures follow the page's, in the check window's texts with the table's
 // decimal mark: on the page's size, on the internal diameter the row gives, and none where
-// the page found no size or the check cannot be made.
+// the page found no size or the check cannot be made, which the error column then names.
 TEST(SectionColumnsTest, TheCheckFollowsThePagesColumns) {
     int status = -1;
     const std::string csv = runOn("name;category;material;diameter\n"
@@ -87,6 +87,10 @@ TEST(SectionColumnsTest, TheCheckFollowsThePagesColumns) {
                                   "low pe;0;pe;\n"
                                   "high steel;3;steel;\n"
                                   "zero diameter;0;steel;0\n"
+                                  "negative diameter;0;steel;-5\n"
+                                  "a diameter read as 0;0;steel;5e-324\n"
+                                  "subnormal diameter;0;steel;1e-320\n"
+                                  "a diameter giving a 250-digit loss;0;steel;1e-50\n"
                                   "no material;0;;\n",
                                   Format::Csv, status, true);
     EXPECT_EQ(status, kSomeRowFailed);
@@ -110,7 +114,27 @@ TEST(SectionColumnsTest, TheCheckFollowsThePagesColumns) {
         {"given diameter", ";3,991131;;", {"150,0;", ";690,00;", ";17,98;7;126,57;250"}, false},
         {"low pe", ";3,991131;;", {"147,2;"}, false},
         {"high steel", ";;", {"40,0;", ";шероховатый;0,0248299;0,2011;", ";15;39,91;"}, false},
-        {"zero diameter", ";3,991131;;", {";;;;;;;;;"}, true},
+        {"zero diameter", ";3,991131;Проверка по СП: Диаметр должен быть больше нуля;", {";;;;;;;;;"}, true},
+        {"negative diameter",
+         ";3,991131;Проверка по СП: Диаметр должен быть больше нуля;",
+         {";;;;;;;;;"},
+         true},
+        {"a diameter read as 0",
+         ";3,991131;Проверка по СП: Диаметр должен быть больше нуля;",
+         {";;;;;;;;;"},
+         true},
+        {"subnormal diameter",
+         ";3,991131;Проверка по СП: результаты проверки вне диапазона чисел: исходные данные слишком малы "
+         "или "
+         "велики;",
+         {";;;;;;;;;"},
+         true},
+        {"a diameter giving a 250-digit loss",
+         ";3,991131;Проверка по СП: результаты проверки вне диапазона чисел: исходные данные слишком малы "
+         "или "
+         "велики;",
+         {";;;;;;;;;"},
+         true},
         {"no material", "", {";;;;;;;;;"}, true},
     };
     for (const auto& row : rows) {
@@ -147,6 +171,33 @@ TEST(SectionColumnsTest, JsonCarriesTheChecksKeysWithPoints) {
         "\"sp_loss_used_percent\": \"2.96\", \"sp_velocity\": \"6.47\", \"sp_velocity_limit\": \"7\", "
         "\"sp_design_diameter\": \"126.57\", \"sp_smallest_passing_size\": \"250\"}\n]\n"))
         << json;
+}
+
+// Inputs so small that a figure of the page comes out as 0 or as hundreds of digits are a
+// row error naming the figure, with no results, instead of figures that look like a section.
+TEST(SectionColumnsTest, FiguresOutOfRangeAreARowError) {
+    const struct {
+        const char* name;
+        const char* row;
+        const char* error;
+    } cases[] = {
+        {"the start values", "0;steel;0,72;41", ""},
+        {"a length of 1e-300", "0;steel;0,72;1e-300",
+         "Результат вне диапазона чисел: исходные данные слишком малы или велики (design_diameter «0»)"},
+        {"a density of 1e-20", "0;steel;1e-20;41",
+         "Результат вне диапазона чисел: исходные данные слишком малы или велики (pressure_drop «0»)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = -1;
+        const std::string csv = runOn(std::string("category;material;density;length\n") + c.row + "\n",
+                                      Format::Csv, status, true);
+        EXPECT_EQ(status, *c.error == '\0' ? kEveryRowComputed : kSomeRowFailed);
+        const std::string line = csv.substr(csv.find('\n') + 1);
+        if (*c.error != '\0') {
+            EXPECT_EQ(line, std::string(c.row) + ";;;;;;;;;;" + c.error + ";;;;;;;;;;\n");
+        }
+    }
 }
 
 TEST(SectionColumnsTest, WhatTheRowLeavesOutKeepsTheStartValue) {

@@ -54,6 +54,41 @@ TEST(CsvWriterTest, QuotesWhatNeedsItAndWritesNumbersWithTheTablesMark) {
     }
 }
 
+// A text a spreadsheet would take for a formula stays text by a single quote in front;
+// numbers, and texts that only hold such a character further on, stay as they are.
+TEST(CsvWriterTest, TextsThatLookLikeFormulasGetASingleQuote) {
+    const struct {
+        std::string cell;
+        std::string written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"-", "'-"},
+        {"=a;b", "\"'=a;b\""},
+        {"-5", "-5"},
+        {"+0,5", "+0,5"},
+        {"-1e309", "-1e309"},
+        {"a=b", "a=b"},
+        {" =1", " =1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        std::ostringstream out;
+        const auto writer = makeCsvWriter(out, ';', ',');
+        EXPECT_EQ(write(*writer, out, {{c.cell, "", "", c.cell}}),
+                  "\xEF\xBB\xBFname;velocity;velocity_over_limit;error\n" + c.written + ";;;" + c.written +
+                      "\n");
+    }
+    std::ostringstream out;
+    const auto writer = makeCsvWriter(out, ',', '.');
+    EXPECT_EQ(write(*writer, out, {{"a", "-5", "", ""}}),
+              "\xEF\xBB\xBFname,velocity,velocity_over_limit,error\na,-5,,\n")
+        << "number cells are never prefixed";
+}
+
 TEST(JsonWriterTest, WritesOneObjectPerRowWithEscapedStringsAndBooleans) {
     std::ostringstream out;
     const auto writer = makeJsonWriter(out);

@@ -73,5 +73,41 @@ TEST(NumberPathsTest, FieldGrammarScannerAndTextRuleAgree) {
     }
 }
 
+// Past the range of a double, and exponents at the edges of 32 and 64 bits with and without
+// sign: the field takes the text as typed, but a formula made of it and a formula that reads
+// it from a field both refuse it, or agree on zero.
+TEST(NumberPathsTest, NumbersBeyondADoubleAreRefusedByEveryReader) {
+    NoBoxes boxes;
+    const struct {
+        const char* text;
+        bool refused; // otherwise the value is zero
+    } cases[] = {
+        {"1e309", true},          {"-1e309", true},         {"1.8e308", true},
+        {"5e2147483648", true},   {"5e4294967296", true},   {"5e4294967297", true},
+        {"5e+4294967296", true},  {"-5e4294967296", true},  {"5e18446744073709551616", true},
+        {"1e-2147483649", false}, {"1e-4294967296", false}, {"-1e-18446744073709551616", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(classifyFieldText(c.text), FieldText::Valid);
+        MathParse token({.formula = c.text, .argCount = 0}, boxes);
+        MathParse argument({.formula = "%1 + 0", .argCount = 1}, boxes);
+        argument.connectArgument(1, [&c](const TData&) { return TData::real(textToReal(c.text)); });
+        MathParse stringArgument({.formula = "%1 + 0", .argCount = 1}, boxes);
+        stringArgument.connectArgument(1, [&c](const TData&) { return TData::string(c.text); });
+        for (MathParse* formula : {&token, &argument, &stringArgument}) {
+            std::optional<double> read;
+            formula->onComputed([&read](const TData& value) { read = value.realValue(); });
+            formula->onFailed([&read](const TData&) { read.reset(); });
+            formula->calculate();
+            if (c.refused) {
+                EXPECT_FALSE(read.has_value());
+            } else {
+                EXPECT_EQ(read, 0.0);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace gasline

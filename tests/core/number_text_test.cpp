@@ -112,6 +112,40 @@ TEST(RuleB, ReadsDigitByDigit) {
     EXPECT_TRUE(std::signbit(textToReal("-")));
 }
 
+// An exponent beyond 32 bits saturates: the value is infinite (which every reader refuses)
+// or zero, never the number the wrapped exponent would give.
+TEST(RuleB, ExponentsBeyondThirtyTwoBitsSaturate) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"5e2147483647", kInfinity},
+        {"5e2147483648", kInfinity},
+        {"5e+4294967296", kInfinity},
+        {"5e4294967297", kInfinity},
+        {"5e18446744073709551616", kInfinity},
+        {"5e18446744073709551617", kInfinity},
+        {"-5e4294967296", -kInfinity},
+        {"5e-2147483648", 0},
+        {"5e-2147483649", 0},
+        {"1e-4294967296", 0},
+        {"5e-18446744073709551616", 0},
+        {"0e4294967296", 0},
+        {"1.8e308", kInfinity},
+        {"-1e309", -kInfinity},
+        {"1797693134862315708145274237317043567981e269", kInfinity},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textToReal(c.text), c.value);
+    }
+    EXPECT_TRUE(std::signbit(textToReal("-5e-4294967296")));
+    EXPECT_EQ(textToExponent("-2147483648"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(textToExponent("4294967297"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(textToExponent("-12x"), -12);
+}
+
 TEST(RuleC, ReadsASignAndDigitsAndWraps) {
     const struct {
         const char* text;

@@ -8,8 +8,11 @@
 #include "app/qt_services.h"
 #include "app/qt_translations.h"
 #include "elements/flat_button.h"
+#include "report/file_replacement.h"
+#include "shared/utf8_path.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -32,10 +35,20 @@ constexpr int kSettleMs = 400;
 // Quality 0 asks the PNG writer for its strongest compression; nothing is lost.
 constexpr int kMostCompressed = 0;
 
+// The picture is put in place whole, as the program's own files are.
 bool save(QWidget& window, const QString& path) {
     const QPixmap picture = window.screen()->grabWindow(window.winId());
-    if (picture.isNull() || !picture.save(path, "PNG", kMostCompressed)) {
-        std::cerr << "cannot save " << path.toStdString() << '\n';
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG", kMostCompressed)) {
+        std::cerr << "cannot make the picture " << path.toStdString() << '\n';
+        return false;
+    }
+    if (const std::error_code error = gasline::replaceFile(gasline::pathFromUtf8(path.toStdString()),
+                                                           std::string_view(png.constData(), png.size()))) {
+        std::cerr << "cannot save " << path.toStdString() << ": " << gasline::saveFailureReason(error)
+                  << '\n';
         return false;
     }
     std::cout << path.toStdString() << '\n';

@@ -2,6 +2,7 @@
 // carries it in: Windows-1251 bytes, CR LF line breaks, one zero byte at the end.
 // A single line break at the very end of the file is dropped, so that editors that
 // end every file with one do not change the text.
+#include "report/file_replacement.h"
 #include "shared/cp1251.h"
 #include "shared/utf8_path.h"
 #include "support/portable_io.h"
@@ -41,10 +42,9 @@ int main(int argc, char** argv) {
     }
     std::string bytes = gasline::cp1251::fromUtf8(crlf);
     bytes += '\0';
-    std::ofstream out(gasline::pathFromUtf8(args[2]), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        std::cerr << "cannot write " << args[2] << '\n';
+    // Replaced whole, so that a build stopped half-way never leaves a cut resource behind.
+    if (const std::error_code error = gasline::replaceFile(gasline::pathFromUtf8(args[2]), bytes)) {
+        std::cerr << "cannot write " << args[2] << ": " << gasline::saveFailureReason(error) << '\n';
         return 1;
     }
     return 0;

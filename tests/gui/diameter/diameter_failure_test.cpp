@@ -42,6 +42,24 @@ TEST(DiameterFailureTest, AMaterialWithoutACategoryGivesDiameterZeroAndTheResult
     }
 }
 
+// A flow beyond the range of a double, also by an exponent past 32 bits that once wrapped
+// around to a small one, fails the design diameter: no figure of another flow appears.
+TEST(DiameterFailureTest, AFlowBeyondTheRangeOfADoubleFailsTheDiameter) {
+    for (const char* flow : {"1e309", "-1e309", "5e4294967296", "5e4294967297", "5e18446744073709551616"}) {
+        SCOPED_TRACE(flow);
+        DiameterPageDriver driver;
+        driver.choose(LowPressureNetwork, Steel);
+        driver.retype(kFlow, flow);
+        EXPECT_EQ(driver.text(kFlow), QString::fromUtf8(flow));
+        driver.calculate();
+        const Titles shown = titles(driver);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), kPageError);
+        EXPECT_EQ(driver.text(kDesignDiameter), QStringLiteral("0"));
+        EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("0"));
+    }
+}
+
 TEST(DiameterFailureTest, LengthZeroFailsTheSpecificLossAndTheDiameter) {
     DiameterPageDriver driver;
     driver.choose(LowPressureNetwork, Steel);
