@@ -16,9 +16,9 @@ packages="${1:?usage: scripts/test-windows-installer.sh PACKAGES LINUX_BUILD}"
 linux_build="${2:?usage: scripts/test-windows-installer.sh PACKAGES LINUX_BUILD}"
 installer="$(find "$packages" -maxdepth 1 -name 'gasline-*-win64.exe' -print -quit)"
 [ -n "$installer" ] || { echo "no installer in $packages" >&2; exit 1; }
-linux_gasline="$linux_build/src/app/gasline"
+linux_gasline="$(cd "$linux_build" && pwd)/src/app/gasline"
 
-"$root/scripts/install-deps.sh" wine64 xvfb xauth xdotool x11-utils imagemagick poppler-utils
+"$root/scripts/install-deps.sh" wine64 xvfb xauth xdotool x11-utils imagemagick poppler-utils qt6-qpa-plugins
 
 work="$(mktemp -d)"
 wine_dir=/usr/lib/wine
@@ -66,7 +66,8 @@ shortcut="$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'gasline.lnk' 
 echo "== the program under Wine and under Linux, driven alike =="
 mkdir -p "$work/windows" "$work/linux"
 drive_program "$work/windows" "$wine_dir/wine64" 'C:\Program Files\gasline\gasline.exe'
-drive_program "$work/linux" "$linux_gasline"
+# The Linux program on the same display, with settings of its own (the note's last folder).
+drive_program "$work/linux" env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/linux-config" "$linux_gasline"
 compare_reports "$work/linux/Отчет.doc" "$work/windows/Отчет.doc"
 check_note "$work/windows/Расчетная записка.pdf"
 

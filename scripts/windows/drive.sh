@@ -99,7 +99,11 @@ drive_program() { # working folder, program as a command line
     shift
     (cd "$folder" && exec "$@" >"$folder/program.log" 2>&1) &
     local program=$!
-    main="$(wait_for_window "$main_title" 120)" || { fail "$name: the main window did not show"; return; }
+    if ! main="$(wait_for_window "$main_title" 120)"; then
+        fail "$name: the main window did not show"
+        tail -5 "$folder/program.log"
+        return
+    fi
     # The splash takes a few seconds; the main window takes input after it.
     sleep 6
 
@@ -119,20 +123,29 @@ drive_program() { # working folder, program as a command line
         sleep 1
         screenshot "$name-check"
         write_note "$check" "$folder"
-        xdotool windowclose "$check" 2>/dev/null || true
+        close_window "$check" "$check_title"
     else
         fail "$name: F2 opened no check window"
     fi
 
     press_key_in "$main" F1
-    if wait_for_window "$help_title" 30 >/dev/null; then
+    local help
+    if help="$(wait_for_window "$help_title" 30)"; then
         sleep 1
         screenshot "$name-help"
+        close_window "$help" "$help_title"
     else
         fail "$name: F1 opened no help window"
     fi
 
-    xdotool windowclose "$main" 2>/dev/null || true
+    if [ "$name" != windows ]; then
+        # Without a window manager nothing closes an X11 window by a key; the Linux program
+        # is only the reference for the report.
+        kill "$program" 2>/dev/null || true
+        wait "$program" 2>/dev/null || true
+        return
+    fi
+    press_key_in "$main" alt+F4
     for _ in $(seq 150); do
         kill -0 "$program" 2>/dev/null || break
         sleep 0.2
@@ -141,6 +154,14 @@ drive_program() { # working folder, program as a command line
         fail "$name: the program did not end when its main window was closed"
         kill "$program" 2>/dev/null || true
     fi
+}
+
+# Closes a window of the program under Wine with Alt+F4, as a user would (under Linux
+# there is no window manager to do it: the window stays).
+close_window() { # window id, title
+    [ "$name" = windows ] || return 0
+    press_key_in "$1" alt+F4
+    wait_for_no_window "$2" 10 || fail "$name: Alt+F4 left \"$2\" open"
 }
 
 # The save dialog the note asks with starts in the working folder with the note's name:
