@@ -69,6 +69,17 @@ press_key_in() { # window id, key
     xdotool key "$2"
 }
 
+# Waits up to half a minute for a program started in the background to end; one that does
+# not is ended and the answer is no.
+wait_for_exit() { # process id
+    for _ in $(seq 150); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    kill "$1" 2>/dev/null || true
+    return 1
+}
+
 # Waits until a file exists and has stopped growing.
 wait_for_file() { # path [seconds]
     local tries=$((${2:-60} * 5)) size=-1
@@ -146,14 +157,7 @@ drive_program() { # working folder, program as a command line
         return
     fi
     press_key_in "$main" alt+F4
-    for _ in $(seq 150); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 "$program" 2>/dev/null; then
-        fail "$name: the program did not end when its main window was closed"
-        kill "$program" 2>/dev/null || true
-    fi
+    wait_for_exit "$program" || fail "$name: the program did not end when its main window was closed"
 }
 
 # Closes a window of the program under Wine with Alt+F4, as a user would (under Linux
@@ -213,15 +217,7 @@ check_info_box() { # program as a command line
     box="$(wait_for_window "$info_title" 60)" || { fail "/ih showed no box"; kill "$program"; return; }
     screenshot windows-ih
     press_key_in "$box" Return
-    for _ in $(seq 150); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 "$program" 2>/dev/null; then
-        fail "/ih did not end when its box was closed"
-        kill "$program" 2>/dev/null || true
-        return
-    fi
+    wait_for_exit "$program" || { fail "/ih did not end when its box was closed"; return; }
     wait "$program" || code=$?
     [ "$code" -eq 0 ] || fail "/ih exited with $code"
 }
