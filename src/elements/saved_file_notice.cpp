@@ -29,7 +29,8 @@ SavedFileNotice::SavedFileNotice(Shell& shell, QWidget* parent) : QWidget(parent
 void SavedFileNotice::showSaved(const QString& savedAs, const std::string& file, bool opened) {
     const QFileInfo info(toQString(file));
     const QString path = QDir::toNativeSeparators(info.absoluteFilePath());
-    folder_ = info.absolutePath();
+    // In the system's own form, as the file's path is shown: the shell and the user get the same.
+    folder_ = QDir::toNativeSeparators(info.absolutePath());
     QString text = savedAs + QStringLiteral(": ") + path;
     if (!opened) {
         text += QStringLiteral("\nОткрыть его не удалось: в системе нет программы для просмотра "
@@ -45,8 +46,8 @@ QString SavedFileNotice::text() const {
 
 void SavedFileNotice::openFolder() {
     if (!shell_.open(toUtf8(folder_))) {
-        line_->setText(line_->text() + QStringLiteral("\nНе удалось открыть папку ") +
-                       QDir::toNativeSeparators(folder_) + QStringLiteral("."));
+        line_->setText(line_->text() + QStringLiteral("\nНе удалось открыть папку ") + folder_ +
+                       QStringLiteral("."));
     }
 }
 
