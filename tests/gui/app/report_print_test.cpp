@@ -96,7 +96,7 @@ TEST_F(ReportPrintTest, TheWindowSaysWhereTheReportWentAndOpensItsFolder) {
     fakes.shell.succeed = true;
     QTest::mouseClick(findControl<QAbstractButton>(window, SavedFileNotice::kOpenFolderCaption),
                       Qt::LeftButton);
-    EXPECT_EQ(fakes.shell.opened.back(), QDir::currentPath().toStdString());
+    EXPECT_EQ(fakes.shell.opened.back(), QDir::toNativeSeparators(QDir::currentPath()).toStdString());
     // A second report does not grow the window again.
     const QSize grown = window.size();
     print();
