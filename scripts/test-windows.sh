@@ -105,7 +105,8 @@ compare() { # name, Linux output, Windows output
 }
 
 run_formulas "$linux_build/tools/gasline-formula" >"$out/linux/formulas.txt"
-run_formulas "$root/cmake/wine-run.sh" "$build/tools/gasline-formula.exe" >"$out/windows/formulas.txt"
+windows_formula="$(find "$build" -name gasline-formula.exe -type f -print -quit)"
+run_formulas "$root/cmake/wine-run.sh" "$windows_formula" >"$out/windows/formulas.txt"
 compare "gasline-formula on tests/cross/formulas.txt" "$out/linux/formulas.txt" "$out/windows/formulas.txt"
 
 if [[ " ${tools[*]} " == *" gasline-cli "* ]]; then
