@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include "batch/catalogue_file.h"
 #include "batch/csv_reader.h"
 #include "batch/row_writer.h"
 #include "batch/section_row.h"
@@ -101,6 +102,34 @@ int runTable(std::istream& input, std::ostream& output, std::ostream& errors, Fo
     return everyRowComputed ? kEveryRowComputed : kSomeRowFailed;
 }
 
+namespace {
+
+// The catalogue in use: the built-in one, or the file given with --catalogue.
+std::variant<Catalogue, std::string> catalogueInUse(const std::string& file) {
+    return file.empty() ? std::variant<Catalogue, std::string>(builtInCatalogue()) : readCatalogueFile(file);
+}
+
+int printCatalogue(const CatalogueRequest& request, Environment& environment) {
+    auto catalogue = catalogueInUse(request.catalogue);
+    if (const auto* error = std::get_if<std::string>(&catalogue)) {
+        return usageError(environment.standardError, *error);
+    }
+    const Catalogue& rows = std::get<Catalogue>(catalogue);
+    if (!request.material.empty() && catalogueMaterialNamed(request.material) == nullptr) {
+        return usageError(environment.standardError,
+                          "неизвестный материал «" + request.material +
+                              "» (известны: steel, steel-vgp, pe-sdr11, pe-sdr17.6)");
+    }
+    writeCatalogue(environment.standardOutput,
+                   request.material.empty() ? rows.rows() : rows.rowsOf(request.material));
+    if (!environment.standardOutput) {
+        return usageError(environment.standardError, "не удалось записать каталог");
+    }
+    return kEveryRowComputed;
+}
+
+} // namespace
+
 int runCommandLine(const std::vector<std::string>& arguments, Environment& environment) {
     const ParsedArguments parsed = parseArguments(arguments);
     if (std::holds_alternative<HelpRequest>(parsed)) {
@@ -112,7 +141,22 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
                                   << "Справка: gasline-cli --help\n";
         return kUsageError;
     }
+    if (const auto* request = std::get_if<CatalogueRequest>(&parsed)) {
+        return printCatalogue(*request, environment);
+    }
     const Options& options = std::get<Options>(parsed);
+    CheckOptions check{options.check, {}};
+    if (!options.sizes.empty() || !options.catalogue.empty()) {
+        auto catalogue = catalogueInUse(options.catalogue);
+        if (const auto* error = std::get_if<std::string>(&catalogue)) {
+            return usageError(environment.standardError, "--catalogue: " + *error);
+        }
+        auto sizes = checkSizesOf(options.sizes, std::get<Catalogue>(catalogue));
+        if (const auto* error = std::get_if<std::string>(&sizes)) {
+            return usageError(environment.standardError, *error);
+        }
+        check.sizes = std::move(std::get<CheckSizes>(sizes));
+    }
 
     std::ifstream file;
     std::uint64_t inputSize = environment.standardInputSize;
@@ -147,7 +191,7 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     std::ostream& output = options.output.empty() ? environment.standardOutput : outputFile;
     ProgressBar progress(environment.standardError, environment.standardErrorIsTerminal, inputSize,
                          environment.clock);
-    const std::unique_ptr<ResultColumns> columns = environment.makeColumns(options.check);
+    const std::unique_ptr<ResultColumns> columns = environment.makeColumns(check);
     return runTable(input, output, environment.standardError, options.format, *columns, progress);
 }
 

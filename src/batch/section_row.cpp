@@ -24,6 +24,7 @@ constexpr ColumnName kColumns[] = {
     {"allowable_loss", Column::AllowableLoss},
     {"pressure", Column::Pressure},
     {"diameter", Column::Diameter},
+    {"allowance", Column::Allowance},
 };
 
 // Short names for the materials, beside the texts of the page's list, for tables typed by hand.
@@ -83,22 +84,31 @@ std::optional<int> readMaterial(std::string_view cell) {
     return static_cast<int>(found - materials.begin());
 }
 
-std::optional<double>* numberOf(SectionRow& row, Column column) {
+void setNumber(SectionRow& row, Column column, double value) {
     switch (column) {
     case Column::Flow:
-        return &row.flow;
+        row.flow = value;
+        break;
     case Column::Density:
-        return &row.density;
+        row.density = value;
+        break;
     case Column::Length:
-        return &row.length;
+        row.length = value;
+        break;
     case Column::AllowableLoss:
-        return &row.allowableLoss;
+        row.allowableLoss = value;
+        break;
     case Column::Pressure:
-        return &row.pressure;
+        row.pressure = value;
+        break;
     case Column::Diameter:
-        return &row.diameter;
+        row.diameter = value;
+        break;
+    case Column::Allowance:
+        row.allowance = value;
+        break;
     default:
-        return nullptr;
+        break;
     }
 }
 
@@ -190,7 +200,7 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
             break;
         default:
             if (const auto number = readNumber(cell)) {
-                *numberOf(row, columns_[i]) = *number;
+                setNumber(row, columns_[i], *number);
             } else {
                 return lineError(record, "в столбце " + names_[i] + " не число " + quoted(cell));
             }

@@ -2,6 +2,7 @@
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
+#include "engineering/pipe_materials.h"
 
 #include <QString>
 #include <cctype>
@@ -94,7 +95,7 @@ void inputs(Html& html, const CalculationNoteContent& c) {
         {"Расход газа при нормальных условиях Q", n(in.flow) + " нм³/ч"},
         {"Плотность газа ρ", n(in.density) + " кг/м³"},
         {"Длина газопровода L", n(in.length) + " м"},
-        {"Допустимые потери давления ΔPдоп", n(in.allowableLoss) + (low ? " даПа" : " МПа")},
+        {"Допустимые потери давления ΔPдоп", n(allowableLossOf(in)) + (low ? " даПа" : " МПа")},
         {"Размер трубы на странице", n(in.pageDiameter) + " мм"},
         {"Кинематическая вязкость ν", n(c.settings.viscosity) + " м²/с"},
         {"Шероховатость n", n(c.result.roughness) + " см"},
@@ -103,7 +104,7 @@ void inputs(Html& html, const CalculationNoteContent& c) {
     if (!low) {
         rows.insert(rows.begin() + 7, {"Среднее абсолютное давление Pm", n(in.pressure) + " МПа"});
     }
-    if (in.material == 1) {
+    if (pipeMaterialAt(in.material)->sizeIsOuterDiameter) {
         rows.push_back({"SDR", n(c.settings.sdr)});
     }
     html.table({"Величина", "Значение"}, rows);
@@ -173,7 +174,7 @@ void codeMethod(Html& html, const CalculationNoteContent& c) {
                              fixedText(r.designLength, 2) + "/" + dcm + "⁵";
     if (low) {
         html.line("ΔP = 626.1·λ·Q²·ρ·l/d⁵ = 626.1·" + tail + " = " + fixedText(s.pressureDrop, 2) + " Па");
-        html.line("ΔPдоп = " + n(in.allowableLoss) + " даПа = " + n(r.allowableLoss) +
+        html.line("ΔPдоп = " + n(allowableLossOf(in)) + " даПа = " + n(r.allowableLoss) +
                   " Па; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     } else {
         html.line("P₁² − P₂² = 1.2687·10⁻⁴·λ·Q²·ρ·l/d⁵ = 1.2687·10⁻⁴·" + tail + " = " +
@@ -195,12 +196,13 @@ void codeMethod(Html& html, const CalculationNoteContent& c) {
                         ") = " + significantText(r.coefficientA, 6));
     html.line("ΔPуд = ΔPдоп/l = " + n(r.allowableLoss) + "/" + fixedText(r.designLength, 2) + " = " +
               significantText(r.specificLoss, 6) + (low ? " Па/м" : " МПа/м"));
-    const codecheck::MaterialCoefficients k = codecheck::materialCoefficients(in.material);
+    const codecheck::MaterialCoefficients& k = coefficientsOf(*pipeMaterialAt(in.material));
     html.line(
         "d = 10·(A·B·ρ·Q^m/ΔPуд)^(1/m1) = 10·(" + significantText(r.coefficientA, 6) + "·" + n(k.b) + "·" +
         n(in.density) + "·" + q + "^" + n(k.m) + "/" + significantText(r.specificLoss, 6) + ")^(1/" +
-        n(k.m1) + ") = " + fixedText(r.designDiameter, 2) +
-        " мм; размер ряда не меньше расчетного: " + (r.designSize ? n(*r.designSize) + " мм" : "нет в ряду"));
+        n(k.m1) + ") = " + fixedText(r.designDiameter, 2) + " мм; " +
+        (r.catalogueSizes ? "размер каталога" : "размер ряда") + " не меньше расчетного: " +
+        (r.designSize ? *r.designSize + (r.catalogueSizes ? "" : " мм") : sizeOrNone({}, r.catalogueSizes)));
 }
 
 void pageMethod(Html& html, const CalculationNoteContent& c) {
@@ -210,9 +212,10 @@ void pageMethod(Html& html, const CalculationNoteContent& c) {
     const std::string q = n(in.flow);
     const std::string lossUnit = low ? " даПа/м" : " МПа/м";
     html.heading("3. Расчет по методу страницы");
-    html.line("ΔPуд = ΔP/(1.1·L) = " + n(in.allowableLoss) + "/(1.1·" + n(in.length) +
+    html.line("ΔPуд = ΔP/(1.1·L) = " + n(allowableLossOf(in)) + "/(1.1·" + n(in.length) +
               ") = " + (p.specificLoss ? significantText(*p.specificLoss, 6) + lossUnit : "не вычисляется"));
-    const codecheck::MaterialCoefficients k = codecheck::materialCoefficients(in.material);
+    const PipeMaterial* chosen = pipeMaterialAt(in.material);
+    const codecheck::MaterialCoefficients& k = coefficientsOf(chosen ? *chosen : pipeMaterials().front());
     html.line("d = 10·(A·B·ρ·Q^m/ΔPуд)^(1/m1) = 10·(" +
               (p.coefficientA ? significantText(*p.coefficientA, 6) : "?") + "·" + n(k.b) + "·" +
               n(in.density) + "·" + q + "^" + n(k.m) + "/" +
