@@ -14,6 +14,9 @@ install(TARGETS gasline-formula RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET gasline-cli)
     install(TARGETS gasline-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# The catalogues of pipes the program has built in, as files to start one's own from.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/catalogues/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/gasline/catalogues FILES_MATCHING PATTERN "*.csv")
 
 set(CPACK_PACKAGE_NAME gasline)
 set(CPACK_PACKAGE_VENDOR "the gasline developers")

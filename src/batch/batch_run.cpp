@@ -1,5 +1,6 @@
 #include "batch/batch_run.h"
 
+#include "batch/catalogue_file.h"
 #include "batch/csv_reader.h"
 #include "batch/message_text.h"
 #include "batch/row_writer.h"
@@ -111,6 +112,34 @@ int runTable(std::istream& source, std::ostream& output, std::ostream& errors, F
     return everyRowComputed ? kEveryRowComputed : kSomeRowFailed;
 }
 
+namespace {
+
+// The catalogue in use: the built-in one, or the file given with --catalogue.
+std::variant<Catalogue, std::string> catalogueInUse(const std::string& file) {
+    return file.empty() ? std::variant<Catalogue, std::string>(builtInCatalogue()) : readCatalogueFile(file);
+}
+
+int printCatalogue(const CatalogueRequest& request, Environment& environment) {
+    auto catalogue = catalogueInUse(request.catalogue);
+    if (const auto* error = std::get_if<std::string>(&catalogue)) {
+        return usageError(environment.standardError, *error);
+    }
+    const Catalogue& rows = std::get<Catalogue>(catalogue);
+    if (!request.material.empty() && catalogueMaterialNamed(request.material) == nullptr) {
+        return usageError(environment.standardError,
+                          "неизвестный материал «" + request.material +
+                              "» (известны: steel, steel-vgp, pe-sdr11, pe-sdr17.6)");
+    }
+    writeCatalogue(environment.standardOutput,
+                   request.material.empty() ? rows.rows() : rows.rowsOf(request.material));
+    if (!environment.standardOutput) {
+        return usageError(environment.standardError, "не удалось записать каталог");
+    }
+    return kEveryRowComputed;
+}
+
+} // namespace
+
 int runCommandLine(const std::vector<std::string>& arguments, Environment& environment) {
     const ParsedArguments parsed = parseArguments(arguments);
     if (std::holds_alternative<HelpRequest>(parsed)) {
@@ -122,7 +151,22 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
                                   << "Справка: gasline-cli --help\n";
         return kUsageError;
     }
+    if (const auto* request = std::get_if<CatalogueRequest>(&parsed)) {
+        return printCatalogue(*request, environment);
+    }
     const Options& options = std::get<Options>(parsed);
+    CheckOptions check{options.check, {}};
+    if (!options.sizes.empty() || !options.catalogue.empty()) {
+        auto catalogue = catalogueInUse(options.catalogue);
+        if (const auto* error = std::get_if<std::string>(&catalogue)) {
+            return usageError(environment.standardError, "--catalogue: " + *error);
+        }
+        auto sizes = checkSizesOf(options.sizes, std::get<Catalogue>(catalogue));
+        if (const auto* error = std::get_if<std::string>(&sizes)) {
+            return usageError(environment.standardError, *error);
+        }
+        check.sizes = std::move(std::get<CheckSizes>(sizes));
+    }
 
     std::ifstream file;
     std::uint64_t inputSize = environment.standardInputSize;
@@ -164,7 +208,7 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     std::ostream& output = outputFile ? outputFile->stream() : environment.standardOutput;
     ProgressBar progress(environment.standardError, environment.standardErrorIsTerminal, inputSize,
                          environment.clock);
-    const std::unique_ptr<ResultColumns> columns = environment.makeColumns(options.check);
+    const std::unique_ptr<ResultColumns> columns = environment.makeColumns(check);
     const int status = runTable(input, output, environment.standardError, options.format, *columns, progress);
     if (status == kUsageError) {
         return status; // an output file is left as it was

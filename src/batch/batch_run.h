@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/check_cells.h"
 #include "batch/options.h"
 #include "batch/progress_bar.h"
 #include "batch/result_columns.h"
@@ -32,8 +33,8 @@ struct Environment {
     // The size of standard input when it is a file (redirected with "<"), 0 when unknown.
     std::uint64_t standardInputSize = 0;
     ProgressBar::Clock clock;
-    // The computed columns, made once per run; `withCheck`: --check was given.
-    std::function<std::unique_ptr<ResultColumns>(bool withCheck)> makeColumns;
+    // The computed columns, made once per run, with the check when --check was given.
+    std::function<std::unique_ptr<ResultColumns>(const CheckOptions& check)> makeColumns;
     // The file standard input reads, when it is one: an output file must not be it.
     std::optional<FileIdentity> standardInputFile = std::nullopt;
 };

@@ -1,16 +1,38 @@
 #pragma once
 
 #include "batch/result_columns.h"
+#include "engineering/catalogue.h"
 #include "engineering/section_calculation.h"
 
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace gasline::batch {
 
+// The sizes the check weighs, for each material of the page's list: none, the page's series;
+// otherwise catalogue rows, smallest internal diameter first, and the SDR they were made to.
+struct CheckSizes {
+    std::vector<std::vector<CatalogueRow>> byMaterial;
+    std::vector<double> sdr; // 0: the check's usual SDR
+};
+
+// The choices of --sizes (each a catalogue material of `catalogue`, or a catalogue file whose
+// rows all count) as the sizes of each material, or why they cannot be.
+std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string>& choices,
+                                                   const Catalogue& catalogue);
+
+// What the tool's --check asks for.
+struct CheckOptions {
+    bool enabled = false;
+    CheckSizes sizes;
+};
+
 // The check of a section by the code of practice with its usual settings, in the texts the
-// check window shows: on the size the page chose, or on the internal diameter the table gives.
+// check window shows: on the size the page chose, or on the internal diameter the table gives,
+// with the allowance the table gives (10 % when it gives none).
 class CheckCells {
 public:
     static std::span<const ColumnSpec> columns();
@@ -18,8 +40,8 @@ public:
     // One text per column of `columns()` into `cells`, or all of them empty when the page
     // found no size or the check cannot be made with these inputs. Returns why the check
     // cannot be made (in Russian), or the empty text.
-    static std::string fill(const DiameterReadings& readings, const std::optional<double>& internalDiameter,
-                            double standardDiameterMm, std::span<std::string> cells);
+    static std::string fill(const DiameterReadings& readings, const SectionRow& row, double standardDiameterMm,
+                            const CheckSizes& sizes, std::span<std::string> cells);
 };
 
 } // namespace gasline::batch

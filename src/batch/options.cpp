@@ -8,7 +8,9 @@ namespace gasline::batch {
 namespace {
 
 constexpr std::string_view kHelp =
-    R"(Использование: gasline-cli [--check] [--format csv|json] [--output ФАЙЛ] [ВХОД|-]
+    R"(Использование: gasline-cli [--check [--sizes РАЗМЕРЫ]...] [--catalogue ФАЙЛ] [--format csv|json]
+                   [--output ФАЙЛ] [ВХОД|-]
+               gasline-cli catalogue [--catalogue ФАЙЛ] [МАТЕРИАЛ]
 
 Гидравлический расчет многих участков газопровода сразу: по строке таблицы на участок,
 с теми же текстами результатов, что показывает страница «Гидравлический расчет».
@@ -35,6 +37,8 @@ Windows-1251) и десятичный знак (точка или запятая
   diameter, Диаметр
                   внутренний диаметр, мм (переносится в результат; с --check
                   проверка ведется на нем, а не на стандартном размере)
+  allowance, Надбавка
+                  надбавка на местные сопротивления в проверке, % (10)
 Подходят и полные подписи: «Наименование участка», «Категория сети», «Материал
 газопровода», «Расход газа», «Плотность газа», «Длина газопровода», «Длина участка»,
 «Допустимые потери давления», «Давление газа», «Внутренний диаметр». Книга Excel или
@@ -54,15 +58,24 @@ UTF-8 с разделителем и десятичным знаком вход�
 
 Параметры:
   --check            добавить столбцы проверки по СП 42-101-2003
+  --sizes РАЗМЕРЫ    размеры проверки из каталога, а не из ряда страницы: steel
+                     (ГОСТ 10704), steel-vgp (ГОСТ 3262), pe-sdr11, pe-sdr17.6 (ГОСТ Р
+                     50838) или файл каталога; можно повторить (для стали и полиэтилена)
+  --catalogue ФАЙЛ   свой каталог труб вместо встроенного
   --format csv|json  формат результата (по умолчанию csv)
   --output ФАЙЛ      записать результат в файл, а не на стандартный вывод
   --help, -h         эта справка
+
+gasline-cli catalogue выводит каталог труб (одного МАТЕРИАЛА: steel, steel-vgp, pe-sdr11,
+pe-sdr17.6) в CSV: material,size,outer_diameter,wall,internal_diameter,standard.
 
 Код завершения: 0 — рассчитаны все строки; 1 — хотя бы одна строка не прочитана или не
 рассчитана (причина в столбце error); 2 — ошибка в командной строке, нечитаемый файл или
 неизвестный столбец в заголовке (сообщение в стандартном потоке ошибок).
 
-Usage: gasline-cli [--check] [--format csv|json] [--output FILE] [INPUT|-]
+Usage: gasline-cli [--check [--sizes SIZES]...] [--catalogue FILE] [--format csv|json]
+                   [--output FILE] [INPUT|-]
+       gasline-cli catalogue [--catalogue FILE] [MATERIAL]
 
 Hydraulic calculation of many gas pipeline sections at once: one table row per section,
 with exactly the result texts that the page "Гидравлический расчет" shows.
@@ -76,8 +89,9 @@ page's list, or its text); material or Материал (steel or pe, "Стал�
 flow or Расход (nm3/h, default 1144); density or Плотность (kg/m3, 0.72); length or Длина
 (m, 41); allowable_loss or Допустимые потери (by category: 180, 120, 60 daPa, 0.18 MPa);
 pressure or Давление (average absolute, MPa, 0.325); diameter or Диаметр (internal, mm,
-carried through; with --check, the check is made on it instead of the standard size). The
-page's fuller wordings listed above are accepted too. A workbook (.xlsx, .ods, .xls) is
+carried through; with --check, the check is made on it instead of the standard size);
+allowance or Надбавка (for local resistances in the check, %, 10). The page's fuller
+wordings listed above are accepted too. A workbook (.xlsx, .ods, .xls) is
 refused: save the sheet as CSV.
 
 Output: the input columns, then design_diameter, standard_diameter, velocity,
@@ -94,6 +108,10 @@ and then puts it there: on any failure the old file stays as it was.
 
 Options:
   --check            add the columns of the check by СП 42-101-2003
+  --sizes SIZES      the check's sizes from a catalogue instead of the page's series:
+                     steel (ГОСТ 10704), steel-vgp (ГОСТ 3262), pe-sdr11, pe-sdr17.6
+                     (ГОСТ Р 50838) or a catalogue file; may be repeated (steel and PE)
+  --catalogue FILE   one's own catalogue of pipes instead of the built-in one
   --format csv|json  result format (default csv)
   --output FILE      write the result to FILE instead of standard output
   --help, -h         this help
@@ -101,6 +119,9 @@ Options:
 Exit status: 0 every row computed; 1 some row could not be read or computed (the error
 column says why); 2 a usage error, an unreadable file or an unknown column in the header
 (with a message on standard error).
+
+gasline-cli catalogue prints the catalogue in use (of one MATERIAL: steel, steel-vgp,
+pe-sdr11, pe-sdr17.6) as CSV: material,size,outer_diameter,wall,internal_diameter,standard.
 )";
 
 // The value of an option given as "--name=value" or as "--name value".
@@ -127,7 +148,40 @@ std::string_view helpText() {
     return kHelp;
 }
 
+namespace {
+
+ParsedArguments parseCatalogueArguments(const std::vector<std::string>& arguments) {
+    CatalogueRequest request;
+    bool materialGiven = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            return HelpRequest{};
+        }
+        if (isOption(argument, "--catalogue")) {
+            const auto value = optionValue(arguments, i, "--catalogue");
+            if (!value || value->empty()) {
+                return UsageError{"--catalogue: не указан файл"};
+            }
+            request.catalogue = *value;
+        } else if (argument.size() > 1 && argument.starts_with('-')) {
+            return UsageError{"неизвестный параметр " + shownText(argument)};
+        } else if (materialGiven) {
+            return UsageError{"лишний аргумент " + shownText(argument) + " (материал — один)"};
+        } else {
+            request.material = argument;
+            materialGiven = true;
+        }
+    }
+    return request;
+}
+
+} // namespace
+
 ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() && arguments.front() == kCatalogueCommand) {
+        return parseCatalogueArguments(arguments);
+    }
     Options options;
     bool inputGiven = false;
     bool optionsEnded = false;
@@ -149,6 +203,18 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             } else {
                 return UsageError{"--format: ожидается csv или json"};
             }
+        } else if (!optionsEnded && isOption(argument, "--sizes")) {
+            const auto value = optionValue(arguments, i, "--sizes");
+            if (!value || value->empty()) {
+                return UsageError{"--sizes: не указаны размеры"};
+            }
+            options.sizes.push_back(*value);
+        } else if (!optionsEnded && isOption(argument, "--catalogue")) {
+            const auto value = optionValue(arguments, i, "--catalogue");
+            if (!value || value->empty()) {
+                return UsageError{"--catalogue: не указан файл"};
+            }
+            options.catalogue = *value;
         } else if (!optionsEnded && isOption(argument, "--output")) {
             const auto value = optionValue(arguments, i, "--output");
             if (!value || value->empty()) {
@@ -163,6 +229,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             options.input = argument;
             inputGiven = true;
         }
+    }
+    if (!options.sizes.empty() && !options.check) {
+        return UsageError{"--sizes: только вместе с --check"};
     }
     return options;
 }

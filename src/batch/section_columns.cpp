@@ -43,9 +43,11 @@ std::string figureOutOfRange(const std::vector<std::string>& cells) {
 
 } // namespace
 
-SectionColumns::SectionColumns(bool withCheck)
-    : withCheck_(withCheck), columns_(std::begin(kColumns), std::end(kColumns)) {
-    if (withCheck_) {
+SectionColumns::SectionColumns(bool withCheck) : SectionColumns(CheckOptions{withCheck, {}}) {}
+
+SectionColumns::SectionColumns(CheckOptions check)
+    : check_(std::move(check)), columns_(std::begin(kColumns), std::end(kColumns)) {
+    if (check_.enabled) {
         const auto check = CheckCells::columns();
         columns_.insert(columns_.end(), check.begin(), check.end());
     }
@@ -55,25 +57,13 @@ std::span<const ColumnSpec> SectionColumns::columns() const& {
     return columns_;
 }
 
-SectionInput SectionColumns::inputOf(const SectionRow& row) {
-    SectionInput input;
-    input.category = row.category;
-    input.material = row.material;
-    input.flow = row.flow.value_or(input.flow);
-    input.density = row.density.value_or(input.density);
-    input.length = row.length.value_or(input.length);
-    input.allowableLoss = row.allowableLoss;
-    input.pressure = row.pressure.value_or(input.pressure);
-    return input;
-}
-
 bool SectionColumns::compute(const SectionRow& row, std::vector<std::string>& cells) {
-    const DiameterReadings readings = SectionCalculator::freshReadings(inputOf(row));
+    const DiameterReadings readings = SectionCalculator::freshReadings(row);
     SectionTexts texts = calculator_.calculate(readings);
     const bool computed = texts.error.empty();
     std::string checkError;
-    if (withCheck_) {
-        checkError = CheckCells::fill(readings, row.diameter, computed ? texts.standardDiameterMm : 0,
+    if (check_.enabled) {
+        checkError = CheckCells::fill(readings, row, computed ? texts.standardDiameterMm : 0, check_.sizes,
                                       std::span(cells).subspan(std::size(kColumns)));
     }
     cells[0] = std::move(texts.designDiameter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/check_cells.h"
 #include "batch/result_columns.h"
 #include "engineering/section_calculation.h"
 
@@ -12,17 +13,15 @@ namespace gasline::batch {
 class SectionColumns : public ResultColumns {
 public:
     explicit SectionColumns(bool withCheck = false);
+    explicit SectionColumns(CheckOptions check);
 
     std::span<const ColumnSpec> columns() const& override;
     std::span<const ColumnSpec> columns() const&& = delete;
     bool compute(const SectionRow& row, std::vector<std::string>& cells) override;
 
-    // The page's inputs for a row: what the row leaves out keeps its start value.
-    static SectionInput inputOf(const SectionRow& row);
-
 private:
     SectionCalculator calculator_;
-    bool withCheck_;
+    CheckOptions check_;
     std::vector<ColumnSpec> columns_;
 };
 

@@ -30,6 +30,7 @@ constexpr ColumnName kColumns[] = {
     {Column::AllowableLoss, "allowable_loss", {"допустимые потери", "допустимые потери давления"}},
     {Column::Pressure, "pressure", {"давление", "давление газа"}},
     {Column::Diameter, "diameter", {"диаметр", "внутренний диаметр"}},
+    {Column::Allowance, "allowance", {"надбавка", "надбавка на местные сопротивления"}},
 };
 
 // Short names for the materials, beside the texts of the page's list, for tables typed by hand.
@@ -134,22 +135,31 @@ std::optional<int> readMaterial(std::string_view cell) {
     return static_cast<int>(found - materials.begin());
 }
 
-std::optional<double>* numberOf(SectionRow& row, Column column) {
+void setNumber(SectionRow& row, Column column, double value) {
     switch (column) {
     case Column::Flow:
-        return &row.flow;
+        row.flow = value;
+        break;
     case Column::Density:
-        return &row.density;
+        row.density = value;
+        break;
     case Column::Length:
-        return &row.length;
+        row.length = value;
+        break;
     case Column::AllowableLoss:
-        return &row.allowableLoss;
+        row.allowableLoss = value;
+        break;
     case Column::Pressure:
-        return &row.pressure;
+        row.pressure = value;
+        break;
     case Column::Diameter:
-        return &row.diameter;
+        row.diameter = value;
+        break;
+    case Column::Allowance:
+        row.allowance = value;
+        break;
     default:
-        return nullptr;
+        break;
     }
 }
 
@@ -254,7 +264,7 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
             break;
         default:
             if (const auto number = readNumber(cell)) {
-                *numberOf(row, columns_[i]) = *number;
+                setNumber(row, columns_[i], *number);
             } else if (isNumberText(cell)) {
                 return lineError(record, "в столбце " + names_[i] + " число вне допустимого диапазона " +
                                              quotedCell(cell));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/csv_reader.h"
+#include "engineering/section_input.h"
 
 #include <optional>
 #include <string>
@@ -11,19 +12,24 @@
 namespace gasline::batch {
 
 // One section as the table gives it. A value the table leaves out (no column, or an empty
-// cell) stays empty here, and the calculation takes the page's start value for it.
-struct SectionRow {
-    int category = -1; // index of the page's category list, -1 none
-    int material = -1; // 0 steel, 1 polyethylene, -1 none
-    std::optional<double> flow;
-    std::optional<double> density;
-    std::optional<double> length;
-    std::optional<double> allowableLoss;
-    std::optional<double> pressure;
-    std::optional<double> diameter; // internal diameter for the code-of-practice check, mm
+// cell) keeps the page's start value.
+struct SectionRow : SectionInput {
+    std::optional<double> diameter;  // internal diameter for the code-of-practice check, mm
+    std::optional<double> allowance; // % for local resistances in the check; empty: the check's 10
 };
 
-enum class Column { Name, Category, Material, Flow, Density, Length, AllowableLoss, Pressure, Diameter };
+enum class Column {
+    Name,
+    Category,
+    Material,
+    Flow,
+    Density,
+    Length,
+    AllowableLoss,
+    Pressure,
+    Diameter,
+    Allowance
+};
 
 // The columns of one table, in the order of its header, and how a record becomes a section.
 class SectionTable {

@@ -3,6 +3,7 @@
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
+#include "engineering/pipe_materials.h"
 
 #include <cstdio>
 
@@ -23,6 +24,11 @@ std::string n(double value) {
 
 std::string figure(const std::optional<double>& value, int decimals) {
     return value ? fixedText(*value, decimals) : "не вычисляется";
+}
+
+// A size of the series in millimetres; a catalogue's as the catalogue labels it.
+std::string sizeLabel(const std::optional<std::string>& size, bool catalogue) {
+    return size && !catalogue ? *size + " мм" : sizeOrNone(size, catalogue);
 }
 
 std::string dateText(const LocalDateTime& date) {
@@ -53,7 +59,7 @@ void inputs(NoteDocument& note, const CalculationNoteContent& c) {
         {"Расход газа при нормальных условиях Q", n(in.flow) + " нм" + sup("3") + "/ч"},
         {"Плотность газа ρ", n(in.density) + " кг/м" + sup("3")},
         {"Длина газопровода L", n(in.length) + " м"},
-        {"Допустимые потери давления ΔPдоп", n(in.allowableLoss) + (low ? " даПа" : " МПа")},
+        {"Допустимые потери давления ΔPдоп", n(allowableLossOf(in)) + (low ? " даПа" : " МПа")},
         {"Проверяемый диаметр", checkedSize(c)},
         {"Кинематическая вязкость ν", n(c.settings.viscosity) + " м" + sup("2") + "/с"},
         {"Шероховатость n", n(c.result.roughness) + " см"},
@@ -62,7 +68,7 @@ void inputs(NoteDocument& note, const CalculationNoteContent& c) {
     if (!low) {
         rows.insert(rows.begin() + 6, {"Среднее абсолютное давление Pm", n(in.pressure) + " МПа"});
     }
-    if (in.material == 1) {
+    if (pipeMaterialAt(in.material)->sizeIsOuterDiameter) {
         rows.push_back({"SDR", n(c.settings.sdr)});
     }
     note.table({"Величина", "Значение"}, rows);
@@ -135,7 +141,7 @@ void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
     if (low) {
         note.line("ΔP = 626.1·" + formulaTail + " = 626.1·" + tail + " = " + fixedText(s.pressureDrop, 2) +
                   " Па");
-        note.line("ΔPдоп = " + n(in.allowableLoss) + " даПа = " + n(r.allowableLoss) +
+        note.line("ΔPдоп = " + n(allowableLossOf(in)) + " даПа = " + n(r.allowableLoss) +
                   " Па; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     } else {
         const std::string squares = "P₁" + sup("2") + " − P₂" + sup("2");
@@ -158,12 +164,13 @@ void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
                         ") = " + significantText(r.coefficientA, 6));
     note.line("ΔPуд = ΔPдоп/l = " + n(r.allowableLoss) + "/" + fixedText(r.designLength, 2) + " = " +
               significantText(r.specificLoss, 6) + (low ? " Па/м" : " МПа/м"));
-    const codecheck::MaterialCoefficients k = codecheck::materialCoefficients(in.material);
+    const codecheck::MaterialCoefficients& k = coefficientsOf(*pipeMaterialAt(in.material));
+    const std::string sizes = r.catalogueSizes ? "размер каталога" : "размер ряда";
     note.line("d = 10·(A·B·ρ·Q" + sup("m") + "/ΔPуд)" + sup("1/m1") + " = 10·(" +
               significantText(r.coefficientA, 6) + "·" + n(k.b) + "·" + n(in.density) + "·" + q +
               sup(n(k.m)) + "/" + significantText(r.specificLoss, 6) + ")" + sup("1/" + n(k.m1)) + " = " +
-              fixedText(r.designDiameter, 2) + " мм; размер ряда не меньше расчетного: " +
-              (r.designSize ? n(*r.designSize) + " мм" : "нет в ряду"));
+              fixedText(r.designDiameter, 2) + " мм; " + sizes + " не меньше расчетного: " +
+              sizeLabel(r.designSize, r.catalogueSizes));
 }
 
 void sizeTable(NoteDocument& note, const CodeCheckResult& result) {
@@ -207,8 +214,10 @@ std::string conclusion(const CalculationNoteContent& c) {
     text += ". ";
     text +=
         r.smallestPassing
-            ? "Наименьший размер ряда, проходящий по потерям и по скорости: " + n(*r.smallestPassing) + " мм."
-            : "В ряду материала нет размера, проходящего по потерям и по скорости.";
+            ? "Наименьший " + std::string(r.catalogueSizes ? "размер каталога" : "размер ряда") +
+                  ", проходящий по потерям и по скорости: " + sizeLabel(r.smallestPassing, r.catalogueSizes) + "."
+            : std::string(r.catalogueSizes ? "В каталоге" : "В ряду материала") +
+                  " нет размера, проходящего по потерям и по скорости.";
     return text;
 }
 
@@ -221,9 +230,10 @@ void pageMethodAppendix(NoteDocument& note, const CalculationNoteContent& c) {
     note.pageBreak();
     note.heading("Приложение. Сравнение с быстрым методом программы");
     note.line("Быстрый метод программы, которым считаются ее страницы, на том же участке:");
-    note.line("ΔPуд = ΔP/(1.1·L) = " + n(in.allowableLoss) + "/(1.1·" + n(in.length) +
+    note.line("ΔPуд = ΔP/(1.1·L) = " + n(allowableLossOf(in)) + "/(1.1·" + n(in.length) +
               ") = " + (p.specificLoss ? significantText(*p.specificLoss, 6) + lossUnit : "не вычисляется"));
-    const codecheck::MaterialCoefficients k = codecheck::materialCoefficients(in.material);
+    const PipeMaterial* chosen = pipeMaterialAt(in.material);
+    const codecheck::MaterialCoefficients& k = coefficientsOf(chosen ? *chosen : pipeMaterials().front());
     note.line("d = 10·(A·B·ρ·Q" + sup("m") + "/ΔPуд)" + sup("1/m1") + " = 10·(" +
               (p.coefficientA ? significantText(*p.coefficientA, 6) : "?") + "·" + n(k.b) + "·" +
               n(in.density) + "·" + q + sup(n(k.m)) + "/" +

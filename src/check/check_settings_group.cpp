@@ -1,7 +1,9 @@
 #include "check/check_settings_group.h"
 
+#include "batch/catalogue_file.h"
 #include "elements/numeric_edit.h"
 #include "engineering/code_check_text.h"
+#include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 
 #include <QComboBox>
@@ -13,6 +15,19 @@
 namespace gasline {
 
 namespace {
+
+// The lines of the sizes list: the page's series (no material), or a built-in catalogue.
+struct SizesChoice {
+    std::string_view caption;
+    std::string_view material;
+};
+constexpr std::string_view kPolyethyleneByChosenSdr = "pe-sdr";
+constexpr SizesChoice kSizesChoices[] = {
+    {"ряд страницы", ""},
+    {"сталь, ГОСТ 10704-91", "steel"},
+    {"сталь, ГОСТ 3262-75 (внутренние газопроводы)", "steel-vgp"},
+    {"полиэтилен, ГОСТ Р 50838-2009 (SDR выше)", kPolyethyleneByChosenSdr},
+};
 
 double numberOf(const NumericEdit* field) {
     const TData value = field->value();
@@ -45,6 +60,13 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
         sdr_->addItem(QString::fromStdString(plainText(sdr)), sdr);
     }
     addRow(QStringLiteral("SDR полиэтиленовой трубы"), sdr_);
+    sizes_ = new QComboBox(this);
+    for (const SizesChoice& choice : kSizesChoices) {
+        sizes_->addItem(
+            QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())),
+            QString::fromUtf8(choice.material.data(), static_cast<qsizetype>(choice.material.size())));
+    }
+    addRow(QStringLiteral("Размеры для проверки"), sizes_);
     viscosity_ = new NumericEdit(QStringLiteral("0.0000143"), this);
     addRow(QStringLiteral("Кинематическая вязкость ν, м²/с"), viscosity_);
     roughness_ = new QComboBox(this);
@@ -67,7 +89,7 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
         connect(field, &QLineEdit::textChanged, this, &CheckSettingsGroup::changed);
     }
     connect(performer_, &QLineEdit::textEdited, this, &CheckSettingsGroup::performerEdited);
-    for (QComboBox* list : {sdr_, roughness_}) {
+    for (QComboBox* list : {sdr_, sizes_, roughness_}) {
         connect(list, &QComboBox::currentIndexChanged, this, &CheckSettingsGroup::changed);
     }
 }
@@ -78,6 +100,14 @@ CodeCheckSettings CheckSettingsGroup::settings() const {
         s.internalDiameter = numberOf(diameter_);
     }
     s.sdr = sdr_->currentData().toDouble();
+    // Polyethylene pipes come from the catalogue of the SDR chosen above.
+    std::string material = sizes_->currentData().toString().toStdString();
+    if (material == kPolyethyleneByChosenSdr) {
+        material += plainText(s.sdr);
+    }
+    if (!material.empty()) {
+        s.catalogueSizes = batch::builtInCatalogue().rowsOf(material);
+    }
     s.viscosity = numberOf(viscosity_);
     s.roughnessChoice = roughness_->currentIndex();
     s.allowancePercent = numberOf(allowance_);
@@ -98,7 +128,8 @@ void CheckSettingsGroup::startSection(int material) {
         material_ = material;
         // The window checks the new section right after; one check, not two.
         const QSignalBlocker blocker(roughness_);
-        roughness_->setCurrentIndex(defaultRoughnessChoice(material));
+        const PipeMaterial* row = pipeMaterialAt(material);
+        roughness_->setCurrentIndex(row != nullptr ? row->roughnessChoice : 0);
     }
 }
 

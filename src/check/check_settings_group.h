@@ -12,7 +12,8 @@ namespace gasline {
 class NumericEdit;
 
 // What the engineer may change in the check: the internal diameter (derived from the
-// page's size until typed), SDR, viscosity, roughness, allowance, and who performs it.
+// page's size until typed), SDR, the sizes weighed (the page's series or a built-in
+// catalogue), viscosity, roughness, allowance, and who performs it.
 class CheckSettingsGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ signals:
 private:
     NumericEdit* diameter_;
     QComboBox* sdr_;
+    QComboBox* sizes_;
     NumericEdit* viscosity_;
     QComboBox* roughness_;
     NumericEdit* allowance_;

@@ -2,24 +2,14 @@
 
 #include "engineering/code_check_text.h"
 
-#include <array>
-#include <charconv>
-
 namespace gasline {
 
-std::string sizeOrNone(const std::optional<double>& size) {
-    return size ? plainText(*size) : "нет в ряду";
+std::string sizeOrNone(const std::optional<std::string>& size, bool catalogue) {
+    return size ? *size : catalogue ? "нет в каталоге" : "нет в ряду";
 }
 
 std::string lossText(double loss, NetworkPressure pressureClass) {
     return pressureClass == NetworkPressure::Low ? fixedText(loss, 2) : fixedText(loss, 4);
-}
-
-std::string significantText(double value, int digits) {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, digits);
-    return ec == std::errc{} ? std::string(buffer.data(), end) : plainText(value);
 }
 
 std::string passText(bool passes) {
@@ -59,9 +49,12 @@ std::vector<FigureLine> figureLines(const CodeCheckResult& r) {
     lines.push_back({low ? "Удельные потери ΔPуд, Па/м" : "Удельные потери ΔPуд, МПа/м",
                      significantText(r.specificLoss, 6)});
     lines.push_back({"Расчетный диаметр по СП, мм", fixedText(r.designDiameter, 2)});
-    lines.push_back({"Размер ряда не меньше расчетного, мм", sizeOrNone(r.designSize)});
     lines.push_back(
-        {"Наименьший размер, проходящий по потерям и скорости, мм", sizeOrNone(r.smallestPassing)});
+        {r.catalogueSizes ? "Размер каталога не меньше расчетного" : "Размер ряда не меньше расчетного, мм",
+         sizeOrNone(r.designSize, r.catalogueSizes)});
+    lines.push_back({r.catalogueSizes ? "Наименьший размер каталога, проходящий по потерям и скорости"
+                                      : "Наименьший размер, проходящий по потерям и скорости, мм",
+                     sizeOrNone(r.smallestPassing, r.catalogueSizes)});
     return lines;
 }
 
@@ -88,7 +81,7 @@ std::vector<std::string> sizeTableRow(const SizeRow& row, NetworkPressure pressu
     if (row.isSmallestPassing) {
         mark += std::string(mark.empty() ? "" : ", ") + "наименьший проходящий";
     }
-    return {plainText(row.size),
+    return {row.size,
             fixedText(f.diameter, 1),
             fixedText(f.velocityAtPressure, 2),
             fixedText(f.reynolds, 0),

@@ -22,13 +22,11 @@ std::vector<FigureLine> figureLines(const CodeCheckResult& result);
 std::vector<std::string> sizeTableHeader(NetworkPressure pressureClass);
 std::vector<std::string> sizeTableRow(const SizeRow& row, NetworkPressure pressureClass);
 
-// A size of the series, or that the series has none.
-std::string sizeOrNone(const std::optional<double>& size);
+// A size of the series or the catalogue, or that it has none.
+std::string sizeOrNone(const std::optional<std::string>& size, bool catalogue);
 // A pressure drop or a loss: Pa to 0.01 for low pressure, MPa to 0.0001 for medium/high.
 std::string lossText(double loss, NetworkPressure pressureClass);
 
-// A few significant digits, for coefficients of very different magnitude.
-std::string significantText(double value, int digits);
 std::string passText(bool passes);
 
 } // namespace gasline

@@ -1,6 +1,7 @@
 #include "engineering/code_check_page_method.h"
 
 #include "engineering/formulas.h"
+#include "engineering/pipe_materials.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
 
@@ -38,9 +39,11 @@ PageMethodFigures pageMethodFigures(const CodeCheckInput& input) {
     const bool low = codecheck::networkPressureOf(input.category) == NetworkPressure::Low;
     f.coefficientA = low ? std::optional<double>(textToReal(formulas::kLowPressureCoefficient))
                          : evaluate(formulas::kPressureCoefficient, {input.pressure});
-    f.specificLoss = evaluate(formulas::kSpecificAllowableLoss, {input.allowableLoss, input.length});
-    const codecheck::MaterialCoefficients material =
-        codecheck::materialCoefficients(input.material == 1 ? 1 : 0);
+    f.specificLoss = evaluate(formulas::kSpecificAllowableLoss, {allowableLossOf(input), input.length});
+    // The page's formula reads no coefficients without a material; the note shows steel's.
+    const PipeMaterial* chosen = pipeMaterialAt(input.material);
+    const codecheck::MaterialCoefficients& material =
+        coefficientsOf(chosen ? *chosen : pipeMaterials().front());
     if (f.coefficientA && f.specificLoss) {
         f.designDiameter =
             evaluate(formulas::kDesignDiameter, {*f.coefficientA, material.b, input.density, input.flow,

@@ -1,12 +1,12 @@
 #include "engineering/code_check_text.h"
 
+#include "engineering/code_check_page_method.h"
 #include "engineering/formulas.h"
 #include "engineering/network_categories.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -26,20 +26,6 @@ std::string scientificText(double value) {
 }
 
 } // namespace
-
-std::string fixedText(double value, int decimals) {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::fixed, decimals);
-    if (ec != std::errc{}) {
-        return realToText(value);
-    }
-    return std::string(buffer.data(), end);
-}
-
-std::string plainText(double value) {
-    return realToText(value);
-}
 
 std::string regimeName(FlowRegime regime) {
     switch (regime) {
@@ -93,10 +79,10 @@ std::vector<std::string> describeDifferences(const CodeCheckInput& input, const 
             regimeName(result.section.friction.regime) + "» (n = " + plainText(result.roughness) + " см)");
     }
     if (low) {
-        const double pageSpecificLoss = input.allowableLoss / (kPageAllowanceFactor * input.length);
-        const double pageDiameter =
-            codecheck::designDiameter(textToReal(formulas::kLowPressureCoefficient), input.material,
-                                      input.density, input.flow, pageSpecificLoss);
+        const double pageSpecificLoss = allowableLossOf(input) / (kPageAllowanceFactor * input.length);
+        const double pageDiameter = codecheck::designDiameter(textToReal(formulas::kLowPressureCoefficient),
+                                                              coefficientsOf(*pipeMaterialAt(input.material)),
+                                                              input.density, input.flow, pageSpecificLoss);
         lines.push_back("допустимые потери в даПа не переведены в Па: на странице удельные потери " +
                         fixedText(pageSpecificLoss, 4) + " даПа/м и расчетный диаметр " +
                         fixedText(pageDiameter, 2) + " мм, по СП " + fixedText(result.specificLoss, 4) +
@@ -126,13 +112,22 @@ std::vector<std::string> describeDifferences(const CodeCheckInput& input, const 
     if (settings.internalDiameter) {
         lines.push_back("внутренний диаметр задан вручную: " + plainText(*settings.internalDiameter) +
                         " мм вместо размера страницы " + plainText(input.pageDiameter) + " мм");
-    } else if (input.material == 1) {
+    } else if (pipeMaterialAt(input.material)->sizeIsOuterDiameter) {
         lines.push_back("размер полиэтиленовой трубы " + plainText(input.pageDiameter) +
                         " мм — наружный диаметр, на странице он взят как внутренний; в проверке внутренний " +
                         fixedText(result.section.diameter, 1) + " мм (SDR " + plainText(settings.sdr) +
                         ", стенка " + fixedText(result.wall, 1) + " мм)");
     }
     return lines;
+}
+
+CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSettings& settings) {
+    CodeCheckResult r = checkFigures(input, settings, SizeTable::Whole);
+    if (r.error.empty()) {
+        r.differences = describeDifferences(input, settings, r);
+        r.pageMethod = pageMethodFigures(input);
+    }
+    return r;
 }
 
 } // namespace gasline

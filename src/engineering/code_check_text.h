@@ -3,16 +3,13 @@
 // The check's figures as the window and the calculation note write them.
 
 #include "engineering/code_check.h"
+#include "engineering/figure_text.h"
 
 #include <string>
 #include <vector>
 
 namespace gasline {
 
-// A number with a fixed count of decimals, "." as separator, whatever the locale.
-std::string fixedText(double value, int decimals);
-// A number with up to 15 significant digits and no trailing zeros.
-std::string plainText(double value);
 std::string regimeName(FlowRegime regime);
 std::string materialName(int material);
 std::string pageName(CheckedPage page);
@@ -25,5 +22,9 @@ std::string sectionLine(const CodeCheckInput& input);
 // this section, where it changes the answer.
 std::vector<std::string> describeDifferences(const CodeCheckInput& input, const CodeCheckSettings& settings,
                                              const CodeCheckResult& result);
+
+// The window's whole check of a section: its figures, the whole table of sizes, and the
+// lines on the page's method.
+CodeCheckResult checkSection(const CodeCheckInput& input, const CodeCheckSettings& settings);
 
 } // namespace gasline

@@ -3,6 +3,7 @@
 #include "engineering/flow_regime.h"
 #include "engineering/formula_run.h"
 #include "engineering/rounded_result.h"
+#include "engineering/section_input.h"
 
 #include <optional>
 #include <string>
@@ -87,18 +88,6 @@ private:
 // The step of a diameter-page calculation that failed first, in Russian; empty when every
 // step computed.
 std::string firstFailure(const DiameterResult& result);
-
-// What the diameter page's inputs hold for one section (indices as the page's lists: category 0..3,
-// material 0 = "Сталь", 1 = "Полиэтилен"; -1 = nothing chosen).
-struct SectionInput {
-    int category = -1;
-    int material = -1;
-    double flow = 1144;                    // nm3/h
-    double density = 0.72;                 // kg/m3
-    double length = 41;                    // m
-    std::optional<double> allowableLoss{}; // empty: the category's start value (180/120/60 daPa, 0.18 MPa)
-    double pressure = 0.325;               // MPa, average absolute
-};
 
 // Exactly the texts the diameter page shows after a fresh start, the category and material chosen,
 // the inputs typed and "Расчитать" pressed once. On failure `error` names the failing step in Russian

@@ -29,8 +29,7 @@ public:
             cells = {"", "", "no category"};
             return false;
         }
-        cells = {realToText(2 * row.flow.value_or(1144)), row.flow.value_or(1144) > 1000 ? "true" : "false",
-                 ""};
+        cells = {realToText(2 * row.flow), row.flow > 1000 ? "true" : "false", ""};
         return true;
     }
     int computed = 0;
@@ -66,8 +65,8 @@ ToolRun runWith(const std::vector<std::string>& arguments, std::istream& in, Err
                             stream.isTerminal,
                             stream.standardInputSize,
                             [&now] { return now += std::chrono::seconds(1); },
-                            [&withCheck](bool check) {
-                                withCheck = check;
+                            [&withCheck](const CheckOptions& check) {
+                                withCheck = check.enabled;
                                 return std::make_unique<EchoColumns>();
                             },
                             standardInputFile};

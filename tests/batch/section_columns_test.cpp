@@ -206,24 +206,6 @@ TEST(SectionColumnsTest, FiguresOutOfRangeAreARowError) {
     }
 }
 
-TEST(SectionColumnsTest, WhatTheRowLeavesOutKeepsTheStartValue) {
-    SectionRow row;
-    row.category = 2;
-    row.material = 1;
-    row.length = 12;
-    row.allowableLoss = 30;
-    const SectionInput input = SectionColumns::inputOf(row);
-    const SectionInput start;
-    EXPECT_EQ(input.category, 2);
-    EXPECT_EQ(input.material, 1);
-    EXPECT_EQ(input.length, 12);
-    EXPECT_EQ(input.allowableLoss, 30);
-    EXPECT_EQ(input.flow, start.flow);
-    EXPECT_EQ(input.density, start.density);
-    EXPECT_EQ(input.pressure, start.pressure);
-    EXPECT_FALSE(SectionColumns::inputOf(SectionRow{}).allowableLoss);
-}
-
 // The help and the man page name every column the tool writes, so that neither falls behind
 // when a column is added.
 TEST(SectionColumnsTest, HelpAndManPageNameEveryOutputColumn) {

@@ -93,9 +93,11 @@ TEST(SectionTableTest, MissingColumnsAndEmptyCellsLeaveTheValueToTheStartValue) 
     ASSERT_EQ(table.read(Record{2, {"3", "", " "}, ""}, row), "");
     EXPECT_EQ(row.category, 3);
     EXPECT_EQ(row.material, -1);
-    EXPECT_FALSE(row.flow);
-    EXPECT_FALSE(row.density);
+    const SectionInput start;
+    EXPECT_EQ(row.flow, start.flow);
+    EXPECT_EQ(row.density, start.density);
     EXPECT_FALSE(row.allowableLoss);
+    EXPECT_FALSE(row.allowance);
 }
 
 TEST(SectionTableTest, CategoriesAndMaterialsByIndexNameOrText) {

@@ -1,10 +1,13 @@
 // The check by the code's full method: its formulas one by one, the regime boundaries, the
 // unit conversions, worked sections and the lines that name the page's simplifications.
+#include "engineering/catalogue.h"
 #include "engineering/code_check.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
 #include "engineering/formulas.h"
+#include "engineering/pipe_materials.h"
+#include "formula/number_text.h"
 #include "formula_cases.h"
 
 #include <cmath>
@@ -33,7 +36,7 @@ CodeCheckInput mediumHighSteel(double pageDiameter) {
 
 const SizeRow& rowOf(const CodeCheckResult& result, double size) {
     for (const SizeRow& row : result.rows) {
-        if (row.size == size) {
+        if (row.size == plainText(size)) {
             return row;
         }
     }
@@ -58,7 +61,7 @@ TEST(CodeCheckFigures, LowPressureSteelWithTheDefaults) {
     EXPECT_NEAR(r.coefficientA, 625.44, 0.005);
     EXPECT_NEAR(r.specificLoss, 1800 / 45.1, 1e-12);
     EXPECT_NEAR(r.designDiameter, 126.57, 0.005);
-    EXPECT_EQ(r.designSize, 150);
+    EXPECT_EQ(r.designSize, "150");
 
     const SizeRow& steel150 = rowOf(r, 150);
     EXPECT_NEAR(steel150.figures.pressureDrop, 690.00, 0.005);
@@ -67,7 +70,7 @@ TEST(CodeCheckFigures, LowPressureSteelWithTheDefaults) {
     EXPECT_TRUE(steel150.figures.lossPasses);
     EXPECT_FALSE(steel150.figures.velocityPasses);
     // 150 and 200 mm exceed 7 m/s, so the page's 250 is also the smallest size that passes.
-    EXPECT_EQ(r.smallestPassing, 250);
+    EXPECT_EQ(r.smallestPassing, "250");
     EXPECT_TRUE(rowOf(r, 250).isPageSize);
     EXPECT_TRUE(rowOf(r, 250).isSmallestPassing);
     EXPECT_FALSE(rowOf(r, 150).isPageSize);
@@ -86,10 +89,10 @@ TEST(CodeCheckFigures, MediumHighPressureSteel40FailsTheLoss) {
     EXPECT_DOUBLE_EQ(r.section.velocityAtPressure, velocity(1144, 40) * kAtmosphericPressure / 0.325);
     // The code's design diameter for medium/high pressure takes A = P₀/(162π²·Pm), as the page does.
     EXPECT_NEAR(r.designDiameter, 39.91222607, 1e-7);
-    EXPECT_EQ(r.designSize, 40);
+    EXPECT_EQ(r.designSize, "40");
     ASSERT_TRUE(r.smallestPassing.has_value());
-    EXPECT_GT(*r.smallestPassing, 40);
-    EXPECT_TRUE(rowOf(r, *r.smallestPassing).figures.lossPasses);
+    EXPECT_GT(textToReal(*r.smallestPassing), 40);
+    EXPECT_TRUE(rowOf(r, textToReal(*r.smallestPassing)).figures.lossPasses);
 }
 
 TEST(CodeCheckFigures, PolyethyleneIsCheckedOnTheInternalDiameter) {
@@ -102,12 +105,52 @@ TEST(CodeCheckFigures, PolyethyleneIsCheckedOnTheInternalDiameter) {
     EXPECT_EQ(r.roughness, 0.0007);
     EXPECT_DOUBLE_EQ(r.section.reynolds, reynoldsNumber(1144, 147.2, 14.3e-6));
     ASSERT_FALSE(r.rows.empty());
-    EXPECT_EQ(r.rows.front().size, 63);
+    EXPECT_EQ(r.rows.front().size, "63");
     EXPECT_DOUBLE_EQ(r.rows.front().figures.diameter, 63 - 2 * 5.8);
 
     CodeCheckSettings thinWall;
     thinWall.sdr = 17.6;
     EXPECT_DOUBLE_EQ(checkSection(input, thinWall).section.diameter, 180 - 2 * 10.3);
+}
+
+// A real pipe, 273×7 after ГОСТ 10704 (259 mm inside), against a hand computation with the
+// page's start values: Re = 1144/(9π·25.9·14.3·10⁻⁶) = 109244.06, Re·n/d = 42.18 ≥ 23 (rough),
+// λ = 0.11·(0.01/25.9 + 68/109244.06)^0.25 = 0.01960280, l = 41·1.1 = 45.1 m,
+// ΔP = 626.1·λ·1144²·0.72·45.1/25.9⁵ = 44.7532 Pa, v = 1144/(π·0.259²/4·3600) = 6.0316 m/s.
+TEST(CodeCheckFigures, CatalogueSizesAreWeighedOnTheirInternalDiameters) {
+    const std::vector<CatalogueRow> steel{
+        {"steel", "133x4.0", 133, 4, 125, "ГОСТ 10704-91"},
+        {"steel", "159x4.5", 159, 4.5, 150, "ГОСТ 10704-91"},
+        {"steel", "219x6.0", 219, 6, 207, "ГОСТ 10704-91"},
+        {"steel", "273x7.0", 273, 7, 259, "ГОСТ 10704-91"},
+        {"steel", "325x8.0", 325, 8, 309, "ГОСТ 10704-91"},
+    };
+    CodeCheckSettings settings;
+    settings.catalogueSizes = steel;
+    const CodeCheckResult r = checkSection(lowSteel(250), settings);
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.catalogueSizes);
+    ASSERT_EQ(r.rows.size(), steel.size());
+    const SizeRow& real = r.rows[3];
+    EXPECT_EQ(real.size, "273x7.0");
+    EXPECT_EQ(real.figures.diameter, 259);
+    EXPECT_NEAR(real.figures.reynolds, 109244.06, 0.005);
+    EXPECT_EQ(real.figures.friction.regime, FlowRegime::Rough);
+    EXPECT_NEAR(real.figures.friction.lambda, 0.01960280, 5e-9);
+    EXPECT_NEAR(real.figures.pressureDrop, 44.7532, 5e-5);
+    EXPECT_NEAR(real.figures.velocity, 6.0316, 5e-5);
+    // The design diameter 126.57 mm takes the first pipe at least that wide inside; the
+    // velocity limit the first one within 7 m/s. No row is the page's size.
+    EXPECT_EQ(r.designSize, "159x4.5");
+    EXPECT_EQ(r.smallestPassing, "273x7.0");
+    EXPECT_TRUE(real.isSmallestPassing);
+    EXPECT_FALSE(real.isPageSize);
+    // The section itself is still checked on the page's size.
+    EXPECT_EQ(r.section.diameter, 250);
+
+    CodeCheckInput polyethylene = lowSteel(180);
+    polyethylene.material = 1;
+    EXPECT_EQ(checkSection(polyethylene, settings).error, "Размеры каталога не для материала участка");
 }
 
 TEST(CodeCheckFigures, TypedInternalDiameterOverridesOnlyTheSection) {
@@ -196,11 +239,11 @@ TEST(CodeCheckFormulas, UnitsAndConversions) {
         {"low-pressure velocity limit", velocityLimit(NetworkPressure::Low, 5), 7},
         {"medium up to 0.3 MPa gauge", velocityLimit(NetworkPressure::MediumHigh, 0.401325), 15},
         {"high above 0.3 MPa gauge", velocityLimit(NetworkPressure::MediumHigh, 0.4014), 25},
-        {"steel size is internal", internalDiameter(0, 150, 11), 150},
+        {"steel size is internal", seriesInternalDiameter(pipeMaterials()[0], 150, 11), 150},
         {"wall rounded up to 0.1 mm", polyethyleneWall(63, 17.6), 3.6},
         {"a whole tenth stays", polyethyleneWall(110, 11), 10},
         {"a quotient a hair off a tenth stays", polyethyleneWall(176, 17.6), 10},
-        {"polyethylene internal", internalDiameter(1, 110, 11), 90},
+        {"polyethylene internal", seriesInternalDiameter(pipeMaterials()[1], 110, 11), 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,11 +265,13 @@ TEST(CodeCheckFormulas, DesignDiameterAgreesWithThePageFormulaText) {
                          {TData::real(626), TData::real(b), TData::real(0.72), TData::real(1144),
                           TData::real(m), TData::real(specificLoss), TData::real(m1)});
             ASSERT_TRUE(page.value.has_value());
-            EXPECT_NEAR(designDiameter(626, material, 0.72, 1144, specificLoss), *page.value,
-                        *page.value * 1e-14);
+            EXPECT_NEAR(
+                designDiameter(626, coefficientsOf(pipeMaterials()[material]), 0.72, 1144, specificLoss),
+                *page.value, *page.value * 1e-14);
         }
     }
-    EXPECT_NEAR(designDiameter(626, 0, 0.72, 1144, 180 / 45.1), 200.6398152, 1e-6);
+    EXPECT_NEAR(designDiameter(626, coefficientsOf(pipeMaterials()[0]), 0.72, 1144, 180 / 45.1), 200.6398152,
+                1e-6);
 }
 
 TEST(CodeCheckSeries, SizesComeFromTheStandardSeries) {
@@ -268,9 +313,11 @@ TEST(CodeCheckSeries, ShortTableNamesTheSameSizesAsTheWholeOne) {
             EXPECT_EQ(shortTable.rows[k].size, whole.rows[k].size);
             EXPECT_EQ(shortTable.rows[k].figures.pressureDrop, whole.rows[k].figures.pressureDrop);
         }
-        const double lastNamed = std::max(whole.designSize.value_or(whole.rows.back().size),
-                                          whole.smallestPassing.value_or(whole.rows.back().size));
-        EXPECT_EQ(shortTable.rows.back().size, lastNamed);
+        const auto sizeOf = [&](const std::optional<std::string>& size) {
+            return textToReal(size.value_or(whole.rows.back().size));
+        };
+        EXPECT_EQ(textToReal(shortTable.rows.back().size),
+                  std::max(sizeOf(whole.designSize), sizeOf(whole.smallestPassing)));
     }
 }
 

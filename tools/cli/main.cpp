@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                             isTerminal(stderr),
                             regularFileSize(stdin),
                             [] { return std::chrono::steady_clock::now(); },
-                            [](bool withCheck) { return std::make_unique<SectionColumns>(withCheck); },
+                            [](const auto& check) { return std::make_unique<SectionColumns>(check); },
                             gasline::standardInputIdentity()};
     return runCommandLine(
         std::vector<std::string>(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()),
