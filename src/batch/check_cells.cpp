@@ -75,8 +75,9 @@ std::span<const ColumnSpec> CheckCells::columns() {
     return kColumns;
 }
 
-std::string CheckCells::fill(const DiameterReadings& readings, const SectionRow& row, double standardDiameterMm,
-                             const CheckSizes& sizes, std::span<std::string> cells) {
+std::string CheckCells::fill(const DiameterReadings& readings, const SectionRow& row,
+                             double standardDiameterMm, const CheckSizes& sizes,
+                             std::span<std::string> cells) {
     for (std::string& cell : cells) {
         cell.clear();
     }

@@ -40,8 +40,8 @@ public:
     // One text per column of `columns()` into `cells`, or all of them empty when the page
     // found no size or the check cannot be made with these inputs. Returns why the check
     // cannot be made (in Russian), or the empty text.
-    static std::string fill(const DiameterReadings& readings, const SectionRow& row, double standardDiameterMm,
-                            const CheckSizes& sizes, std::span<std::string> cells);
+    static std::string fill(const DiameterReadings& readings, const SectionRow& row,
+                            double standardDiameterMm, const CheckSizes& sizes, std::span<std::string> cells);
 };
 
 } // namespace gasline::batch

@@ -169,8 +169,8 @@ void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
     note.line("d = 10·(A·B·ρ·Q" + sup("m") + "/ΔPуд)" + sup("1/m1") + " = 10·(" +
               significantText(r.coefficientA, 6) + "·" + n(k.b) + "·" + n(in.density) + "·" + q +
               sup(n(k.m)) + "/" + significantText(r.specificLoss, 6) + ")" + sup("1/" + n(k.m1)) + " = " +
-              fixedText(r.designDiameter, 2) + " мм; " + sizes + " не меньше расчетного: " +
-              sizeLabel(r.designSize, r.catalogueSizes));
+              fixedText(r.designDiameter, 2) + " мм; " + sizes +
+              " не меньше расчетного: " + sizeLabel(r.designSize, r.catalogueSizes));
 }
 
 void sizeTable(NoteDocument& note, const CodeCheckResult& result) {
@@ -215,7 +215,8 @@ std::string conclusion(const CalculationNoteContent& c) {
     text +=
         r.smallestPassing
             ? "Наименьший " + std::string(r.catalogueSizes ? "размер каталога" : "размер ряда") +
-                  ", проходящий по потерям и по скорости: " + sizeLabel(r.smallestPassing, r.catalogueSizes) + "."
+                  ", проходящий по потерям и по скорости: " + sizeLabel(r.smallestPassing, r.catalogueSizes) +
+                  "."
             : std::string(r.catalogueSizes ? "В каталоге" : "В ряду материала") +
                   " нет размера, проходящего по потерям и по скорости.";
     return text;
