@@ -33,9 +33,13 @@ public:
     LocalDateTime now() const override { return {}; }
 };
 
-class NoSaveDialogs : public SaveDialogs {
+class NoFileDialogs : public FileDialogs {
 public:
     std::optional<std::string> askSaveFile(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> askOpenFile(const std::string&, const std::string&,
                                            const std::string&) override {
         return std::nullopt;
     }
@@ -97,9 +101,9 @@ private:
     ManualTimerFactory timers_;
     NoShell shell_;
     FixedClock clock_;
-    NoSaveDialogs saveDialogs_;
+    NoFileDialogs fileDialogs_;
     NoPreferences preferences_;
-    Services services_{values_, boxes_, timers_, shell_, clock_, saveDialogs_, preferences_};
+    Services services_{values_, boxes_, timers_, shell_, clock_, fileDialogs_, preferences_};
     DiameterPage page_{services_, nullptr};
 };
 

@@ -13,9 +13,9 @@ struct QtServices {
     QtTimerFactory timers;
     QtShell shell;
     QtClock clock;
-    QtSaveDialogs saveDialogs;
+    QtFileDialogs fileDialogs;
     QtPreferences preferences;
-    Services services{values, boxes, timers, shell, clock, saveDialogs, preferences};
+    Services services{values, boxes, timers, shell, clock, fileDialogs, preferences};
 };
 
 } // namespace gasline

@@ -32,42 +32,58 @@ constexpr double kLargestShownFigure = 1e15;
 constexpr const char* kFiguresOutOfRange =
     "результаты проверки вне диапазона чисел: исходные данные слишком малы или велики";
 
-} // namespace
-
-std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string>& choices,
-                                                   const Catalogue& catalogue) {
-    const std::size_t materials = pipeMaterials().size();
-    CheckSizes sizes{std::vector<std::vector<CatalogueRow>>(materials), std::vector<double>(materials, 0)};
-    for (const std::string& choice : choices) {
-        std::vector<CatalogueRow> rows;
-        if (catalogueMaterialNamed(choice) != nullptr) {
-            const auto named = catalogue.rowsOf(choice);
-            if (named.empty()) {
-                return "--sizes: в каталоге нет труб " + choice;
-            }
-            rows.assign(named.begin(), named.end());
-        } else {
-            auto file = readCatalogueFile(choice);
-            if (const auto* error = std::get_if<std::string>(&file)) {
-                return "--sizes: " + *error;
-            }
-            const auto all = std::get<Catalogue>(file).rows();
-            rows.assign(all.begin(), all.end());
-        }
-        for (const CatalogueRow& row : rows) {
-            const CatalogueMaterial& kind = *catalogueMaterialNamed(row.material);
-            const auto material = static_cast<std::size_t>(kind.pipeMaterial);
-            sizes.byMaterial[material].push_back(row);
-            if (kind.sdr > 0) {
-                sizes.sdr[material] = kind.sdr;
-            }
+void addRows(CheckSizes& sizes, std::span<const CatalogueRow> rows) {
+    for (const CatalogueRow& row : rows) {
+        const CatalogueMaterial& kind = *catalogueMaterialNamed(row.material);
+        const auto material = static_cast<std::size_t>(kind.pipeMaterial);
+        sizes.byMaterial[material].push_back(row);
+        if (kind.sdr > 0) {
+            sizes.sdr[material] = kind.sdr;
         }
     }
+}
+
+CheckSizes noSizes() {
+    const std::size_t materials = pipeMaterials().size();
+    return {std::vector<std::vector<CatalogueRow>>(materials), std::vector<double>(materials, 0)};
+}
+
+void sortBySize(CheckSizes& sizes) {
     for (std::vector<CatalogueRow>& rows : sizes.byMaterial) {
         std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow& a, const CatalogueRow& b) {
             return a.internalDiameter < b.internalDiameter;
         });
     }
+}
+
+} // namespace
+
+CheckSizes checkSizesOfRows(std::span<const CatalogueRow> rows) {
+    CheckSizes sizes = noSizes();
+    addRows(sizes, rows);
+    sortBySize(sizes);
+    return sizes;
+}
+
+std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string>& choices,
+                                                   const Catalogue& catalogue) {
+    CheckSizes sizes = noSizes();
+    for (const std::string& choice : choices) {
+        if (catalogueMaterialNamed(choice) != nullptr) {
+            const auto named = catalogue.rowsOf(choice);
+            if (named.empty()) {
+                return "--sizes: в каталоге нет труб " + choice;
+            }
+            addRows(sizes, named);
+        } else {
+            auto file = readCatalogueFile(choice);
+            if (const auto* error = std::get_if<std::string>(&file)) {
+                return "--sizes: " + *error;
+            }
+            addRows(sizes, std::get<Catalogue>(file).rows());
+        }
+    }
+    sortBySize(sizes);
     return sizes;
 }
 

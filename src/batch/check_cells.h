@@ -19,6 +19,9 @@ struct CheckSizes {
     std::vector<double> sdr; // 0: the check's usual SDR
 };
 
+// All the rows of a catalogue, each as a size of its material.
+CheckSizes checkSizesOfRows(std::span<const CatalogueRow> rows);
+
 // The choices of --sizes (each a catalogue material of `catalogue`, or a catalogue file whose
 // rows all count) as the sizes of each material, or why they cannot be.
 std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string>& choices,

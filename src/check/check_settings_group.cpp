@@ -22,6 +22,9 @@ struct SizesChoice {
     std::string_view material;
 };
 constexpr std::string_view kPolyethyleneByChosenSdr = "pe-sdr";
+// The last lines: the design office's own catalogue once read, and the line that asks for it.
+const QString kOwnCatalogue = QStringLiteral("own");
+const QString kChooseOwnCatalogue = QStringLiteral("choose-own");
 constexpr SizesChoice kSizesChoices[] = {
     {"ряд страницы", ""},
     {"сталь, ГОСТ 10704-91", "steel"},
@@ -66,6 +69,7 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
             QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())),
             QString::fromUtf8(choice.material.data(), static_cast<qsizetype>(choice.material.size())));
     }
+    sizes_->addItem(QStringLiteral("свой каталог из файла…"), kChooseOwnCatalogue);
     addRow(QStringLiteral("Размеры для проверки"), sizes_);
     viscosity_ = new NumericEdit(QStringLiteral("0.0000143"), this);
     addRow(QStringLiteral("Кинематическая вязкость ν, м²/с"), viscosity_);
@@ -89,8 +93,42 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
         connect(field, &QLineEdit::textChanged, this, &CheckSettingsGroup::changed);
     }
     connect(performer_, &QLineEdit::textEdited, this, &CheckSettingsGroup::performerEdited);
-    for (QComboBox* list : {sdr_, sizes_, roughness_}) {
+    for (QComboBox* list : {sdr_, roughness_}) {
         connect(list, &QComboBox::currentIndexChanged, this, &CheckSettingsGroup::changed);
+    }
+    connect(sizes_, &QComboBox::currentIndexChanged, this, &CheckSettingsGroup::sizesChosen);
+}
+
+void CheckSettingsGroup::sizesChosen(int index) {
+    if (sizes_->itemData(index) != kChooseOwnCatalogue) {
+        sizesChoice_ = index;
+        emit changed();
+        return;
+    }
+    // The line only asks for a file: the list shows what is weighed until one is read.
+    {
+        const QSignalBlocker blocker(sizes_);
+        sizes_->setCurrentIndex(sizesChoice_);
+    }
+    emit ownCatalogueWanted();
+}
+
+void CheckSettingsGroup::useOwnCatalogue(const QString& fileName, batch::CheckSizes sizes,
+                                         std::vector<CatalogueRow> rows) {
+    ownSizes_ = std::move(sizes);
+    ownRows_ = std::move(rows);
+    const QString caption = QStringLiteral("свой: ") + fileName;
+    int own = sizes_->findData(kOwnCatalogue);
+    if (own < 0) {
+        own = sizes_->count() - 1;
+        sizes_->insertItem(own, caption, kOwnCatalogue);
+    } else {
+        sizes_->setItemText(own, caption);
+    }
+    if (sizes_->currentIndex() == own) {
+        emit changed(); // another file under the same line
+    } else {
+        sizes_->setCurrentIndex(own);
     }
 }
 
@@ -105,7 +143,15 @@ CodeCheckSettings CheckSettingsGroup::settings() const {
     if (material == kPolyethyleneByChosenSdr) {
         material += plainText(s.sdr);
     }
-    if (!material.empty()) {
+    if (sizes_->currentData() == kOwnCatalogue) {
+        // A file without pipes of the section's material is weighed as it is, so that the
+        // check says the catalogue is not for this material.
+        const auto index = static_cast<std::size_t>(material_);
+        const bool hasMaterial =
+            material_ >= 0 && index < ownSizes_.byMaterial.size() && !ownSizes_.byMaterial[index].empty();
+        s.catalogueSizes =
+            hasMaterial ? std::span<const CatalogueRow>(ownSizes_.byMaterial[index]) : ownRows_;
+    } else if (!material.empty()) {
         s.catalogueSizes = batch::builtInCatalogue().rowsOf(material);
     }
     s.viscosity = numberOf(viscosity_);

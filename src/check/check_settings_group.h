@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/check_cells.h"
 #include "engineering/code_check.h"
 
 #include <QGroupBox>
@@ -12,8 +13,8 @@ namespace gasline {
 class NumericEdit;
 
 // What the engineer may change in the check: the internal diameter (derived from the
-// page's size until typed), SDR, the sizes weighed (the page's series or a built-in
-// catalogue), viscosity, roughness, allowance, and who performs it.
+// page's size until typed), SDR, the sizes weighed (the page's series, a built-in catalogue
+// or the design office's own file), viscosity, roughness, allowance, and who performs it.
 class CheckSettingsGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -30,12 +31,19 @@ public:
     // Shows the diameter the check derived (none when it could not), unless the engineer
     // has typed one.
     void showDerivedDiameter(std::optional<double> diameter);
+    // Weighs the sizes of a catalogue file read by the window (`rows` as the file lists them),
+    // under a line named after the file.
+    void useOwnCatalogue(const QString& fileName, batch::CheckSizes sizes, std::vector<CatalogueRow> rows);
 
 signals:
     void changed();
+    // The engineer chose to read a catalogue file.
+    void ownCatalogueWanted();
     void performerEdited(const QString& performer);
 
 private:
+    void sizesChosen(int index);
+
     NumericEdit* diameter_;
     QComboBox* sdr_;
     QComboBox* sizes_;
@@ -43,6 +51,9 @@ private:
     QComboBox* roughness_;
     NumericEdit* allowance_;
     QLineEdit* performer_;
+    int sizesChoice_ = 0;
+    batch::CheckSizes ownSizes_;
+    std::vector<CatalogueRow> ownRows_;
     bool diameterTyped_ = false;
     int material_ = -1;
 };

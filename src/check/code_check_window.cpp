@@ -1,5 +1,6 @@
 #include "check/code_check_window.h"
 
+#include "batch/catalogue_file.h"
 #include "check/check_figures_group.h"
 #include "check/check_settings_group.h"
 #include "check/check_size_table.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr const char* kSizeKey = "check/size";
 constexpr const char* kPerformerKey = "note/performer";
 constexpr const char* kNoteFolderKey = "note/folder";
+constexpr const char* kCatalogueFolderKey = "check/catalogue-folder";
 
 const QString kNoSection = QStringLiteral("Нет участка для проверки: выполните расчет на странице "
                                           "«Гидравлический расчет» или «Расчет скорости газа»");
@@ -118,6 +120,7 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     restoreSize();
 
     connect(settings_, &CheckSettingsGroup::changed, this, &CodeCheckWindow::recompute);
+    connect(settings_, &CheckSettingsGroup::ownCatalogueWanted, this, &CodeCheckWindow::readOwnCatalogue);
     connect(noteButton_, &QPushButton::clicked, this, &CodeCheckWindow::writeNote);
     showUnchecked(kNoSection.toStdString());
 }
@@ -205,7 +208,7 @@ void CodeCheckWindow::writeNote() {
     if (!input_ || !result_.error.empty()) {
         return;
     }
-    const std::optional<std::string> chosen = services_.saveDialogs.askSaveFile(
+    const std::optional<std::string> chosen = services_.fileDialogs.askSaveFile(
         "Сохранить расчетную записку",
         utf8FromPath(noteFolder() / pathFromUtf8(CalculationNoteWriter::kFileName)), "PDF (*.pdf)");
     if (!chosen) {
@@ -234,6 +237,26 @@ void CodeCheckWindow::writeNote() {
     const std::filesystem::path folder = std::filesystem::absolute(file, ignored).parent_path();
     services_.preferences.write(kNoteFolderKey, utf8FromPath(folder));
     savedNote_->showSaved(QStringLiteral("Расчетная записка сохранена"), utf8FromPath(file), written.opened);
+}
+
+void CodeCheckWindow::readOwnCatalogue() {
+    const std::optional<std::string> chosen = services_.fileDialogs.askOpenFile(
+        "Открыть каталог труб", services_.preferences.read(kCatalogueFolderKey).value_or(""),
+        "Каталог труб CSV (*.csv);;Все файлы (*)");
+    if (!chosen) {
+        return;
+    }
+    auto read = batch::readCatalogueFile(*chosen);
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        services_.boxes.show("Каталог не прочитан.\n" + *error, "Каталог труб");
+        return;
+    }
+    const std::filesystem::path file = pathFromUtf8(*chosen);
+    services_.preferences.write(kCatalogueFolderKey, utf8FromPath(file.parent_path()));
+    const auto rows = std::get<Catalogue>(read).rows();
+    settings_->useOwnCatalogue(QString::fromStdString(utf8FromPath(file.filename())),
+                               batch::checkSizesOfRows(rows),
+                               std::vector<CatalogueRow>(rows.begin(), rows.end()));
 }
 
 } // namespace gasline

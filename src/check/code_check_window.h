@@ -53,6 +53,8 @@ private:
     void recompute();
     void showUnchecked(const std::string& line);
     void writeNote();
+    // Asks for a catalogue file and weighs its sizes, or says why it cannot be read.
+    void readOwnCatalogue();
 
     Services& services_;
     CalculationNoteWriter noteWriter_;

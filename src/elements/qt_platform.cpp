@@ -58,11 +58,21 @@ bool QtShell::open(const std::string& target) {
     return QDesktopServices::openUrl(targetUrl(toQString(target)));
 }
 
-std::optional<std::string> QtSaveDialogs::askSaveFile(const std::string& title,
+std::optional<std::string> QtFileDialogs::askSaveFile(const std::string& title,
                                                       const std::string& suggestedPath,
                                                       const std::string& filter) {
     const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), toQString(title),
                                                         toQString(suggestedPath), toQString(filter));
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return toUtf8(chosen);
+}
+
+std::optional<std::string> QtFileDialogs::askOpenFile(const std::string& title, const std::string& folder,
+                                                      const std::string& filter) {
+    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), toQString(title),
+                                                        toQString(folder), toQString(filter));
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

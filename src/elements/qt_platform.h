@@ -28,10 +28,12 @@ public:
     bool open(const std::string& target) override;
 };
 
-// The system's save dialog, owned by the window that asks.
-class QtSaveDialogs : public SaveDialogs {
+// The system's file dialogs, owned by the window that asks.
+class QtFileDialogs : public FileDialogs {
 public:
     std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedPath,
+                                           const std::string& filter) override;
+    std::optional<std::string> askOpenFile(const std::string& title, const std::string& folder,
                                            const std::string& filter) override;
 };
 

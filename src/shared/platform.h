@@ -63,13 +63,16 @@ public:
     virtual bool open(const std::string& target) = 0;
 };
 
-// Asks the user where to save a file: a modal dialog that starts at `suggestedPath` (a
-// folder with a file name), offering files that match `filter` ("PDF (*.pdf)"). Returns the
-// chosen file as UTF-8, or nothing when the user cancelled.
-class SaveDialogs {
+// Asks the user for a file in a modal dialog offering files that match `filter`
+// ("PDF (*.pdf)"). Returns the chosen file as UTF-8, or nothing when the user cancelled.
+class FileDialogs {
 public:
-    virtual ~SaveDialogs() = default;
+    virtual ~FileDialogs() = default;
+    // Where to save: the dialog starts at `suggestedPath` (a folder with a file name).
     virtual std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedPath,
+                                                   const std::string& filter) = 0;
+    // Which existing file to open: the dialog starts in `folder` (empty: the current one).
+    virtual std::optional<std::string> askOpenFile(const std::string& title, const std::string& folder,
                                                    const std::string& filter) = 0;
 };
 

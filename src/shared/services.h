@@ -12,7 +12,7 @@ struct Services {
     TimerFactory& timers;
     Shell& shell;
     Clock& clock;
-    SaveDialogs& saveDialogs;
+    FileDialogs& fileDialogs;
     Preferences& preferences;
 };
 

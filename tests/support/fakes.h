@@ -48,8 +48,9 @@ public:
 };
 
 // Answers every save dialog as a user who takes the suggested file, or the file `answer`, or
-// cancels; records what it was asked.
-class ScriptedSaveDialogs : public SaveDialogs {
+// cancels, and every open dialog with the file `openAnswer` (none: cancelled); records what it
+// was asked (`suggestedPath`: the open dialog's folder).
+class ScriptedFileDialogs : public FileDialogs {
 public:
     struct Request {
         std::string title;
@@ -64,9 +65,16 @@ public:
         }
         return answer.value_or(suggestedPath);
     }
+    std::optional<std::string> askOpenFile(const std::string& title, const std::string& folder,
+                                           const std::string& filter) override {
+        openRequests.push_back({title, folder, filter});
+        return openAnswer;
+    }
     bool cancel = false;
     std::optional<std::string> answer;
     std::vector<Request> requests;
+    std::optional<std::string> openAnswer;
+    std::vector<Request> openRequests;
 };
 
 // Preferences kept in memory, so that a test can start "the next run" with them.
@@ -87,9 +95,9 @@ struct FakeServices {
     ManualTimerFactory timers;
     RecordingShell shell;
     FixedClock clock;
-    ScriptedSaveDialogs saveDialogs;
+    ScriptedFileDialogs fileDialogs;
     MemoryPreferences preferences;
-    Services services{values, boxes, timers, shell, clock, saveDialogs, preferences};
+    Services services{values, boxes, timers, shell, clock, fileDialogs, preferences};
 };
 
 } // namespace gasline::testing

@@ -55,13 +55,17 @@ bool save(QWidget& window, const QString& path) {
     return true;
 }
 
-// The note is saved where the pictures go without a dialog, and nothing is opened.
-class NoteIntoFolder : public gasline::SaveDialogs {
+// The note is saved where the pictures go without a dialog, and nothing is opened or read.
+class NoteIntoFolder : public gasline::FileDialogs {
 public:
     explicit NoteIntoFolder(QString file) : file_(std::move(file)) {}
     std::optional<std::string> askSaveFile(const std::string&, const std::string&,
                                            const std::string&) override {
         return file_.toStdString();
+    }
+    std::optional<std::string> askOpenFile(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
     }
 
 private:

@@ -22,13 +22,13 @@ TEST_F(CheckWindowTest, NoteIsSavedWhereTheDialogSaysAndTheWindowSaysWhere) {
     window.checkSection(section(0, 0, 250));
     ScratchFolder elsewhere;
     const std::filesystem::path chosen = elsewhere.path / std::filesystem::path(u8"Ввод 1");
-    fakes.saveDialogs.answer = utf8(chosen);
+    fakes.fileDialogs.answer = utf8(chosen);
     writeNote();
 
-    ASSERT_EQ(fakes.saveDialogs.requests.size(), 1u);
-    EXPECT_EQ(fakes.saveDialogs.requests[0].title, "Сохранить расчетную записку");
-    EXPECT_EQ(fakes.saveDialogs.requests[0].suggestedPath, utf8(folder.path / u8"Расчетная записка.pdf"));
-    EXPECT_EQ(fakes.saveDialogs.requests[0].filter, "PDF (*.pdf)");
+    ASSERT_EQ(fakes.fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fakes.fileDialogs.requests[0].title, "Сохранить расчетную записку");
+    EXPECT_EQ(fakes.fileDialogs.requests[0].suggestedPath, utf8(folder.path / u8"Расчетная записка.pdf"));
+    EXPECT_EQ(fakes.fileDialogs.requests[0].filter, "PDF (*.pdf)");
     // A name typed without its extension still gives a PDF.
     const std::filesystem::path written = elsewhere.path / std::filesystem::path(u8"Ввод 1.pdf");
     EXPECT_TRUE(std::filesystem::is_regular_file(written));
@@ -42,9 +42,9 @@ TEST_F(CheckWindowTest, NoteIsSavedWhereTheDialogSaysAndTheWindowSaysWhere) {
     EXPECT_EQ(fakes.shell.opened.back(), utf8(elsewhere.path));
 
     // The next note starts where this one went.
-    fakes.saveDialogs.answer.reset();
+    fakes.fileDialogs.answer.reset();
     writeNote();
-    EXPECT_EQ(fakes.saveDialogs.requests.back().suggestedPath,
+    EXPECT_EQ(fakes.fileDialogs.requests.back().suggestedPath,
               utf8(elsewhere.path / u8"Расчетная записка.pdf"));
     EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere.path / u8"Расчетная записка.pdf"));
 }
@@ -55,16 +55,16 @@ TEST_F(CheckWindowTest, CtrlSSavesTheNoteAsTheButtonDoes) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(fakes.saveDialogs.requests.size(), 1u);
+    ASSERT_EQ(fakes.fileDialogs.requests.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.path / u8"Расчетная записка.pdf"));
     EXPECT_TRUE(control<QPushButton>(kNoteButton)->toolTip().contains(QStringLiteral("Ctrl+S")));
 }
 
 TEST_F(CheckWindowTest, ACancelledDialogWritesAndOpensNothing) {
     window.checkSection(section(0, 0, 250));
-    fakes.saveDialogs.cancel = true;
+    fakes.fileDialogs.cancel = true;
     writeNote();
-    EXPECT_EQ(fakes.saveDialogs.requests.size(), 1u);
+    EXPECT_EQ(fakes.fileDialogs.requests.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path));
     EXPECT_TRUE(fakes.shell.opened.empty());
     EXPECT_FALSE(control<QLabel>(SavedFileNotice::kName)->isVisible());

@@ -281,7 +281,7 @@ TEST(DiameterFailureTest, ABoxShowsWhereItsStepFailed) {
     FakeServices fake;
     FieldAtBoxes boxes;
     Services services{fake.values,      boxes,           fake.timers, fake.shell, fake.clock,
-                      fake.saveDialogs, fake.preferences};
+                      fake.fileDialogs, fake.preferences};
     DiameterPage page(services, nullptr);
     page.show();
     const auto retype = [&page](const QString& name, const QString& text) {
