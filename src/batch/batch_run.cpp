@@ -3,6 +3,7 @@
 #include "batch/catalogue_file.h"
 #include "batch/csv_reader.h"
 #include "batch/message_text.h"
+#include "batch/output_file.h"
 #include "batch/row_writer.h"
 #include "batch/section_row.h"
 #include "batch/workbook_check.h"
@@ -188,20 +189,11 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     }
     std::optional<FileReplacement> outputFile;
     if (!options.output.empty()) {
-        // Refused before anything is created: the result must not replace the table it is
-        // computed from, under whatever name or through standard input.
-        const std::filesystem::path path = pathFromUtf8(options.output);
-        const std::optional<FileIdentity> output = fileIdentity(path);
-        const std::optional<FileIdentity> input =
-            fromStandardInput ? environment.standardInputFile : fileIdentity(pathFromUtf8(options.input));
-        if (output && output == input) {
-            return usageError(environment.standardError, shownText(options.output) + ": это файл входа");
-        }
-        outputFile.emplace(path);
-        if (const std::error_code error = outputFile->open()) {
-            return usageError(environment.standardError,
-                              shownText(options.output) +
-                                  ": не удалось создать файл: " + saveFailureReason(error));
+        const std::string fault = openOutputFile(
+            outputFile, options.output,
+            fromStandardInput ? environment.standardInputFile : fileIdentity(pathFromUtf8(options.input)));
+        if (!fault.empty()) {
+            return usageError(environment.standardError, fault);
         }
     }
     std::istream& input = fromStandardInput ? environment.standardInput : file;

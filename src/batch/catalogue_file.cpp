@@ -41,14 +41,6 @@ constexpr std::array<CatalogueColumnName, 6> kColumns{{
 // tables give all three to 0.1 mm.
 constexpr double kDiameterTolerance = 0.05;
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string materialNames() {
     std::string names;
     for (const CatalogueMaterial& material : catalogueMaterials()) {
@@ -62,7 +54,7 @@ public:
     // The error of the header, or empty.
     std::string readHeader(const std::vector<std::string>& header) {
         for (const std::string& cell : header) {
-            const std::string name = trimmed(cell);
+            const std::string name(trimmedCell(cell));
             const auto known =
                 std::find_if(kColumns.begin(), kColumns.end(),
                              [&](const CatalogueColumnName& column) { return column.name == name; });
@@ -90,13 +82,15 @@ public:
         }
         if (record.cells.size() > columns_.size() &&
             std::any_of(record.cells.begin() + static_cast<std::ptrdiff_t>(columns_.size()),
-                        record.cells.end(), [](const std::string& cell) { return !trimmed(cell).empty(); })) {
+                        record.cells.end(),
+                        [](const std::string& cell) { return !trimmedCell(cell).empty(); })) {
             return std::string("текст за последним столбцом");
         }
         CatalogueRow row;
         std::optional<double> internal;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            const std::string cell = i < record.cells.size() ? trimmed(record.cells[i]) : std::string();
+            const std::string cell(i < record.cells.size() ? trimmedCell(record.cells[i])
+                                                           : std::string_view());
             switch (columns_[i]) {
             case CatalogueColumn::Material:
                 row.material = cell;

@@ -1,9 +1,11 @@
 #include "batch/row_writer.h"
 
-namespace gasline::batch {
-namespace {
+#include <array>
+#include <charconv>
 
-void appendString(std::string& out, std::string_view text) {
+namespace gasline::batch {
+
+void appendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (char c : text) {
@@ -28,6 +30,14 @@ void appendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void appendJsonNumber(std::string& out, double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), ec == std::errc{} ? end : buffer.data());
+}
+
+namespace {
+
 class JsonWriter : public RowWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
@@ -44,10 +54,10 @@ public:
             if (i > 0) {
                 line_ += ", ";
             }
-            appendString(line_, columns_[i].name);
+            appendJsonString(line_, columns_[i].name);
             line_ += ": ";
             if (columns_[i].kind != CellKind::Flag) {
-                appendString(line_, cells[i]);
+                appendJsonString(line_, cells[i]);
             } else {
                 line_ += cells[i].empty() ? "null" : cells[i];
             }

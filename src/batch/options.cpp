@@ -11,6 +11,7 @@ constexpr std::string_view kHelp =
     R"(Использование: gasline-cli [--check [--sizes РАЗМЕРЫ]...] [--catalogue ФАЙЛ] [--format csv|json]
                    [--output ФАЙЛ] [ВХОД|-]
                gasline-cli catalogue [--catalogue ФАЙЛ] [МАТЕРИАЛ]
+               gasline-cli network [ПАРАМЕТРЫ] [ВХОД|-]   (расчет сети: gasline-cli network --help)
 
 Гидравлический расчет многих участков газопровода сразу: по строке таблицы на участок,
 с теми же текстами результатов, что показывает страница «Гидравлический расчет».

@@ -35,5 +35,9 @@ bool startsLikeAFormula(std::string_view cell);
 // A JSON array with one object per row, the column names as keys; number and text cells as
 // strings (the exact texts), flags as booleans or null.
 std::unique_ptr<RowWriter> makeJsonWriter(std::ostream& out);
+// `text` as a JSON string, in quotes, appended to `out`.
+void appendJsonString(std::string& out, std::string_view text);
+// `value` as the shortest JSON number that reads back as the very same double.
+void appendJsonNumber(std::string& out, double value);
 
 } // namespace gasline::batch

@@ -44,17 +44,6 @@ constexpr MaterialKey kMaterialKeys[] = {
     {"pe", 1},
 };
 
-std::string_view trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -62,39 +51,8 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
-// A header name as it is compared: without a unit in brackets or after a comma
-// ("Расход, нм3/ч", "Длина (м)", "density [кг/м3]"), blanks single, Latin and Cyrillic
-// letters in lower case.
-std::string comparableName(std::string_view name) {
-    name = trimmed(name.substr(0, name.find_first_of("([,")));
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-        if (byte == ' ' || byte == '\t') {
-            if (!out.empty() && out.back() != ' ') {
-                out += ' ';
-            }
-        } else if (byte >= 'A' && byte <= 'Z') {
-            out += static_cast<char>(byte - 'A' + 'a');
-        } else if (byte == 0xD0 && next >= 0x90 && next <= 0x9F) { // А–П
-            out += static_cast<char>(0xD0);
-            out += static_cast<char>(next + 0x20);
-            ++i;
-        } else if (byte == 0xD0 && next >= 0xA0 && next <= 0xAF) { // Р–Я
-            out += static_cast<char>(0xD1);
-            out += static_cast<char>(next - 0x20);
-            ++i;
-        } else {
-            out += static_cast<char>(byte);
-        }
-    }
-    return out;
-}
-
 const ColumnName* findColumn(std::string_view headerName) {
-    const std::string wanted = comparableName(headerName);
+    const std::string wanted = comparableHeaderName(headerName);
     if (wanted.empty()) {
         return nullptr; // a unit alone, "(мм)", names no column
     }
@@ -169,7 +127,7 @@ std::string lineError(const Record& record, std::string_view what) {
 
 // The text of a number cell with "." as its decimal mark, when it is one.
 std::optional<std::string> numberText(std::string_view cell) {
-    std::string text(trimmed(cell));
+    std::string text(trimmedCell(cell));
     std::replace(text.begin(), text.end(), ',', '.');
     if (classifyFieldText(text) != FieldText::Valid) {
         return std::nullopt;
@@ -178,6 +136,45 @@ std::optional<std::string> numberText(std::string_view cell) {
 }
 
 } // namespace
+
+std::string_view trimmedCell(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string comparableHeaderName(std::string_view name) {
+    name = trimmedCell(name.substr(0, name.find_first_of("([,")));
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (byte == ' ' || byte == '\t') {
+            if (!out.empty() && out.back() != ' ') {
+                out += ' ';
+            }
+        } else if (byte >= 'A' && byte <= 'Z') {
+            out += static_cast<char>(byte - 'A' + 'a');
+        } else if (byte == 0xD0 && next >= 0x90 && next <= 0x9F) { // А–П
+            out += static_cast<char>(0xD0);
+            out += static_cast<char>(next + 0x20);
+            ++i;
+        } else if (byte == 0xD0 && next >= 0xA0 && next <= 0xAF) { // Р–Я
+            out += static_cast<char>(0xD1);
+            out += static_cast<char>(next - 0x20);
+            ++i;
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
+}
 
 std::string lineMessage(std::size_t line, std::string_view what) {
     std::string message = "строка " + std::to_string(line) + ": ";
@@ -204,7 +201,7 @@ std::optional<double> readNumber(std::string_view cell) {
 std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vector<std::string>& header) {
     SectionTable table;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string_view name = trimmed(header[i]);
+        const std::string_view name = trimmedCell(header[i]);
         if (name.empty()) {
             return "столбец " + std::to_string(i + 1) + " без имени";
         }
@@ -230,7 +227,7 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
     if (!record.problem.empty()) {
         return lineError(record, record.problem);
     }
-    const auto hasText = [](const std::string& cell) { return !trimmed(cell).empty(); };
+    const auto hasText = [](const std::string& cell) { return !trimmedCell(cell).empty(); };
     if (record.cells.size() < columns_.size()) {
         return lineError(record, "ячеек " + std::to_string(record.cells.size()) + ", а столбцов " +
                                      std::to_string(columns_.size()));
@@ -241,7 +238,7 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
     }
     row = SectionRow{};
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const std::string_view cell = trimmed(record.cells[i]);
+        const std::string_view cell = trimmedCell(record.cells[i]);
         if (cell.empty()) {
             continue;
         }
@@ -277,11 +274,19 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
 }
 
 char detectDecimalMark(char separator, const SectionTable& table, const Record& first) {
+    std::vector<bool> numeric(table.names().size());
+    for (std::size_t i = 0; i < numeric.size(); ++i) {
+        numeric[i] = table.isNumeric(i);
+    }
+    return detectDecimalMark(separator, numeric, first);
+}
+
+char detectDecimalMark(char separator, const std::vector<bool>& numericColumns, const Record& first) {
     if (separator == ',') {
         return '.';
     }
-    for (std::size_t i = 0; i < first.cells.size() && i < table.names().size(); ++i) {
-        if (!table.isNumeric(i) || !readNumber(first.cells[i])) {
+    for (std::size_t i = 0; i < first.cells.size() && i < numericColumns.size(); ++i) {
+        if (!numericColumns[i] || !readNumber(first.cells[i])) {
             continue;
         }
         if (first.cells[i].find(',') != std::string::npos) {

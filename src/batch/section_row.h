@@ -55,6 +55,14 @@ private:
     std::vector<Column> columns_;
 };
 
+// A cell without the spaces and tabs around it.
+std::string_view trimmedCell(std::string_view cell);
+
+// A header name as it is compared with the names of the columns: without a unit in brackets
+// or after a comma ("Расход, нм3/ч", "Длина (м)", "density [кг/м3]"), blanks single, Latin
+// and Cyrillic letters in lower case.
+std::string comparableHeaderName(std::string_view name);
+
 // A message about input line `line`: "строка 5: …".
 std::string lineMessage(std::size_t line, std::string_view what);
 
@@ -70,5 +78,7 @@ bool isNumberText(std::string_view cell);
 // separates the cells only where the point is the mark; with semicolons, the mark the
 // first section's numbers use, or the comma of Russian-locale spreadsheets if none has one.
 char detectDecimalMark(char separator, const SectionTable& table, const Record& first);
+// The same for any table, its columns that hold numbers marked in `numericColumns`.
+char detectDecimalMark(char separator, const std::vector<bool>& numericColumns, const Record& first);
 
 } // namespace gasline::batch

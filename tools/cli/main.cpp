@@ -1,6 +1,8 @@
-// gasline-cli: the diameter page's calculation for every row of a table of sections.
+// gasline-cli: the diameter page's calculation for every row of a table of sections, and
+// the network command.
 #include "batch/batch_run.h"
 #include "batch/section_columns.h"
+#include "network_files/network_command.h"
 #include "support/portable_io.h"
 
 #include <cstdio>
@@ -56,7 +58,10 @@ int main(int argc, char** argv) {
                             [] { return std::chrono::steady_clock::now(); },
                             [](const auto& check) { return std::make_unique<SectionColumns>(check); },
                             gasline::standardInputIdentity()};
-    return runCommandLine(
-        std::vector<std::string>(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()),
-        environment);
+    std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
+    if (!rest.empty() && rest.front() == gasline::network::kNetworkCommand) {
+        rest.erase(rest.begin());
+        return gasline::network::runNetworkCommand(rest, environment);
+    }
+    return runCommandLine(rest, environment);
 }

@@ -1,0 +1,381 @@
+#include "network_files/network_command.h"
+
+#include "batch/catalogue_file.h"
+#include "batch/message_text.h"
+#include "batch/output_file.h"
+#include "batch/section_row.h"
+#include "network_files/network_output.h"
+#include "network_files/network_table.h"
+#include "network_files/project_file.h"
+#include "shared/utf8_path.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace gasline::network {
+namespace {
+
+constexpr std::string_view kProgram = "gasline-cli network: ";
+
+constexpr std::string_view kHelp =
+    R"(Использование: gasline-cli network [--pressure low|medium-high] [--allowable-loss X]
+                   [--source-pressure P] [--density ρ] [--viscosity ν] [--path-factor k]
+                   [--material M] [--allowance A] [--catalogue ФАЙЛ] [--source УЗЕЛ]
+                   [--format csv|json] [--output ФАЙЛ] [--save ПРОЕКТ] [ВХОД|-]
+
+Расчет газовой сети-дерева от источника (ГРП) до каждого потребителя: расчетные расходы
+участков, подбор размеров труб по каталогу так, чтобы потери от источника до любого конца
+не превышали допустимых, и гидравлический расчет каждого участка по формулам
+СП 42-101-2003.
+
+Вход (файл или, если не указан или указан «-», стандартный ввод) — таблица участков CSV
+(читается как таблицы gasline-cli: кодировка, разделитель, десятичный знак определяются
+сами) или файл проекта .gasline. Столбцы таблицы:
+  section, Участок       обозначение участка (обязателен, не повторяется)
+  from, Начало           узел начала участка (обязателен)
+  to, Конец              узел конца участка (обязателен)
+  length, Длина          длина участка, м (обязателен, больше нуля)
+  load, Нагрузка         расход, отбираемый в узле конца, нм3/ч (0)
+  path_load, Путевая нагрузка
+                         расход, отбираемый равномерно по длине участка, нм3/ч (0)
+  material, Материал     steel, steel-vgp, pe-sdr11 или pe-sdr17.6 (--material)
+  size, Размер           размер трубы по каталогу; пусто — подбирается программой
+  allowance, Надбавка    надбавка на местные сопротивления, % (--allowance)
+  rise, Подъем           превышение конца участка над началом, м (0)
+
+Параметры:
+  --pressure low|medium-high
+                     сеть низкого давления (по умолчанию) или среднего и высокого
+  --allowable-loss X допустимые потери от источника до любого конца: даПа для сети
+                     низкого давления (120), МПа для среднего и высокого (обязателен)
+  --source-pressure P
+                     абсолютное давление в источнике, МПа (обязателен для среднего
+                     и высокого давления)
+  --density ρ        плотность газа, кг/м3 (0.73)
+  --viscosity ν      кинематическая вязкость газа, м2/с (14.3e-6)
+  --path-factor k    доля путевой нагрузки в расчетном расходе участка (0.5)
+  --material M       материал участков, для которых он не указан (steel)
+  --allowance A      надбавка на местные сопротивления, % (10)
+  --catalogue ФАЙЛ   свой каталог труб вместо встроенного (столбцы как у
+                     «gasline-cli catalogue»)
+  --source УЗЕЛ      узел-источник; без параметра — единственный узел, который не
+                     питается ни одним участком
+  --format csv|json  формат результата (csv)
+  --output ФАЙЛ      записать результат в файл целиком (при ошибке прежний остается)
+  --save ПРОЕКТ      записать входные данные и параметры как файл проекта .gasline
+  -h, --help         эта справка
+
+Параметры, заданные в командной строке, заменяют параметры проекта.
+
+Выход: по строке на участок в порядке входа — столбцы входа, затем design_length,
+transit_flow, design_flow, size, internal_diameter, velocity, velocity_limit, reynolds,
+regime, friction_factor, drop, head, specific_loss, end_pressure, end_loss,
+budget_used_percent, status, error. status: ok, «нет размера», «скорость сверх
+предельной» или «потери сверх допустимых». JSON — объект {"settings", "sections", "ends"}.
+
+Код выхода: 0 — все концы в пределах допустимых потерь и все скорости в пределах;
+1 — рассчитано, но не все участки ok; 2 — вход не сеть-дерево, не читается, или ошибка
+в параметрах (причина — в стандартном потоке ошибок).
+)";
+
+struct NetworkOptions {
+    std::optional<NetworkPressure> pressure;
+    std::optional<double> allowableLoss;
+    std::optional<double> sourcePressure;
+    std::optional<double> density;
+    std::optional<double> viscosity;
+    std::optional<double> pathFactor;
+    std::optional<std::string> material;
+    std::optional<double> allowance;
+    std::optional<std::string> source;
+    std::string catalogue;
+    batch::Format format = batch::Format::Csv;
+    std::string output;
+    std::string save;
+    std::string input;
+    bool help = false;
+};
+
+// The options, or why they are not right.
+std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::string>& arguments) {
+    NetworkOptions options;
+    bool inputGiven = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+            if (inputGiven) {
+                return "лишний аргумент " + batch::quotedCell(argument) + ": вход уже указан";
+            }
+            options.input = argument;
+            inputGiven = true;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help") {
+            options.help = true;
+            continue;
+        }
+        const auto equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return "у " + batch::shownText(name) + " нет значения";
+        }
+        const auto number = [&](std::optional<double>& target) -> std::string {
+            target = batch::readNumber(value);
+            return target ? std::string() : name + ": не число " + batch::quotedCell(value);
+        };
+        std::string fault;
+        if (name == "--pressure") {
+            if (value == "low") {
+                options.pressure = NetworkPressure::Low;
+            } else if (value == "medium-high") {
+                options.pressure = NetworkPressure::MediumHigh;
+            } else {
+                fault = "--pressure: ожидается low или medium-high, а не " + batch::quotedCell(value);
+            }
+        } else if (name == "--allowable-loss") {
+            fault = number(options.allowableLoss);
+        } else if (name == "--source-pressure") {
+            fault = number(options.sourcePressure);
+        } else if (name == "--density") {
+            fault = number(options.density);
+        } else if (name == "--viscosity") {
+            fault = number(options.viscosity);
+        } else if (name == "--path-factor") {
+            fault = number(options.pathFactor);
+        } else if (name == "--allowance") {
+            fault = number(options.allowance);
+        } else if (name == "--material") {
+            options.material = value;
+        } else if (name == "--source") {
+            options.source = value;
+        } else if (name == "--catalogue") {
+            options.catalogue = value;
+        } else if (name == "--output") {
+            options.output = value;
+        } else if (name == "--save") {
+            options.save = value;
+        } else if (name == "--format") {
+            if (value == "csv") {
+                options.format = batch::Format::Csv;
+            } else if (value == "json") {
+                options.format = batch::Format::Json;
+            } else {
+                fault = "--format: ожидается csv или json, а не " + batch::quotedCell(value);
+            }
+        } else {
+            fault = "неизвестный параметр " + batch::quotedCell(name);
+        }
+        if (!fault.empty()) {
+            return fault;
+        }
+    }
+    return options;
+}
+
+void applyOptions(const NetworkOptions& options, NetworkSettings& settings) {
+    if (options.pressure) {
+        settings.pressureClass = *options.pressure;
+    }
+    if (options.allowableLoss) {
+        settings.allowableLoss = options.allowableLoss;
+    }
+    if (options.sourcePressure) {
+        settings.sourcePressure = options.sourcePressure;
+    }
+    settings.density = options.density.value_or(settings.density);
+    settings.viscosity = options.viscosity.value_or(settings.viscosity);
+    settings.pathFactor = options.pathFactor.value_or(settings.pathFactor);
+    settings.allowance = options.allowance.value_or(settings.allowance);
+    settings.material = options.material.value_or(settings.material);
+    settings.source = options.source.value_or(settings.source);
+}
+
+std::optional<std::string> readWhole(std::istream& in) {
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+class NetworkRun {
+public:
+    NetworkRun(const NetworkOptions& options, batch::Environment& environment)
+        : options_(options), environment_(environment) {}
+
+    int run() {
+        const std::optional<std::string> text = readInput();
+        if (!text) {
+            return batch::kUsageError;
+        }
+        if (!readNetwork(*text) || !useCatalogue()) {
+            return batch::kUsageError;
+        }
+        applyOptions(options_, project_.settings);
+        auto computed = computeNetwork(project_.sections, project_.settings, catalogue_);
+        if (const auto* errors = std::get_if<std::vector<NetworkError>>(&computed)) {
+            for (const NetworkError& error : *errors) {
+                fail(error.line > 0 ? batch::lineMessage(error.line, error.message) : error.message);
+            }
+            return batch::kUsageError;
+        }
+        const NetworkResult& result = std::get<NetworkResult>(computed);
+        if (!options_.save.empty()) {
+            project_.nodes = nodesOf(project_.sections);
+            if (const std::string fault = saveProjectFile(options_.save, project_); !fault.empty()) {
+                return fail(fault);
+            }
+        }
+        if (!write(result)) {
+            return batch::kUsageError;
+        }
+        if (environment_.standardErrorIsTerminal) {
+            environment_.standardError << batch::shownText(endsSummary(result, project_.settings)) << '\n';
+        }
+        return result.allOk() ? batch::kEveryRowComputed : batch::kSomeRowFailed;
+    }
+
+private:
+    int fail(std::string_view message) {
+        environment_.standardError << kProgram << message << '\n';
+        return batch::kUsageError;
+    }
+
+    bool fromStandardInput() const { return options_.input.empty() || options_.input == "-"; }
+
+    std::optional<std::string> readInput() {
+        if (fromStandardInput()) {
+            auto text = readWhole(environment_.standardInput);
+            if (!text) {
+                fail("не удалось прочитать вход");
+            }
+            return text;
+        }
+        const std::filesystem::path path = pathFromUtf8(options_.input);
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            fail(batch::shownText(options_.input) + ": это папка, а не таблица или проект");
+            return std::nullopt;
+        }
+        std::ifstream file(path, std::ios::binary);
+        auto text = file ? readWhole(file) : std::nullopt;
+        if (!text) {
+            fail(batch::shownText(options_.input) + ": не удалось открыть файл");
+        }
+        return text;
+    }
+
+    bool readNetwork(const std::string& text) {
+        if (looksLikeProject(text)) {
+            auto project = readProject(text);
+            if (const auto* fault = std::get_if<std::string>(&project)) {
+                fail(batch::shownText(*fault));
+                return false;
+            }
+            project_ = std::move(std::get<Project>(project));
+            input_ = inputTableOf(project_.sections);
+            return true;
+        }
+        std::istringstream in(text);
+        auto table = readSectionTable(in);
+        if (const auto* faults = std::get_if<std::vector<std::string>>(&table)) {
+            for (const std::string& fault : *faults) {
+                fail(fault);
+            }
+            return false;
+        }
+        ReadTable& read = std::get<ReadTable>(table);
+        project_.sections = std::move(read.sections);
+        input_ = std::move(read.input);
+        return true;
+    }
+
+    // The catalogue given on the command line, else the project's own, else the built-in one.
+    bool useCatalogue() {
+        if (!options_.catalogue.empty()) {
+            std::ifstream file(pathFromUtf8(options_.catalogue), std::ios::binary);
+            std::optional<std::string> csv = file ? readWhole(file) : std::nullopt;
+            if (!csv) {
+                fail("--catalogue: " + batch::shownText(options_.catalogue) + ": не удалось открыть каталог");
+                return false;
+            }
+            project_.catalogue = OwnCatalogue{options_.catalogue, std::move(*csv)};
+        }
+        auto catalogue = catalogueOf(project_);
+        if (const auto* fault = std::get_if<std::string>(&catalogue)) {
+            fail(batch::shownText(*fault));
+            return false;
+        }
+        catalogue_ = std::move(std::get<Catalogue>(catalogue));
+        return true;
+    }
+
+    bool write(const NetworkResult& result) {
+        std::optional<FileReplacement> outputFile;
+        if (!options_.output.empty()) {
+            const std::string fault =
+                batch::openOutputFile(outputFile, options_.output,
+                                      fromStandardInput() ? environment_.standardInputFile
+                                                          : fileIdentity(pathFromUtf8(options_.input)));
+            if (!fault.empty()) {
+                fail(fault);
+                return false;
+            }
+        }
+        std::ostream& out = outputFile ? outputFile->stream() : environment_.standardOutput;
+        const OutputContext context{project_.settings,
+                                    project_.catalogue ? project_.catalogue->name : std::string("built-in")};
+        writeNetwork(out, options_.format, input_, result, context);
+        if (outputFile) {
+            if (const std::error_code error = outputFile->commit()) {
+                fail(batch::shownText(options_.output) +
+                     ": не удалось записать результат: " + saveFailureReason(error));
+                return false;
+            }
+        } else if (!out.flush()) {
+            fail("не удалось записать результат");
+            return false;
+        }
+        return true;
+    }
+
+    const NetworkOptions& options_;
+    batch::Environment& environment_;
+    Project project_;
+    InputTable input_;
+    Catalogue catalogue_;
+};
+
+} // namespace
+
+std::string_view networkHelpText() {
+    return kHelp;
+}
+
+int runNetworkCommand(const std::vector<std::string>& arguments, batch::Environment& environment) {
+    auto parsed = parseOptions(arguments);
+    if (const auto* fault = std::get_if<std::string>(&parsed)) {
+        environment.standardError << kProgram << *fault << "\nСправка: gasline-cli network --help\n";
+        return batch::kUsageError;
+    }
+    const NetworkOptions& options = std::get<NetworkOptions>(parsed);
+    if (options.help) {
+        environment.standardOutput << kHelp;
+        return batch::kEveryRowComputed;
+    }
+    return NetworkRun(options, environment).run();
+}
+
+} // namespace gasline::network

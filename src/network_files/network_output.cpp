@@ -1,0 +1,167 @@
+#include "network_files/network_output.h"
+
+#include "batch/row_writer.h"
+#include "engineering/code_check_text.h"
+#include "engineering/figure_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gasline::network {
+namespace {
+
+constexpr std::array<std::string_view, 18> kResultColumns{
+    "design_length",
+    "transit_flow",
+    "design_flow",
+    "size",
+    "internal_diameter",
+    "velocity",
+    "velocity_limit",
+    "reynolds",
+    "regime",
+    "friction_factor",
+    "drop",
+    "head",
+    "specific_loss",
+    "end_pressure",
+    "end_loss",
+    "budget_used_percent",
+    "status",
+    "error",
+};
+
+bool isMediumHigh(const NetworkSettings& settings) {
+    return settings.pressureClass == NetworkPressure::MediumHigh;
+}
+
+// Pa to 0.01, MPa and MPa² to 6 significant digits.
+std::string pressureText(double value, const NetworkSettings& settings) {
+    return isMediumHigh(settings) ? significantText(value, 6) : fixedText(value, 2);
+}
+
+bool exhausted(const SectionResult& section, const NetworkSettings& settings) {
+    return isMediumHigh(settings) && section.endPressure <= 0;
+}
+
+std::string settingsObject(const OutputContext& context, const NetworkResult& result) {
+    const NetworkSettings& settings = context.settings;
+    std::string out = "{\"pressure\": ";
+    batch::appendJsonString(out, isMediumHigh(settings) ? "medium-high" : "low");
+    out += ", \"allowable_loss\": ";
+    batch::appendJsonNumber(out, settings.allowableLoss.value_or(kDefaultLowAllowableLoss));
+    out += ", \"source_pressure\": ";
+    if (settings.sourcePressure && isMediumHigh(settings)) {
+        batch::appendJsonNumber(out, *settings.sourcePressure);
+    } else {
+        out += "null";
+    }
+    out += ", \"density\": ";
+    batch::appendJsonNumber(out, settings.density);
+    out += ", \"viscosity\": ";
+    batch::appendJsonNumber(out, settings.viscosity);
+    out += ", \"path_factor\": ";
+    batch::appendJsonNumber(out, settings.pathFactor);
+    out += ", \"material\": ";
+    batch::appendJsonString(out, settings.material);
+    out += ", \"allowance\": ";
+    batch::appendJsonNumber(out, settings.allowance);
+    out += ", \"source\": ";
+    batch::appendJsonString(out, result.source);
+    out += ", \"catalogue\": ";
+    batch::appendJsonString(out, context.catalogueName);
+    out += '}';
+    return out;
+}
+
+} // namespace
+
+std::span<const std::string_view> resultColumnNames() {
+    return kResultColumns;
+}
+
+std::vector<std::string> resultCells(const SectionResult& section, const NetworkSettings& settings) {
+    const bool checked = section.velocityLimit > 0;
+    return {
+        fixedText(section.designLength, 2),
+        plainText(section.transitFlow),
+        plainText(section.designFlow),
+        section.pipe != nullptr ? section.pipe->size : std::string(),
+        fixedText(section.internalDiameter, 1),
+        fixedText(section.velocity, 2),
+        checked ? fixedText(section.velocityLimit, 2) : std::string(),
+        fixedText(section.reynolds, 2),
+        section.designFlow > 0 ? regimeName(section.regime) : std::string(),
+        significantText(section.frictionFactor, 7),
+        pressureText(section.drop, settings),
+        fixedText(section.head, 2),
+        significantText(section.specificLoss, 6),
+        isMediumHigh(settings) ? significantText(section.endPressure, 6) : std::string(),
+        pressureText(section.endLoss, settings),
+        fixedText(section.budgetUsedPercent, 2),
+        std::string(statusText(section.status)),
+        exhausted(section, settings) ? "давление исчерпано: конечное давление не выше нуля" : std::string(),
+    };
+}
+
+void writeNetwork(std::ostream& out, batch::Format format, const InputTable& input,
+                  const NetworkResult& result, const OutputContext& context) {
+    std::vector<batch::OutputColumn> columns;
+    for (std::size_t i = 0; i < input.names.size(); ++i) {
+        columns.push_back(
+            {input.names[i], input.numeric[i] ? batch::CellKind::Number : batch::CellKind::Text});
+    }
+    for (const std::string_view name : kResultColumns) {
+        const bool text = name == "size" || name == "regime" || name == "status" || name == "error";
+        columns.push_back({std::string(name), text ? batch::CellKind::Text : batch::CellKind::Number});
+    }
+    const auto rows = [&](batch::RowWriter& writer) {
+        writer.begin(columns);
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < result.sections.size(); ++i) {
+            cells = input.cells[i];
+            for (std::string& cell : resultCells(result.sections[i], context.settings)) {
+                cells.push_back(std::move(cell));
+            }
+            writer.row(cells);
+        }
+        writer.end();
+    };
+    if (format == batch::Format::Csv) {
+        rows(*batch::makeCsvWriter(out, input.separator, input.decimalMark));
+        return;
+    }
+    out << "{\"settings\": " << settingsObject(context, result) << ",\n\"sections\": ";
+    rows(*batch::makeJsonWriter(out));
+    out << ",\n\"ends\": ";
+    const std::unique_ptr<batch::RowWriter> ends = batch::makeJsonWriter(out);
+    ends->begin({{"node", batch::CellKind::Text},
+                 {"loss", batch::CellKind::Number},
+                 {"end_pressure", batch::CellKind::Number},
+                 {"margin", batch::CellKind::Number}});
+    for (const EndResult& end : result.ends) {
+        ends->row({end.node, pressureText(end.loss, context.settings),
+                   isMediumHigh(context.settings) ? significantText(end.endPressure, 6) : std::string(),
+                   pressureText(end.margin, context.settings)});
+    }
+    ends->end();
+    out << "}\n";
+}
+
+std::string endsSummary(const NetworkResult& result, const NetworkSettings& settings) {
+    if (result.ends.empty()) {
+        return {};
+    }
+    const auto worst =
+        std::min_element(result.ends.begin(), result.ends.end(),
+                         [](const EndResult& a, const EndResult& b) { return a.margin < b.margin; });
+    const auto within = std::count_if(result.ends.begin(), result.ends.end(),
+                                      [](const EndResult& end) { return end.margin >= 0; });
+    const std::string unit = isMediumHigh(settings) ? " МПа" : " Па";
+    return "концов сети: " + std::to_string(result.ends.size()) +
+           ", в пределах допустимых потерь: " + std::to_string(within) + "; наибольшие потери " +
+           pressureText(worst->loss, settings) + unit + " до узла «" + worst->node + "», запас " +
+           pressureText(worst->margin, settings) + unit;
+}
+
+} // namespace gasline::network

@@ -1,0 +1,34 @@
+#pragma once
+
+// A computed network as the command-line tool writes it: one row per section, the input's
+// columns first, then the results; CSV as the batch tool writes its tables, or one JSON object
+// with the settings, the sections and the ends.
+
+#include "batch/options.h"
+#include "network/network.h"
+#include "network_files/network_table.h"
+
+#include <ostream>
+#include <string>
+
+namespace gasline::network {
+
+// The names of the result columns, after the input's.
+std::span<const std::string_view> resultColumnNames();
+
+// The texts of one section's results, one per result column.
+std::vector<std::string> resultCells(const SectionResult& section, const NetworkSettings& settings);
+
+struct OutputContext {
+    const NetworkSettings& settings;
+    std::string catalogueName; // "built-in", or the file of the user's own catalogue
+};
+
+void writeNetwork(std::ostream& out, batch::Format format, const InputTable& input,
+                  const NetworkResult& result, const OutputContext& context);
+
+// A line on the ends for the person at the terminal: how many, how many within the budget,
+// the one with the greatest loss.
+std::string endsSummary(const NetworkResult& result, const NetworkSettings& settings);
+
+} // namespace gasline::network

@@ -1,0 +1,227 @@
+#include "network_files/network_table.h"
+
+#include "batch/csv_reader.h"
+#include "batch/message_text.h"
+#include "batch/section_row.h"
+#include "batch/workbook_check.h"
+#include "engineering/figure_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gasline::network {
+namespace {
+
+using batch::Record;
+
+struct ColumnName {
+    SectionColumn column;
+    std::string_view name;
+    std::array<std::string_view, 3> aliases; // in lower case, as headers are compared
+    bool numeric;
+    bool required;
+};
+
+constexpr std::array<ColumnName, 10> kColumns{{
+    {SectionColumn::Section, "section", {"участок", "номер участка", "№ участка"}, false, true},
+    {SectionColumn::From, "from", {"начало", "от узла", "начальный узел"}, false, true},
+    {SectionColumn::To, "to", {"конец", "до узла", "конечный узел"}, false, true},
+    {SectionColumn::Length, "length", {"длина", "длина участка", ""}, true, true},
+    {SectionColumn::Load, "load", {"нагрузка", "нагрузка в узле", "расход в узле"}, true, false},
+    {SectionColumn::PathLoad, "path_load", {"путевая нагрузка", "путевой расход", ""}, true, false},
+    {SectionColumn::Material, "material", {"материал", "материал газопровода", ""}, false, false},
+    {SectionColumn::Size, "size", {"размер", "типоразмер", "размер трубы"}, false, false},
+    {SectionColumn::Allowance,
+     "allowance",
+     {"надбавка", "надбавка на местные сопротивления", ""},
+     true,
+     false},
+    {SectionColumn::Rise, "rise", {"подъём", "подъем", "превышение"}, true, false},
+}};
+
+const ColumnName* findColumn(std::string_view headerName) {
+    const std::string wanted = batch::comparableHeaderName(headerName);
+    if (wanted.empty()) {
+        return nullptr;
+    }
+    for (const ColumnName& column : kColumns) {
+        if (column.name == wanted ||
+            std::find(column.aliases.begin(), column.aliases.end(), wanted) != column.aliases.end()) {
+            return &column;
+        }
+    }
+    return nullptr;
+}
+
+class TableReader {
+public:
+    // The fault of the header, or empty.
+    std::string readHeader(const std::vector<std::string>& header, InputTable& input) {
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            const std::string_view name = batch::trimmedCell(header[i]);
+            if (name.empty()) {
+                return "столбец " + std::to_string(i + 1) + " без имени";
+            }
+            const ColumnName* known = findColumn(name);
+            if (known == nullptr) {
+                return "неизвестный столбец " + batch::quotedCell(name);
+            }
+            if (std::find(columns_.begin(), columns_.end(), known) != columns_.end()) {
+                return "столбец " + batch::quotedCell(name) + " указан дважды";
+            }
+            columns_.push_back(known);
+            input.names.emplace_back(name);
+            input.numeric.push_back(known->numeric);
+        }
+        for (const ColumnName& column : kColumns) {
+            if (column.required && std::find(columns_.begin(), columns_.end(), &column) == columns_.end()) {
+                return "нет столбца " + std::string(column.name);
+            }
+        }
+        return {};
+    }
+
+    // The fault of the record, or empty.
+    std::string read(const Record& record, NetworkSection& section) const {
+        if (!record.problem.empty()) {
+            return record.problem;
+        }
+        const auto hasText = [](const std::string& cell) { return !batch::trimmedCell(cell).empty(); };
+        if (record.cells.size() > columns_.size() &&
+            std::any_of(record.cells.begin() + static_cast<std::ptrdiff_t>(columns_.size()),
+                        record.cells.end(), hasText)) {
+            return "текст за последним столбцом";
+        }
+        section = NetworkSection{};
+        section.line = record.line;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const std::string_view cell = i < record.cells.size() ? batch::trimmedCell(record.cells[i]) : "";
+            if (!columns_[i]->numeric) {
+                text(section, columns_[i]->column) = cell;
+                continue;
+            }
+            if (cell.empty()) {
+                continue;
+            }
+            const std::optional<double> number = batch::readNumber(cell);
+            if (!number) {
+                return "в столбце " + std::string(columns_[i]->name) +
+                       (batch::isNumberText(cell) ? " число вне допустимого диапазона " : " не число ") +
+                       batch::quotedCell(cell);
+            }
+            setNumber(section, columns_[i]->column, *number);
+        }
+        return {};
+    }
+
+private:
+    static std::string& text(NetworkSection& section, SectionColumn column) {
+        switch (column) {
+        case SectionColumn::Section:
+            return section.id;
+        case SectionColumn::From:
+            return section.from;
+        case SectionColumn::To:
+            return section.to;
+        case SectionColumn::Material:
+            return section.material;
+        default:
+            return section.size;
+        }
+    }
+
+    static void setNumber(NetworkSection& section, SectionColumn column, double value) {
+        switch (column) {
+        case SectionColumn::Length:
+            section.length = value;
+            break;
+        case SectionColumn::Load:
+            section.load = value;
+            break;
+        case SectionColumn::PathLoad:
+            section.pathLoad = value;
+            break;
+        case SectionColumn::Allowance:
+            section.allowance = value;
+            break;
+        default:
+            section.rise = value;
+            break;
+        }
+    }
+
+    std::vector<const ColumnName*> columns_;
+};
+
+} // namespace
+
+std::string_view columnName(SectionColumn column) {
+    return kColumns[static_cast<std::size_t>(column)].name;
+}
+
+std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream& in) {
+    batch::PeekedInput peeked(in, batch::kWorkbookSignatureSize);
+    if (const auto workbook = batch::workbookKind(peeked.peeked())) {
+        return std::vector<std::string>{"это книга " + std::string(*workbook) + ", сохраните лист как CSV"};
+    }
+    batch::CsvReader reader(peeked.stream());
+    Record record;
+    if (!reader.next(record)) {
+        return std::vector<std::string>{reader.failed() ? "не удалось прочитать вход"
+                                                        : "в таблице нет строки заголовка"};
+    }
+    ReadTable table;
+    TableReader columns;
+    if (!record.problem.empty()) {
+        return std::vector<std::string>{batch::lineMessage(record.line, record.problem)};
+    }
+    if (std::string fault = columns.readHeader(record.cells, table.input); !fault.empty()) {
+        return std::vector<std::string>{batch::lineMessage(record.line, fault)};
+    }
+    table.input.separator = reader.separator();
+    std::vector<std::string> faults;
+    bool first = true;
+    while (reader.next(record)) {
+        if (first) {
+            table.input.decimalMark =
+                batch::detectDecimalMark(reader.separator(), table.input.numeric, record);
+            first = false;
+        }
+        NetworkSection section;
+        if (std::string fault = columns.read(record, section); !fault.empty()) {
+            faults.push_back(batch::lineMessage(record.line, fault));
+            continue;
+        }
+        record.cells.resize(table.input.names.size());
+        for (std::string& cell : record.cells) {
+            cell = std::string(batch::trimmedCell(cell));
+        }
+        table.input.cells.push_back(std::move(record.cells));
+        table.sections.push_back(std::move(section));
+    }
+    if (reader.failed()) {
+        faults.emplace_back("не удалось прочитать вход");
+    }
+    if (!faults.empty()) {
+        return faults;
+    }
+    return table;
+}
+
+InputTable inputTableOf(const std::vector<NetworkSection>& sections) {
+    InputTable table;
+    for (const ColumnName& column : kColumns) {
+        table.names.emplace_back(column.name);
+        table.numeric.push_back(column.numeric);
+    }
+    table.cells.reserve(sections.size());
+    for (const NetworkSection& section : sections) {
+        table.cells.push_back(
+            {section.id, section.from, section.to, plainText(section.length), plainText(section.load),
+             plainText(section.pathLoad), section.material, section.size,
+             section.allowance ? plainText(*section.allowance) : std::string(), plainText(section.rise)});
+    }
+    return table;
+}
+
+} // namespace gasline::network

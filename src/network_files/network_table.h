@@ -1,0 +1,46 @@
+#pragma once
+
+// A network as a table of sections, one row each: read as the batch tool reads its tables
+// (encodings, separators, decimal marks, quoted cells), the columns by their names or by
+// Russian words for them.
+
+#include "network/network.h"
+
+#include <istream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gasline::network {
+
+// The columns of a section table, in the order a project's table is written.
+enum class SectionColumn { Section, From, To, Length, Load, PathLoad, Material, Size, Allowance, Rise };
+
+// The name of a column as written: section, from, to, length, load, path_load, material,
+// size, allowance, rise.
+std::string_view columnName(SectionColumn column);
+
+// The table as the input gave it, to be written back beside the results.
+struct InputTable {
+    std::vector<std::string> names;              // header names as given
+    std::vector<bool> numeric;                   // per column
+    std::vector<std::vector<std::string>> cells; // per section, one text per column
+    char separator = ',';
+    char decimalMark = '.';
+};
+
+struct ReadTable {
+    std::vector<NetworkSection> sections; // each with its line
+    InputTable input;
+};
+
+// The sections of the table on `in`, or every fault found: the header's, or one per bad row,
+// each beginning with its line ("строка 5: …"). Columns section, from, to and length are
+// required; any other missing column, or an empty cell, leaves the section's default.
+std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream& in);
+
+// The input columns of `sections` as a project's table writes them: every column, numbers
+// with a point.
+InputTable inputTableOf(const std::vector<NetworkSection>& sections);
+
+} // namespace gasline::network

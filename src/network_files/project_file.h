@@ -1,0 +1,48 @@
+#pragma once
+
+// Project files (.gasline): a network's settings, its sections, the names of its nodes and
+// a design office's own catalogue when it uses one, as JSON in UTF-8 with a format version
+// (docs/project-file.md).
+
+#include "network/network.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace gasline::network {
+
+inline constexpr int kProjectFormatVersion = 1;
+inline constexpr std::string_view kProjectFormat = "gasline-project";
+
+struct OwnCatalogue {
+    std::string name; // the file it was read from, as the user knows it
+    std::string csv;  // its text, in the columns of a catalogue file
+};
+
+struct Project {
+    NetworkSettings settings;
+    std::optional<OwnCatalogue> catalogue; // empty: the built-in catalogues
+    std::vector<std::string> nodes;        // every node, in the order the sections first name them
+    std::vector<NetworkSection> sections;
+};
+
+// The nodes `sections` name, in the order they first name them.
+std::vector<std::string> nodesOf(const std::vector<NetworkSection>& sections);
+
+std::string projectText(const Project& project);
+// The project of `text`, or why it is not one (in Russian, with the line).
+std::variant<Project, std::string> readProject(std::string_view text);
+// Whether `firstBytes` begin like a project file rather than a table.
+bool looksLikeProject(std::string_view firstBytes);
+
+// The same for files; a file is replaced whole, never left half-written. Errors name the file.
+std::variant<Project, std::string> readProjectFile(const std::string& utf8Path);
+// Empty, or why the file could not be saved.
+std::string saveProjectFile(const std::string& utf8Path, const Project& project);
+
+// The catalogue a project computes with: the built-in one, or its own (or why that is broken).
+std::variant<Catalogue, std::string> catalogueOf(const Project& project);
+
+} // namespace gasline::network

@@ -1,0 +1,170 @@
+// gasline-cli network as its users run it: a table or a project in, the sections' results
+// out, the exit status telling whether the network holds.
+#include "batch/section_columns.h"
+#include "network_files/network_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace gasline::network {
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+ToolRun run(const std::vector<std::string>& arguments, const std::string& standardInput = "") {
+    std::istringstream in(standardInput);
+    std::ostringstream out;
+    std::ostringstream err;
+    batch::Environment environment{
+        in,
+        out,
+        err,
+        false,
+        0,
+        [] { return std::chrono::steady_clock::time_point{}; },
+        [](const batch::CheckOptions& check) { return std::make_unique<batch::SectionColumns>(check); }};
+    const int status = runNetworkCommand(arguments, environment);
+    return {status, out.str(), err.str()};
+}
+
+std::filesystem::path temporaryPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("gasline-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            name);
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A yard network: a regulator feeding a street with two houses and a boiler room.
+const std::string kYard = "section,from,to,length,load,path_load\n"
+                          "1,ГРП,A,120,,10\n"
+                          "2,A,дом 1,30,25\n"
+                          "3,A,B,60,\n"
+                          "4,B,дом 2,25,18\n"
+                          "5,B,котельная,15,140\n";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> all;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        all.push_back(line);
+    }
+    return all;
+}
+
+TEST(NetworkCommand, ExitStatusSaysWhetherTheNetworkHolds) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input;
+        int status;
+        std::string error; // a part of the message on standard error
+    };
+    const Case cases[] = {
+        {{}, kYard, 0, ""},
+        // 0.01 daPa for the whole yard: no pipe of the catalogue is wide enough.
+        {{"--allowable-loss", "0.01"}, kYard, 1, ""},
+        {{"--pressure", "medium-high", "--allowable-loss", "0.05"}, kYard, 2, "давлени"},
+        {{}, kYard + "6,дом 2,A,10,\n", 2, "строка 7:"},
+        {{}, "section,from,to\n1,a,b\n", 2, "нет столбца length"},
+        {{"--format", "xml"}, kYard, 2, "--format"},
+        {{"--density"}, kYard, 2, "нет значения"},
+        {{"--catalogue", "/nonexistent/catalogue.csv"}, kYard, 2, "не удалось открыть каталог"},
+        {{"one.csv", "two.csv"}, "", 2, "вход уже указан"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run(c.arguments, c.input);
+        EXPECT_EQ(result.status, c.status) << result.errors;
+        if (!c.error.empty()) {
+            EXPECT_NE(result.errors.find(c.error), std::string::npos) << result.errors;
+        }
+        if (c.status == 2) {
+            EXPECT_TRUE(result.output.empty()) << result.output;
+        }
+    }
+}
+
+TEST(NetworkCommand, WritesTheInputColumnsThenTheResultsPerSection) {
+    const ToolRun result = run({}, kYard);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::vector<std::string> table = lines(result.output);
+    ASSERT_EQ(table.size(), 6U);
+    EXPECT_EQ(table[0], "\xEF\xBB\xBF"
+                        "section,from,to,length,load,path_load,design_length,transit_flow,design_flow,size,"
+                        "internal_diameter,velocity,velocity_limit,reynolds,regime,friction_factor,drop,head,"
+                        "specific_loss,end_pressure,end_loss,budget_used_percent,status,error");
+    // The head section carries everything beyond it and half its own path load.
+    EXPECT_EQ(table[1].rfind("1,ГРП,A,120,,10,132.00,183,188,", 0), 0U) << table[1];
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        EXPECT_NE(table[i].find(",ok,"), std::string::npos) << table[i];
+    }
+}
+
+TEST(NetworkCommand, JsonHoldsTheSettingsSectionsAndEnds) {
+    const ToolRun result = run({"--format=json", "--source", "ГРП"}, kYard);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.output.rfind("{\"settings\": {\"pressure\": \"low\", \"allowable_loss\": 120,", 0), 0U)
+        << result.output;
+    EXPECT_NE(result.output.find("\"source\": \"ГРП\", \"catalogue\": \"built-in\"}"), std::string::npos);
+    EXPECT_NE(result.output.find("\"sections\": [\n{\"section\": \"1\""), std::string::npos);
+    EXPECT_NE(result.output.find("\"ends\": [\n{\"node\": \"дом 1\""), std::string::npos);
+    EXPECT_NE(result.output.find("{\"node\": \"котельная\""), std::string::npos);
+}
+
+TEST(NetworkCommand, SavesATableAsAProjectThatComputesTheSame) {
+    const std::filesystem::path project = temporaryPath("yard.gasline");
+    const ToolRun fromTable = run({"--density", "0.7", "--save", project.string()}, kYard);
+    ASSERT_EQ(fromTable.status, 0) << fromTable.errors;
+    const ToolRun fromProject = run({project.string()});
+    ASSERT_EQ(fromProject.status, 0) << fromProject.errors;
+    const std::vector<std::string> a = lines(fromTable.output);
+    const std::vector<std::string> b = lines(fromProject.output);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        // Table rows have 6 input cells, project rows all 10: compare from design_length on.
+        const auto after = [](const std::string& line, int cells) {
+            std::size_t at = 0;
+            for (int c = 0; c < cells; ++c) {
+                at = line.find(',', at) + 1;
+            }
+            return line.substr(at);
+        };
+        EXPECT_EQ(after(a[i], 6), after(b[i], 10));
+    }
+    // Options given with a project override its settings.
+    const ToolRun lighter = run({project.string(), "--density", "0.73"});
+    EXPECT_NE(lines(lighter.output)[1], b[1]);
+
+    // A broken project is refused, and the project --save names is left as it was.
+    const std::filesystem::path broken = temporaryPath("broken.gasline");
+    std::ofstream(broken, std::ios::binary)
+        << "{\"format\": \"gasline-project\", \"version\": 1, \"sections\": [";
+    const std::string before = fileText(project);
+    const ToolRun refused = run({broken.string(), "--save", project.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.errors.find("файл обрывается"), std::string::npos) << refused.errors;
+    EXPECT_EQ(fileText(project), before);
+    std::filesystem::remove(project);
+    std::filesystem::remove(broken);
+}
+
+TEST(NetworkCommand, OutputNeverReplacesTheInput) {
+    const std::filesystem::path table = temporaryPath("yard.csv");
+    std::ofstream(table, std::ios::binary) << kYard;
+    const ToolRun result = run({table.string(), "--output", table.string()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("это файл входа"), std::string::npos) << result.errors;
+    EXPECT_EQ(fileText(table), kYard);
+    std::filesystem::remove(table);
+}
+
+} // namespace
+} // namespace gasline::network

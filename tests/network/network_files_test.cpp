@@ -1,0 +1,214 @@
+// Networks in files: section tables, project files and the JSON they are written in.
+#include "network_files/json_reader.h"
+#include "network_files/network_table.h"
+#include "network_files/project_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace gasline::network {
+namespace {
+
+std::variant<ReadTable, std::vector<std::string>> readTable(const std::string& text) {
+    std::istringstream in(text);
+    return readSectionTable(in);
+}
+
+TEST(SectionTable, ReadsRussianHeadersWithSemicolonsAndDecimalCommas) {
+    const auto read = readTable("Участок;Начало;Конец;Длина, м;Нагрузка, нм3/ч;Путевая нагрузка;"
+                                "Материал;Размер;Надбавка, %;Подъём, м\n"
+                                "1;ГРП;А;120,5;;15,5;pe-sdr11;110;5;2,5\n"
+                                "2;А;Б;40;12;;;;;\n");
+    ASSERT_TRUE(std::holds_alternative<ReadTable>(read));
+    const ReadTable& table = std::get<ReadTable>(read);
+    ASSERT_EQ(table.sections.size(), 2U);
+    const NetworkSection& first = table.sections[0];
+    EXPECT_EQ(first.line, 2U);
+    EXPECT_EQ(first.id, "1");
+    EXPECT_EQ(first.from, "ГРП");
+    EXPECT_EQ(first.to, "А");
+    EXPECT_DOUBLE_EQ(first.length, 120.5);
+    EXPECT_DOUBLE_EQ(first.load, 0);
+    EXPECT_DOUBLE_EQ(first.pathLoad, 15.5);
+    EXPECT_EQ(first.material, "pe-sdr11");
+    EXPECT_EQ(first.size, "110");
+    EXPECT_EQ(first.allowance, 5);
+    EXPECT_DOUBLE_EQ(first.rise, 2.5);
+    // Empty cells keep the defaults: the settings' material and allowance, the chosen size.
+    const NetworkSection& second = table.sections[1];
+    EXPECT_DOUBLE_EQ(second.load, 12);
+    EXPECT_TRUE(second.material.empty());
+    EXPECT_TRUE(second.size.empty());
+    EXPECT_FALSE(second.allowance.has_value());
+    EXPECT_EQ(table.input.separator, ';');
+    EXPECT_EQ(table.input.decimalMark, ',');
+    EXPECT_EQ(table.input.cells[0][3], "120,5"); // written back as given
+}
+
+TEST(SectionTable, NamesEveryBadRowByItsLine) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"section,from,to,length\n1,a,b,x\n2,b,c,10\n3,c,d,1e999\n4,d,e,5,extra\n",
+         {"строка 2: в столбце length не число «x»",
+          "строка 4: в столбце length число вне допустимого диапазона «1e999»",
+          "строка 5: текст за последним столбцом"}},
+        {"section,from,length\n1,a,5\n", {"строка 1: нет столбца to"}},
+        {"section,from,to,length,depth\n", {"строка 1: неизвестный столбец «depth»"}},
+        {"section,from,to,Длина,length\n", {"строка 1: столбец «length» указан дважды"}},
+        {"", {"в таблице нет строки заголовка"}},
+    };
+    for (const Case& c : cases) {
+        const auto read = readTable(c.text);
+        ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(read)) << c.text;
+        EXPECT_EQ(std::get<std::vector<std::string>>(read), c.faults) << c.text;
+    }
+}
+
+Project sampleProject() {
+    Project project;
+    project.settings.pressureClass = NetworkPressure::MediumHigh;
+    project.settings.allowableLoss = 0.05;
+    project.settings.sourcePressure = 0.4013;
+    project.settings.density = 0.68;
+    project.settings.viscosity = 1.43e-5;
+    project.settings.pathFactor = 0.55;
+    project.settings.material = "pe-sdr11";
+    project.settings.allowance = 7.5;
+    project.settings.source = "ГРП \"Северный\"";
+    project.catalogue =
+        OwnCatalogue{"мой каталог.csv", "material,size,outer_diameter,wall\nsteel,57x3,57,3\n"};
+    NetworkSection first;
+    first.id = "1";
+    first.from = "ГРП \"Северный\"";
+    first.to = "узел\t1";
+    first.length = 0.1 + 0.2; // no short decimal text reads back as this double
+    first.load = 12.25;
+    first.pathLoad = 3;
+    first.material = "steel";
+    first.size = "57x3";
+    first.allowance = 20;
+    first.rise = -1.5;
+    NetworkSection second;
+    second.id = "2";
+    second.from = "узел\t1";
+    second.to = "Ж/д";
+    second.length = 40;
+    project.sections = {first, second};
+    project.nodes = nodesOf(project.sections);
+    return project;
+}
+
+void expectSameProject(const Project& read, const Project& written) {
+    const NetworkSettings& a = read.settings;
+    const NetworkSettings& b = written.settings;
+    EXPECT_EQ(a.pressureClass, b.pressureClass);
+    EXPECT_EQ(a.allowableLoss, b.allowableLoss);
+    EXPECT_EQ(a.sourcePressure, b.sourcePressure);
+    EXPECT_EQ(a.density, b.density);
+    EXPECT_EQ(a.viscosity, b.viscosity);
+    EXPECT_EQ(a.pathFactor, b.pathFactor);
+    EXPECT_EQ(a.material, b.material);
+    EXPECT_EQ(a.allowance, b.allowance);
+    EXPECT_EQ(a.source, b.source);
+    ASSERT_EQ(read.catalogue.has_value(), written.catalogue.has_value());
+    if (read.catalogue) {
+        EXPECT_EQ(read.catalogue->name, written.catalogue->name);
+        EXPECT_EQ(read.catalogue->csv, written.catalogue->csv);
+    }
+    EXPECT_EQ(read.nodes, written.nodes);
+    ASSERT_EQ(read.sections.size(), written.sections.size());
+    for (std::size_t i = 0; i < read.sections.size(); ++i) {
+        const NetworkSection& x = read.sections[i];
+        const NetworkSection& y = written.sections[i];
+        EXPECT_EQ(x.id, y.id);
+        EXPECT_EQ(x.from, y.from);
+        EXPECT_EQ(x.to, y.to);
+        EXPECT_EQ(x.length, y.length); // exactly: the text is the shortest that reads back
+        EXPECT_EQ(x.load, y.load);
+        EXPECT_EQ(x.pathLoad, y.pathLoad);
+        EXPECT_EQ(x.material, y.material);
+        EXPECT_EQ(x.size, y.size);
+        EXPECT_EQ(x.allowance, y.allowance);
+        EXPECT_EQ(x.rise, y.rise);
+    }
+}
+
+TEST(ProjectFile, ReadsBackWhatItWrote) {
+    const Project project = sampleProject();
+    const auto read = readProject(projectText(project));
+    ASSERT_TRUE(std::holds_alternative<Project>(read)) << std::get<std::string>(read);
+    expectSameProject(std::get<Project>(read), project);
+    // The second section's line in the file, for messages about it.
+    EXPECT_GT(std::get<Project>(read).sections[1].line, std::get<Project>(read).sections[0].line);
+}
+
+TEST(ProjectFile, RefusesWhatItCannotRead) {
+    const std::string good = projectText(sampleProject());
+    std::string newer = good;
+    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    std::string unknownPressure = good;
+    unknownPressure.replace(unknownPressure.find("medium-high"), 11, "extreme");
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {newer, "проект записан более новой версией программы (формат 2), эта версия читает формат до 1; "
+                "обновите программу"},
+        {good.substr(0, good.size() / 2), "файл обрывается"},
+        {"{\"format\": \"something-else\", \"version\": 1}",
+         "строка 1: это не проект gasline (format «something-else»)"},
+        {"{\"sections\": []}", "это не проект gasline: нет полей format и version"},
+        {unknownPressure, "давление «extreme»: ожидается low или medium-high"},
+        {good + "}", "строка " + std::to_string(std::count(good.begin(), good.end(), '\n') + 1) +
+                         ": лишний текст после конца"},
+        {"{\"format\": \"gasline-project\", \"version\": 1, \"sections\": [{\"length\": \"10\"}]}",
+         "строка 1: ожидается число"},
+    };
+    for (const Case& c : cases) {
+        const auto read = readProject(c.text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.fault;
+        EXPECT_NE(std::get<std::string>(read).find(c.fault), std::string::npos)
+            << std::get<std::string>(read);
+    }
+}
+
+TEST(ProjectFile, PassesOverUnknownMembersHoweverDeep) {
+    // A member a later version might add is passed over without recursion: 200 000 levels.
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string text =
+        "{\"format\": \"gasline-project\", \"version\": 1, \"layout\": " + deep +
+        ", \"comment\": {\"a\": [1, -2.5e3, true, null, \"\\u0416\\ud83d\\ude00\"]},"
+        " \"sections\": [{\"section\": \"\\u0416\", \"from\": \"a\", \"to\": \"b\", \"length\": 1}]}";
+    const auto read = readProject(text);
+    ASSERT_TRUE(std::holds_alternative<Project>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<Project>(read).sections.at(0).id, "Ж");
+    EXPECT_EQ(std::get<Project>(read).nodes, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ProjectFile, ABrokenOwnCatalogueIsNamed) {
+    Project project = sampleProject();
+    project.catalogue->csv = "material,size,outer_diameter,wall\nsteel,57x3,57,30\n";
+    const auto catalogue = catalogueOf(project);
+    ASSERT_TRUE(std::holds_alternative<std::string>(catalogue));
+    EXPECT_EQ(std::get<std::string>(catalogue).rfind("каталог проекта «мой каталог.csv»: строка 2:", 0), 0U)
+        << std::get<std::string>(catalogue);
+}
+
+TEST(ProjectFile, SavingOntoAFolderLeavesItAsItWas) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "gasline-project-folder.gasline";
+    std::filesystem::create_directories(folder);
+    const std::string fault = saveProjectFile(folder.string(), sampleProject());
+    EXPECT_NE(fault.find("не удалось сохранить проект"), std::string::npos) << fault;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace gasline::network
