@@ -56,6 +56,41 @@ std::string unknownMaterial(std::string_view name) {
     return "неизвестный материал " + quoted(name) + "; известны: " + knownMaterials();
 }
 
+// Names to indices 0, 1, 2 ... in the order first seen. Open addressing over one flat array
+// whose slots keep a part of each name's hash: a name is compared only where the hashes
+// agree, and no node is allocated per name, so indexing 100 000 sections stays in cache.
+class NameIndex {
+public:
+    explicit NameIndex(std::size_t capacity) : slots_(std::bit_ceil(2 * capacity + 2)) {}
+
+    // The index of `name` and whether it is new; `name` must outlive the index.
+    std::pair<Index, bool> insert(std::string_view name) {
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.index == kNone) {
+                slot = {tag, static_cast<Index>(names_.size())};
+                names_.push_back(name);
+                return {slot.index, true};
+            }
+            if (slot.tag == tag && names_[slot.index] == name) {
+                return {slot.index, false};
+            }
+        }
+    }
+    std::vector<std::string_view>& names() { return names_; }
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;
+        Index index = kNone;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::string_view> names_;
+};
+
 // The sections as indices: node names interned once, the sections leaving each node in one
 // flat array (compressed rows), so that a network of any depth is walked by loops alone.
 struct Graph {
@@ -77,21 +112,14 @@ struct Graph {
 
 Graph graphOf(std::span<const NetworkSection> sections) {
     Graph graph;
-    std::unordered_map<std::string_view, Index> indexOf;
-    indexOf.reserve(sections.size() + 1);
-    const auto intern = [&](std::string_view name) {
-        const auto [found, added] = indexOf.try_emplace(name, static_cast<Index>(graph.nodeNames.size()));
-        if (added) {
-            graph.nodeNames.push_back(name);
-        }
-        return found->second;
-    };
+    NameIndex nodes(2 * sections.size());
     graph.from.reserve(sections.size());
     graph.to.reserve(sections.size());
     for (const NetworkSection& section : sections) {
-        graph.from.push_back(intern(section.from));
-        graph.to.push_back(intern(section.to));
+        graph.from.push_back(nodes.insert(section.from).first);
+        graph.to.push_back(nodes.insert(section.to).first);
     }
+    graph.nodeNames = std::move(nodes.names());
 
     graph.leavingBegin.assign(graph.nodeCount() + 1, 0);
     for (const Index node : graph.from) {
@@ -121,41 +149,43 @@ struct SectionPipe {
 void checkFields(std::span<const NetworkSection> sections, const NetworkSettings& settings,
                  const Catalogue& catalogue, std::vector<SectionPipe>& pipes,
                  std::vector<NetworkError>& errors) {
-    std::unordered_map<std::string_view, std::size_t> lineOfId;
-    lineOfId.reserve(sections.size());
+    NameIndex ids(sections.size());
+    std::vector<std::size_t> lineOfId;
     pipes.resize(sections.size());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const NetworkSection& s = sections[i];
-        const auto fault = [&](std::string message) { errors.push_back({s.line, std::move(message)}); };
-        const std::string name = sectionName(s);
+        // The section's name is spelled out only for a fault: most sections have none.
+        const auto fault = [&](const std::string& what) { errors.push_back({s.line, sectionName(s) + what}); };
         if (s.id.empty()) {
-            fault("у участка нет обозначения");
-        } else if (const auto [first, added] = lineOfId.try_emplace(s.id, s.line); !added) {
-            fault(name + " уже задан в строке " + std::to_string(first->second));
+            errors.push_back({s.line, "у участка нет обозначения"});
+        } else if (const auto [index, added] = ids.insert(s.id); added) {
+            lineOfId.push_back(s.line);
+        } else {
+            fault(" уже задан в строке " + std::to_string(lineOfId[index]));
         }
         if (s.from.empty()) {
-            fault(name + ": не указан начальный узел");
+            fault(": не указан начальный узел");
         }
         if (s.to.empty()) {
-            fault(name + ": не указан конечный узел");
+            fault(": не указан конечный узел");
         }
         if (!s.from.empty() && s.from == s.to) {
-            fault(name + " начинается и кончается в одном узле " + quoted(s.from));
+            fault(" начинается и кончается в одном узле " + quoted(s.from));
         }
         if (!positive(s.length)) {
-            fault(name + ": длина должна быть больше нуля");
+            fault(": длина должна быть больше нуля");
         }
         if (!nonNegative(s.load)) {
-            fault(name + ": нагрузка должна быть числом не меньше нуля");
+            fault(": нагрузка должна быть числом не меньше нуля");
         }
         if (!nonNegative(s.pathLoad)) {
-            fault(name + ": путевая нагрузка должна быть числом не меньше нуля");
+            fault(": путевая нагрузка должна быть числом не меньше нуля");
         }
         if (s.allowance && !nonNegative(*s.allowance)) {
-            fault(name + ": надбавка на местные сопротивления должна быть числом не меньше нуля");
+            fault(": надбавка на местные сопротивления должна быть числом не меньше нуля");
         }
         if (!std::isfinite(s.rise)) {
-            fault(name + ": высота подъёма должна быть числом");
+            fault(": высота подъёма должна быть числом");
         }
         pipes[i].designLength = codecheck::designLength(s.length, s.allowance.value_or(settings.allowance));
 
@@ -164,18 +194,18 @@ void checkFields(std::span<const NetworkSection> sections, const NetworkSettings
         const CatalogueMaterial* material = catalogueMaterialNamed(materialName);
         if (material == nullptr) {
             if (!s.material.empty()) {
-                fault(name + ": " + unknownMaterial(s.material));
+                fault(": " + unknownMaterial(s.material));
             }
             continue;
         }
         pipes[i].roughness = roughnessOf(pipeMaterialOf(*material));
         pipes[i].rows = catalogue.rowsOf(materialName);
         if (pipes[i].rows.empty()) {
-            fault(name + ": в каталоге нет труб материала " + quoted(materialName));
+            fault(": в каталоге нет труб материала " + quoted(materialName));
         } else if (!s.size.empty()) {
             pipes[i].given = catalogue.find(materialName, s.size);
             if (pipes[i].given == nullptr) {
-                fault(name + ": в каталоге нет размера " + quoted(s.size) + " материала " +
+                fault(": в каталоге нет размера " + quoted(s.size) + " материала " +
                       quoted(materialName));
             }
         }
@@ -238,21 +268,39 @@ Index sourceOf(std::span<const NetworkSection> sections, const Graph& graph, con
     return node;
 }
 
-// The sections in the order of a walk from the source outward (each after the one feeding
-// it); every section the walk does not reach is an error.
+// The sections in an order where each comes after the one feeding it: the input's own order
+// as far as it allows, since tables are mostly written from the source outward and a large
+// network computes fastest in the order it lies in memory; a section given before its feeder
+// is taken up as soon as the feeder is. A section never taken up is not connected to the
+// source, an error.
 std::vector<Index> walkFromSource(std::span<const NetworkSection> sections, const Graph& graph, Index source,
                                   std::vector<NetworkError>& errors) {
     std::vector<Index> order;
     order.reserve(sections.size());
     std::vector<bool> reached(graph.nodeCount(), false);
+    std::vector<bool> taken(sections.size(), false);
     reached[source] = true;
-    std::vector<Index> nodes{source};
-    for (std::size_t next = 0; next < nodes.size(); ++next) {
-        for (const Index section : graph.leaving(nodes[next])) {
+    std::vector<Index> waiting;
+    for (Index next = 0; next < sections.size(); ++next) {
+        if (taken[next] || !reached[graph.from[next]]) {
+            continue;
+        }
+        waiting.push_back(next);
+        while (!waiting.empty()) {
+            const Index section = waiting.back();
+            waiting.pop_back();
+            taken[section] = true;
             order.push_back(section);
-            if (!reached[graph.to[section]]) {
-                reached[graph.to[section]] = true;
-                nodes.push_back(graph.to[section]);
+            const Index node = graph.to[section];
+            if (reached[node]) {
+                continue;
+            }
+            reached[node] = true;
+            // The sections after `next` are taken up in their turn.
+            for (const Index leaving : graph.leaving(node)) {
+                if (leaving < next && !taken[leaving]) {
+                    waiting.push_back(leaving);
+                }
             }
         }
     }
