@@ -2,6 +2,7 @@
 // out, the exit status telling whether the network holds.
 #include "batch/section_columns.h"
 #include "network_files/network_command.h"
+#include "network_files/network_output.h"
 
 #include <filesystem>
 #include <fstream>
@@ -164,6 +165,19 @@ TEST(NetworkCommand, OutputNeverReplacesTheInput) {
     EXPECT_NE(result.errors.find("это файл входа"), std::string::npos) << result.errors;
     EXPECT_EQ(fileText(table), kYard);
     std::filesystem::remove(table);
+}
+
+TEST(NetworkCommand, HelpAndManPageNameEveryResultColumn) {
+    std::ifstream manFile(GASLINE_CLI_MAN_PAGE);
+    const std::string man{std::istreambuf_iterator<char>(manFile), {}};
+    ASSERT_FALSE(man.empty());
+    const ToolRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const std::string_view column : resultColumnNames()) {
+        SCOPED_TRACE(column);
+        EXPECT_NE(help.output.find(column), std::string::npos);
+        EXPECT_NE(man.find(column), std::string::npos);
+    }
 }
 
 } // namespace
