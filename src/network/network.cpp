@@ -3,11 +3,13 @@
 #include "engineering/pipe_materials.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
+#include <utility>
 
 namespace gasline::network {
 
@@ -56,37 +58,77 @@ std::string unknownMaterial(std::string_view name) {
     return "неизвестный материал " + quoted(name) + "; известны: " + knownMaterials();
 }
 
-// Names to indices 0, 1, 2 ... in the order first seen. Open addressing over one flat array
-// whose slots keep a part of each name's hash: a name is compared only where the hashes
-// agree, and no node is allocated per name, so indexing 100 000 sections stays in cache.
+// Names to indices 0, 1, 2 ... in the order first seen: open addressing over one flat array
+// of slots, each holding where its name's characters are, no allocation per name. The names
+// of a large network lie scattered over far more memory than the caches hold, so they are
+// hashed in one pass and each one's slot, and the name found there, fetched well before its
+// turn: the lookups then wait on memory together instead of one after another.
 class NameIndex {
 public:
-    explicit NameIndex(std::size_t capacity) : slots_(std::bit_ceil(2 * capacity + 2)) {}
+    explicit NameIndex(std::size_t expectedNames) : slots_(std::bit_ceil(2 * expectedNames + 2)) {}
 
-    // The index of `name` and whether it is new; `name` must outlive the index.
-    std::pair<Index, bool> insert(std::string_view name) {
-        const std::size_t hash = std::hash<std::string_view>{}(name);
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-            Slot& slot = slots_[at];
-            if (slot.index == kNone) {
-                slot = {tag, static_cast<Index>(names_.size())};
-                names_.push_back(name);
-                return {slot.index, true};
+    // The index of each of `names`, which must outlive the index.
+    std::vector<Index> insert(std::span<const std::string_view> names) {
+        std::vector<std::size_t> hashes(names.size());
+        std::transform(names.begin(), names.end(), hashes.begin(), std::hash<std::string_view>{});
+        std::vector<Index> indices(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i + 2 * kFetchAhead < names.size()) {
+                __builtin_prefetch(&slots_[hashes[i + 2 * kFetchAhead] & mask()]);
             }
-            if (slot.tag == tag && names_[slot.index] == name) {
-                return {slot.index, false};
+            if (i + kFetchAhead < names.size()) {
+                __builtin_prefetch(slots_[hashes[i + kFetchAhead] & mask()].data);
             }
+            indices[i] = insert(names[i], hashes[i]);
         }
+        return indices;
     }
+
+    // In the order first seen.
     std::vector<std::string_view>& names() { return names_; }
 
 private:
+    static constexpr std::size_t kFetchAhead = 8;
+
     struct Slot {
-        std::uint32_t tag = 0;
+        const char* data = nullptr;
+        std::uint32_t size = 0;
         Index index = kNone;
     };
+
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    Index insert(std::string_view name, std::size_t hash) {
+        // At most half full, so that a lookup rarely probes past its first slot.
+        if (2 * (names_.size() + 1) > slots_.size()) {
+            grow();
+        }
+        for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+            Slot& slot = slots_[at];
+            if (slot.index == kNone) {
+                slot = {name.data(), static_cast<std::uint32_t>(name.size()),
+                        static_cast<Index>(names_.size())};
+                names_.push_back(name);
+                return slot.index;
+            }
+            if (slot.size == name.size() && std::memcmp(slot.data, name.data(), name.size()) == 0) {
+                return slot.index;
+            }
+        }
+    }
+
+    void grow() {
+        slots_.assign(2 * slots_.size(), Slot{});
+        for (Index index = 0; index < names_.size(); ++index) {
+            const std::string_view name = names_[index];
+            std::size_t at = std::hash<std::string_view>{}(name)&mask();
+            while (slots_[at].index != kNone) {
+                at = (at + 1) & mask();
+            }
+            slots_[at] = {name.data(), static_cast<std::uint32_t>(name.size()), index};
+        }
+    }
+
     std::vector<Slot> slots_;
     std::vector<std::string_view> names_;
 };
@@ -112,12 +154,18 @@ struct Graph {
 
 Graph graphOf(std::span<const NetworkSection> sections) {
     Graph graph;
-    NameIndex nodes(2 * sections.size());
+    std::vector<std::string_view> ends(2 * sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        ends[2 * i] = sections[i].from;
+        ends[2 * i + 1] = sections[i].to;
+    }
+    NameIndex nodes(sections.size() + 1);
+    const std::vector<Index> nodeOfEnd = nodes.insert(ends);
     graph.from.reserve(sections.size());
     graph.to.reserve(sections.size());
-    for (const NetworkSection& section : sections) {
-        graph.from.push_back(nodes.insert(section.from).first);
-        graph.to.push_back(nodes.insert(section.to).first);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        graph.from.push_back(nodeOfEnd[2 * i]);
+        graph.to.push_back(nodeOfEnd[2 * i + 1]);
     }
     graph.nodeNames = std::move(nodes.names());
 
@@ -149,19 +197,28 @@ struct SectionPipe {
 void checkFields(std::span<const NetworkSection> sections, const NetworkSettings& settings,
                  const Catalogue& catalogue, std::vector<SectionPipe>& pipes,
                  std::vector<NetworkError>& errors) {
+    std::vector<std::string_view> idNames(sections.size());
+    std::transform(sections.begin(), sections.end(), idNames.begin(),
+                   [](const NetworkSection& s) { return std::string_view(s.id); });
     NameIndex ids(sections.size());
+    const std::vector<Index> idOf = ids.insert(idNames);
+    // Indices follow the order first seen: a section whose id has no line yet is its first.
     std::vector<std::size_t> lineOfId;
     pipes.resize(sections.size());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const NetworkSection& s = sections[i];
         // The section's name is spelled out only for a fault: most sections have none.
-        const auto fault = [&](const std::string& what) { errors.push_back({s.line, sectionName(s) + what}); };
+        const auto fault = [&](const std::string& what) {
+            errors.push_back({s.line, sectionName(s) + what});
+        };
+        const bool firstOfItsId = idOf[i] == lineOfId.size();
+        if (firstOfItsId) {
+            lineOfId.push_back(s.line);
+        }
         if (s.id.empty()) {
             errors.push_back({s.line, "у участка нет обозначения"});
-        } else if (const auto [index, added] = ids.insert(s.id); added) {
-            lineOfId.push_back(s.line);
-        } else {
-            fault(" уже задан в строке " + std::to_string(lineOfId[index]));
+        } else if (!firstOfItsId) {
+            fault(" уже задан в строке " + std::to_string(lineOfId[idOf[i]]));
         }
         if (s.from.empty()) {
             fault(": не указан начальный узел");
@@ -205,8 +262,7 @@ void checkFields(std::span<const NetworkSection> sections, const NetworkSettings
         } else if (!s.size.empty()) {
             pipes[i].given = catalogue.find(materialName, s.size);
             if (pipes[i].given == nullptr) {
-                fault(": в каталоге нет размера " + quoted(s.size) + " материала " +
-                      quoted(materialName));
+                fault(": в каталоге нет размера " + quoted(s.size) + " материала " + quoted(materialName));
             }
         }
     }

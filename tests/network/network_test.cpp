@@ -10,6 +10,7 @@
 #include "batch/catalogue_file.h"
 #include "network/network.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -103,10 +104,10 @@ void expectSection(const SectionResult& actual, const ExpectedSection& expected)
     EXPECT_EQ(actual.status, SectionStatus::Ok);
 }
 
-TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
-    // S ─1─ A ─2─ B ─5─ E        the default settings: 120 daPa = 1200 Pa from S to any end,
-    //       └─3─ C ─4─ D         allowance 10 %, path factor 0.5, steel.
-    const std::vector<NetworkSection> sections{
+// S ─1─ A ─2─ B ─5─ E        the default settings: 120 daPa = 1200 Pa from S to any end,
+//       └─3─ C ─4─ D         allowance 10 %, path factor 0.5, steel.
+std::vector<NetworkSection> lowTree() {
+    return {
         section(2, "1", "S", "A", 100, 0, 20),
         section(3, "2", "A", "B", 80, 30, 10),
         with(section(4, "3", "A", "C", 120, 25),
@@ -122,33 +123,38 @@ TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
              }),
         with(section(6, "5", "B", "E", 50, 15), [](NetworkSection& s) { s.size = "57x3.0"; }),
     };
+}
+
+// Transit: 4: 10; 3: 25 + (10 + 5) = 40; 5: 15; 2: 30 + 15 = 45; 1: (45 + 10) + 40 = 95.
+// Design flows add half the path load: 12.5, 40, 15, 50, 105.
+// Design lengths 110, 88, 132, 63 (5 %), 55; the longest ways through each section:
+// 1: 110 + max(88 + 55, 132 + 63) = 305; 2: 143; 3: 195; 4: 63; 5: 55.
+// Specific losses: 1: 1200/305; 2: (1200 − 373.17)/143; 3: (1200 − 373.17)/195;
+// 4: (1200 − 1013.08)/63; 5: (1200 − 550.55)/55.
+// Sizes chosen: 1 tries 57x3.0 (38.49 Pa/m) and 76x3.0 (7.88 Pa/m) over 3.93 Pa/m and takes
+// 89x3.0 (3.39 Pa/m); 2 tries 57x3.0 (9.57 over 5.78) and takes 76x3.0; 4 takes 63x5.8.
+// The rise of 3: 9.81·15·(1.293 − 0.73) = 82.84545 Pa won back.
+const ExpectedSection kLowTree[] = {
+    {"89x3.0", 95, 105, 3.93442623, 31288.35908, FlowRegime::Rough, 0.02651932507, 373.1726891, 0,
+     5.390644998, 373.1726891, 31.0977241, 0},
+    {"76x3.0", 45, 50, 5.782009167, 17666.21635, FlowRegime::Rough, 0.02964861414, 177.3795067, 0,
+     3.608955626, 550.5521958, 45.87934965, 0},
+    {"63x5.8", 40, 40, 4.240140056, 19247.2396, FlowRegime::Smooth, 0.02686237216, 722.751904, 82.84545,
+     5.354776777, 1013.079143, 84.42326193, 0},
+    {"63x5.8", 10, 12.5, 2.966997728, 6014.762376, FlowRegime::Smooth, 0.0359279019, 45.05504218, 0,
+     1.673367743, 1058.134185, 88.17784878, 0},
+    {"57x3.0", 15, 15, 11.80814189, 7274.324379, FlowRegime::Smooth, 0.03426007497, 56.16285801, 0,
+     2.039663502, 606.7150538, 50.55958782, 0},
+};
+
+TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
+    const std::vector<NetworkSection> sections = lowTree();
     const NetworkResult result = computed(sections, {});
     ASSERT_EQ(result.sections.size(), sections.size());
     EXPECT_EQ(result.source, "S");
-    // Transit: 4: 10; 3: 25 + (10 + 5) = 40; 5: 15; 2: 30 + 15 = 45; 1: (45 + 10) + 40 = 95.
-    // Design flows add half the path load: 12.5, 40, 15, 50, 105.
-    // Design lengths 110, 88, 132, 63 (5 %), 55; the longest ways through each section:
-    // 1: 110 + max(88 + 55, 132 + 63) = 305; 2: 143; 3: 195; 4: 63; 5: 55.
-    // Specific losses: 1: 1200/305; 2: (1200 − 373.17)/143; 3: (1200 − 373.17)/195;
-    // 4: (1200 − 1013.08)/63; 5: (1200 − 550.55)/55.
-    // Sizes chosen: 1 tries 57x3.0 (38.49 Pa/m) and 76x3.0 (7.88 Pa/m) over 3.93 Pa/m and takes
-    // 89x3.0 (3.39 Pa/m); 2 tries 57x3.0 (9.57 over 5.78) and takes 76x3.0; 4 takes 63x5.8.
-    // The rise of 3: 9.81·15·(1.293 − 0.73) = 82.84545 Pa won back.
-    const ExpectedSection expected[] = {
-        {"89x3.0", 95, 105, 3.93442623, 31288.35908, FlowRegime::Rough, 0.02651932507, 373.1726891, 0,
-         5.390644998, 373.1726891, 31.0977241, 0},
-        {"76x3.0", 45, 50, 5.782009167, 17666.21635, FlowRegime::Rough, 0.02964861414, 177.3795067, 0,
-         3.608955626, 550.5521958, 45.87934965, 0},
-        {"63x5.8", 40, 40, 4.240140056, 19247.2396, FlowRegime::Smooth, 0.02686237216, 722.751904, 82.84545,
-         5.354776777, 1013.079143, 84.42326193, 0},
-        {"63x5.8", 10, 12.5, 2.966997728, 6014.762376, FlowRegime::Smooth, 0.0359279019, 45.05504218, 0,
-         1.673367743, 1058.134185, 88.17784878, 0},
-        {"57x3.0", 15, 15, 11.80814189, 7274.324379, FlowRegime::Smooth, 0.03426007497, 56.16285801, 0,
-         2.039663502, 606.7150538, 50.55958782, 0},
-    };
     for (std::size_t i = 0; i < sections.size(); ++i) {
         SCOPED_TRACE("section " + sections[i].id);
-        expectSection(result.sections[i], expected[i]);
+        expectSection(result.sections[i], kLowTree[i]);
         EXPECT_EQ(result.sections[i].velocityLimit, 7);
     }
     EXPECT_NEAR(result.sections[0].designLength, 110, 1e-9);
@@ -162,6 +168,20 @@ TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
     EXPECT_EQ(result.ends[1].node, "E");
     EXPECT_NEAR(result.ends[1].margin, 593.2849462, tolerance(593.2849462));
     EXPECT_TRUE(result.allOk());
+}
+
+TEST(NetworkCalculation, SectionsGivenBeforeTheirFeedersComputeTheSame) {
+    std::vector<NetworkSection> sections = lowTree();
+    std::reverse(sections.begin(), sections.end());
+    const NetworkResult result = computed(sections, {});
+    ASSERT_EQ(result.sections.size(), sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE("section " + sections[i].id);
+        expectSection(result.sections[i], kLowTree[sections.size() - 1 - i]);
+    }
+    ASSERT_EQ(result.ends.size(), 2u);
+    EXPECT_EQ(result.ends[0].node, "E");
+    EXPECT_EQ(result.ends[1].node, "D");
 }
 
 TEST(NetworkCalculation, MediumPressureTreeWorkedByHand) {
@@ -343,11 +363,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       {{3, "участок «1» уже задан в строке 2"}}},
         StructureCase{"EmptyNames",
-                      {section(2, "", "S", "A"), section(3, "2", "", "B"), section(4, "3", "A", "")},
+                      {section(2, "", "S", "A"), section(3, "2", "", "B"), section(4, "3", "A", ""),
+                       section(5, "", "A", "C")},
                       "",
                       {{2, "у участка нет обозначения"},
                        {3, "участок «2»: не указан начальный узел"},
-                       {4, "участок «3»: не указан конечный узел"}}},
+                       {4, "участок «3»: не указан конечный узел"},
+                       {5, "у участка нет обозначения"}}},
         StructureCase{
             "UnknownMaterialAndSize",
             {section(2, "1", "S", "A"),
