@@ -79,7 +79,7 @@ run_formulas() { # the program, as a command line
 }
 
 # The sections table as CSV, as JSON and with the check, and once written to a file named
-# in Cyrillic in the working folder.
+# in Cyrillic in the working folder; then the network command on a network table.
 run_sections() { # working folder, the program as a command line
     local folder="$1"
     shift
@@ -88,6 +88,14 @@ run_sections() { # working folder, the program as a command line
     record "$@" --check "$root/tests/cross/sections.csv"
     (cd "$folder" && record "$@" --output "Участки.csv" "$root/tests/cross/sections.csv")
     cat "$folder/Участки.csv" 2>/dev/null || echo "(no file written)"
+    # The network command: a low-pressure tree as CSV and JSON, the same as a medium-pressure
+    # one, and saved as a project named in Cyrillic that is then computed again.
+    record "$@" network "$root/tests/cross/network.csv"
+    record "$@" network --format json "$root/tests/cross/network.csv"
+    record "$@" network --pressure medium-high --source-pressure 0.4 --allowable-loss 0.1 "$root/tests/cross/network.csv"
+    (cd "$folder" && record "$@" network --save "Сеть.gasline" "$root/tests/cross/network.csv" &&
+        record "$@" network "Сеть.gasline")
+    cat "$folder/Сеть.gasline" 2>/dev/null || echo "(no project written)"
 }
 
 failures=0
