@@ -3,6 +3,7 @@
 #include "batch/row_writer.h"
 #include "engineering/code_check_text.h"
 #include "engineering/figure_text.h"
+#include "network_files/json_object_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -46,31 +47,19 @@ bool exhausted(const SectionResult& section, const NetworkSettings& settings) {
 
 std::string settingsObject(const OutputContext& context, const NetworkResult& result) {
     const NetworkSettings& settings = context.settings;
-    std::string out = "{\"pressure\": ";
-    batch::appendJsonString(out, isMediumHigh(settings) ? "medium-high" : "low");
-    out += ", \"allowable_loss\": ";
-    batch::appendJsonNumber(out, settings.allowableLoss.value_or(kDefaultLowAllowableLoss));
-    out += ", \"source_pressure\": ";
-    if (settings.sourcePressure && isMediumHigh(settings)) {
-        batch::appendJsonNumber(out, *settings.sourcePressure);
-    } else {
-        out += "null";
-    }
-    out += ", \"density\": ";
-    batch::appendJsonNumber(out, settings.density);
-    out += ", \"viscosity\": ";
-    batch::appendJsonNumber(out, settings.viscosity);
-    out += ", \"path_factor\": ";
-    batch::appendJsonNumber(out, settings.pathFactor);
-    out += ", \"material\": ";
-    batch::appendJsonString(out, settings.material);
-    out += ", \"allowance\": ";
-    batch::appendJsonNumber(out, settings.allowance);
-    out += ", \"source\": ";
-    batch::appendJsonString(out, result.source);
-    out += ", \"catalogue\": ";
-    batch::appendJsonString(out, context.catalogueName);
-    out += '}';
+    std::string out;
+    JsonObjectWriter object(out, std::nullopt);
+    object.text("pressure", isMediumHigh(settings) ? "medium-high" : "low");
+    object.number("allowable_loss", settings.allowableLoss.value_or(kDefaultLowAllowableLoss));
+    object.number("source_pressure", isMediumHigh(settings) ? settings.sourcePressure : std::nullopt);
+    object.number("density", settings.density);
+    object.number("viscosity", settings.viscosity);
+    object.number("path_factor", settings.pathFactor);
+    object.text("material", settings.material);
+    object.number("allowance", settings.allowance);
+    object.text("source", result.source);
+    object.text("catalogue", context.catalogueName);
+    object.close();
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "batch/catalogue_file.h"
 #include "batch/row_writer.h"
+#include "network_files/json_object_writer.h"
 #include "network_files/json_reader.h"
 #include "report/file_replacement.h"
 #include "shared/utf8_path.h"
@@ -21,65 +22,20 @@ using batch::appendJsonString;
 constexpr std::string_view kLow = "low";
 constexpr std::string_view kMediumHigh = "medium-high";
 
-void appendOptional(std::string& out, const std::optional<double>& value) {
-    if (value) {
-        appendJsonNumber(out, *value);
-    } else {
-        out += "null";
-    }
-}
-
-// Members of one object, written `"key": value` with commas between.
-class ObjectWriter {
-public:
-    ObjectWriter(std::string& out, std::string_view indent) : out_(out), indent_(indent) { out_ += '{'; }
-
-    std::string& key(std::string_view name) {
-        out_ += first_ ? "\n" : ",\n";
-        first_ = false;
-        out_ += indent_;
-        out_ += "  ";
-        appendJsonString(out_, name);
-        out_ += ": ";
-        return out_;
-    }
-    void text(std::string_view name, std::string_view value) { appendJsonString(key(name), value); }
-    void number(std::string_view name, double value) { appendJsonNumber(key(name), value); }
-    void close() {
-        out_ += '\n';
-        out_ += indent_;
-        out_ += '}';
-    }
-
-private:
-    std::string& out_;
-    std::string_view indent_;
-    bool first_ = true;
-};
-
 void appendSection(std::string& out, const NetworkSection& section) {
     // One line per section, so that a project reads like its table and diffs line by line.
-    out += "{\"section\": ";
-    appendJsonString(out, section.id);
-    out += ", \"from\": ";
-    appendJsonString(out, section.from);
-    out += ", \"to\": ";
-    appendJsonString(out, section.to);
-    out += ", \"length\": ";
-    appendJsonNumber(out, section.length);
-    out += ", \"load\": ";
-    appendJsonNumber(out, section.load);
-    out += ", \"path_load\": ";
-    appendJsonNumber(out, section.pathLoad);
-    out += ", \"material\": ";
-    appendJsonString(out, section.material);
-    out += ", \"size\": ";
-    appendJsonString(out, section.size);
-    out += ", \"allowance\": ";
-    appendOptional(out, section.allowance);
-    out += ", \"rise\": ";
-    appendJsonNumber(out, section.rise);
-    out += '}';
+    JsonObjectWriter object(out, std::nullopt);
+    object.text("section", section.id);
+    object.text("from", section.from);
+    object.text("to", section.to);
+    object.number("length", section.length);
+    object.number("load", section.load);
+    object.number("path_load", section.pathLoad);
+    object.text("material", section.material);
+    object.text("size", section.size);
+    object.number("allowance", section.allowance);
+    object.number("rise", section.rise);
+    object.close();
 }
 
 // Reads the members of one object by name; an unknown member is passed over, so that a
@@ -310,15 +266,15 @@ std::vector<std::string> nodesOf(const std::vector<NetworkSection>& sections) {
 
 std::string projectText(const Project& project) {
     std::string out;
-    ObjectWriter file(out, "");
+    JsonObjectWriter file(out, "");
     file.text("format", kProjectFormat);
     file.number("version", kProjectFormatVersion);
 
     const NetworkSettings& settings = project.settings;
-    ObjectWriter written(file.key("settings"), "  ");
+    JsonObjectWriter written(file.key("settings"), "  ");
     written.text("pressure", settings.pressureClass == NetworkPressure::Low ? kLow : kMediumHigh);
-    appendOptional(written.key("allowable_loss"), settings.allowableLoss);
-    appendOptional(written.key("source_pressure"), settings.sourcePressure);
+    written.number("allowable_loss", settings.allowableLoss);
+    written.number("source_pressure", settings.sourcePressure);
     written.number("density", settings.density);
     written.number("viscosity", settings.viscosity);
     written.number("path_factor", settings.pathFactor);
@@ -328,7 +284,7 @@ std::string projectText(const Project& project) {
     written.close();
 
     if (project.catalogue) {
-        ObjectWriter catalogue(file.key("catalogue"), "  ");
+        JsonObjectWriter catalogue(file.key("catalogue"), "  ");
         catalogue.text("name", project.catalogue->name);
         catalogue.text("csv", project.catalogue->csv);
         catalogue.close();

@@ -1,7 +1,7 @@
 // The tool with catalogues: `gasline-cli catalogue`, the check weighing catalogue sizes
 // (built-in or a file of one's own), and the allowance column.
 #include "batch/batch_run.h"
-#include "batch/section_columns.h"
+#include "support/tool_run.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,26 +12,10 @@
 namespace gasline::batch {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string output;
-    std::string errors;
-};
+using testing::ToolRun;
 
 ToolRun run(const std::vector<std::string>& arguments, const std::string& standardInput = "") {
-    std::istringstream in(standardInput);
-    std::ostringstream out;
-    std::ostringstream err;
-    Environment environment{
-        in,
-        out,
-        err,
-        false,
-        0,
-        [] { return std::chrono::steady_clock::time_point{}; },
-        [](const CheckOptions& check) { return std::make_unique<SectionColumns>(check); }};
-    const int status = runCommandLine(arguments, environment);
-    return {status, out.str(), err.str()};
+    return testing::runTool(runCommandLine, arguments, standardInput);
 }
 
 std::vector<std::string> cellsOf(const std::string& line) {

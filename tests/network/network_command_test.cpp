@@ -1,8 +1,8 @@
 // gasline-cli network as its users run it: a table or a project in, the sections' results
 // out, the exit status telling whether the network holds.
-#include "batch/section_columns.h"
 #include "network_files/network_command.h"
 #include "network_files/network_output.h"
+#include "support/tool_run.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,26 +12,10 @@
 namespace gasline::network {
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string output;
-    std::string errors;
-};
+using testing::ToolRun;
 
 ToolRun run(const std::vector<std::string>& arguments, const std::string& standardInput = "") {
-    std::istringstream in(standardInput);
-    std::ostringstream out;
-    std::ostringstream err;
-    batch::Environment environment{
-        in,
-        out,
-        err,
-        false,
-        0,
-        [] { return std::chrono::steady_clock::time_point{}; },
-        [](const batch::CheckOptions& check) { return std::make_unique<batch::SectionColumns>(check); }};
-    const int status = runNetworkCommand(arguments, environment);
-    return {status, out.str(), err.str()};
+    return testing::runTool(runNetworkCommand, arguments, standardInput);
 }
 
 std::filesystem::path temporaryPath(const std::string& name) {
