@@ -58,19 +58,30 @@ std::string unknownMaterial(std::string_view name) {
     return "неизвестный материал " + quoted(name) + "; известны: " + knownMaterials();
 }
 
+// Names with their hashes, taken in the one pass over the input while each section is at hand.
+struct HashedNames {
+    std::vector<std::string_view> names;
+    std::vector<std::size_t> hashes;
+
+    void add(std::string_view name) {
+        names.push_back(name);
+        hashes.push_back(std::hash<std::string_view>{}(name));
+    }
+};
+
 // Names to indices 0, 1, 2 ... in the order first seen: open addressing over one flat array
 // of slots, each holding where its name's characters are, no allocation per name. The names
-// of a large network lie scattered over far more memory than the caches hold, so they are
-// hashed in one pass and each one's slot, and the name found there, fetched well before its
-// turn: the lookups then wait on memory together instead of one after another.
+// of a large network lie scattered over far more memory than the caches hold, so each one's
+// slot, and the name found there, is fetched well before its turn: the lookups then wait on
+// memory together instead of one after another.
 class NameIndex {
 public:
     explicit NameIndex(std::size_t expectedNames) : slots_(std::bit_ceil(2 * expectedNames + 2)) {}
 
-    // The index of each of `names`, which must outlive the index.
-    std::vector<Index> insert(std::span<const std::string_view> names) {
-        std::vector<std::size_t> hashes(names.size());
-        std::transform(names.begin(), names.end(), hashes.begin(), std::hash<std::string_view>{});
+    // The index of each name; the names must outlive the index.
+    std::vector<Index> insert(const HashedNames& hashed) {
+        const std::span<const std::string_view> names = hashed.names;
+        const std::span<const std::size_t> hashes = hashed.hashes;
         std::vector<Index> indices(names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (i + 2 * kFetchAhead < names.size()) {
@@ -88,15 +99,25 @@ public:
     std::vector<std::string_view>& names() { return names_; }
 
 private:
-    static constexpr std::size_t kFetchAhead = 8;
+    static constexpr std::size_t kFetchAhead = 16;
 
+    // The tag, a part of the name's hash, spares comparing the characters of another name.
     struct Slot {
         const char* data = nullptr;
         std::uint32_t size = 0;
+        std::uint32_t tag = 0;
         Index index = kNone;
     };
 
     std::size_t mask() const { return slots_.size() - 1; }
+    // The high half of the hash: the low one picks the slot.
+    static std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    static Slot slotOf(std::string_view name, std::size_t hash, Index index) {
+        return {.data = name.data(),
+                .size = static_cast<std::uint32_t>(name.size()),
+                .tag = tagOf(hash),
+                .index = index};
+    }
 
     Index insert(std::string_view name, std::size_t hash) {
         // At most half full, so that a lookup rarely probes past its first slot.
@@ -106,12 +127,12 @@ private:
         for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
             Slot& slot = slots_[at];
             if (slot.index == kNone) {
-                slot = {name.data(), static_cast<std::uint32_t>(name.size()),
-                        static_cast<Index>(names_.size())};
+                slot = slotOf(name, hash, static_cast<Index>(names_.size()));
                 names_.push_back(name);
                 return slot.index;
             }
-            if (slot.size == name.size() && std::memcmp(slot.data, name.data(), name.size()) == 0) {
+            if (slot.tag == tagOf(hash) && slot.size == name.size() &&
+                std::memcmp(slot.data, name.data(), name.size()) == 0) {
                 return slot.index;
             }
         }
@@ -121,11 +142,12 @@ private:
         slots_.assign(2 * slots_.size(), Slot{});
         for (Index index = 0; index < names_.size(); ++index) {
             const std::string_view name = names_[index];
-            std::size_t at = std::hash<std::string_view>{}(name)&mask();
+            const std::size_t hash = std::hash<std::string_view>{}(name);
+            std::size_t at = hash & mask();
             while (slots_[at].index != kNone) {
                 at = (at + 1) & mask();
             }
-            slots_[at] = {name.data(), static_cast<std::uint32_t>(name.size()), index};
+            slots_[at] = slotOf(name, hash, index);
         }
     }
 
@@ -152,18 +174,15 @@ struct Graph {
     std::size_t nodeCount() const { return nodeNames.size(); }
 };
 
-Graph graphOf(std::span<const NetworkSection> sections) {
+// `ends`: the start and end node of each section in turn.
+Graph graphOf(const HashedNames& ends) {
+    const std::size_t sectionCount = ends.names.size() / 2;
     Graph graph;
-    std::vector<std::string_view> ends(2 * sections.size());
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        ends[2 * i] = sections[i].from;
-        ends[2 * i + 1] = sections[i].to;
-    }
-    NameIndex nodes(sections.size() + 1);
+    NameIndex nodes(sectionCount + 1);
     const std::vector<Index> nodeOfEnd = nodes.insert(ends);
-    graph.from.reserve(sections.size());
-    graph.to.reserve(sections.size());
-    for (std::size_t i = 0; i < sections.size(); ++i) {
+    graph.from.reserve(sectionCount);
+    graph.to.reserve(sectionCount);
+    for (std::size_t i = 0; i < sectionCount; ++i) {
         graph.from.push_back(nodeOfEnd[2 * i]);
         graph.to.push_back(nodeOfEnd[2 * i + 1]);
     }
@@ -174,10 +193,10 @@ Graph graphOf(std::span<const NetworkSection> sections) {
         ++graph.leavingBegin[node + 1];
     }
     std::partial_sum(graph.leavingBegin.begin(), graph.leavingBegin.end(), graph.leavingBegin.begin());
-    graph.leavingSections.resize(sections.size());
+    graph.leavingSections.resize(sectionCount);
     std::vector<Index> next(graph.leavingBegin.begin(), graph.leavingBegin.end() - 1);
     graph.feeder.assign(graph.nodeCount(), kNone);
-    for (Index section = 0; section < sections.size(); ++section) {
+    for (Index section = 0; section < sectionCount; ++section) {
         graph.leavingSections[next[graph.from[section]]++] = section;
         if (graph.feeder[graph.to[section]] == kNone) {
             graph.feeder[graph.to[section]] = section;
@@ -186,39 +205,48 @@ Graph graphOf(std::span<const NetworkSection> sections) {
     return graph;
 }
 
-// What a section is laid in: resolved once from its material and size while it is checked.
-struct SectionPipe {
+// What the calculation needs of a section, gathered while it is checked: the input's records
+// are several times larger, and a large network is read once instead of in every pass.
+struct PreparedSection {
     std::span<const CatalogueRow> rows;  // of its material, smallest internal diameter first
     const CatalogueRow* given = nullptr; // the input's size; null: the calculation chooses
     double roughness = 0;                // cm
     double designLength = 0;             // m
+    double load = 0;
+    double pathLoad = 0;
+    double rise = 0;
 };
 
-void checkFields(std::span<const NetworkSection> sections, const NetworkSettings& settings,
-                 const Catalogue& catalogue, std::vector<SectionPipe>& pipes,
-                 std::vector<NetworkError>& errors) {
-    std::vector<std::string_view> idNames(sections.size());
-    std::transform(sections.begin(), sections.end(), idNames.begin(),
-                   [](const NetworkSection& s) { return std::string_view(s.id); });
-    NameIndex ids(sections.size());
-    const std::vector<Index> idOf = ids.insert(idNames);
-    // Indices follow the order first seen: a section whose id has no line yet is its first.
-    std::vector<std::size_t> lineOfId;
-    pipes.resize(sections.size());
+struct Prepared {
+    std::vector<PreparedSection> sections;
+    HashedNames ids;
+    HashedNames ends; // the start and end node of each section in turn
+};
+
+// The one pass over the input: every fault of a section on its own, and what the rest needs.
+Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings& settings,
+                 const Catalogue& catalogue, std::vector<NetworkError>& errors) {
+    Prepared prepared;
+    prepared.sections.resize(sections.size());
+    prepared.ids.names.reserve(sections.size());
+    prepared.ids.hashes.reserve(sections.size());
+    prepared.ends.names.reserve(2 * sections.size());
+    prepared.ends.hashes.reserve(2 * sections.size());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const NetworkSection& s = sections[i];
+        PreparedSection& p = prepared.sections[i];
+        prepared.ids.add(s.id);
+        prepared.ends.add(s.from);
+        prepared.ends.add(s.to);
+        p.load = s.load;
+        p.pathLoad = s.pathLoad;
+        p.rise = s.rise;
         // The section's name is spelled out only for a fault: most sections have none.
         const auto fault = [&](const std::string& what) {
             errors.push_back({s.line, sectionName(s) + what});
         };
-        const bool firstOfItsId = idOf[i] == lineOfId.size();
-        if (firstOfItsId) {
-            lineOfId.push_back(s.line);
-        }
         if (s.id.empty()) {
             errors.push_back({s.line, "у участка нет обозначения"});
-        } else if (!firstOfItsId) {
-            fault(" уже задан в строке " + std::to_string(lineOfId[idOf[i]]));
         }
         if (s.from.empty()) {
             fault(": не указан начальный узел");
@@ -244,7 +272,7 @@ void checkFields(std::span<const NetworkSection> sections, const NetworkSettings
         if (!std::isfinite(s.rise)) {
             fault(": высота подъёма должна быть числом");
         }
-        pipes[i].designLength = codecheck::designLength(s.length, s.allowance.value_or(settings.allowance));
+        p.designLength = codecheck::designLength(s.length, s.allowance.value_or(settings.allowance));
 
         // A section without its own material takes the settings' one, which checkSettings judges.
         const std::string& materialName = s.material.empty() ? settings.material : s.material;
@@ -255,15 +283,32 @@ void checkFields(std::span<const NetworkSection> sections, const NetworkSettings
             }
             continue;
         }
-        pipes[i].roughness = roughnessOf(pipeMaterialOf(*material));
-        pipes[i].rows = catalogue.rowsOf(materialName);
-        if (pipes[i].rows.empty()) {
+        p.roughness = roughnessOf(pipeMaterialOf(*material));
+        p.rows = catalogue.rowsOf(materialName);
+        if (p.rows.empty()) {
             fault(": в каталоге нет труб материала " + quoted(materialName));
         } else if (!s.size.empty()) {
-            pipes[i].given = catalogue.find(materialName, s.size);
-            if (pipes[i].given == nullptr) {
+            p.given = catalogue.find(materialName, s.size);
+            if (p.given == nullptr) {
                 fault(": в каталоге нет размера " + quoted(s.size) + " материала " + quoted(materialName));
             }
+        }
+    }
+    return prepared;
+}
+
+void checkIds(std::span<const NetworkSection> sections, const HashedNames& ids,
+              std::vector<NetworkError>& errors) {
+    const std::vector<Index> idOf = NameIndex(sections.size()).insert(ids);
+    // Indices follow the order first seen: a section whose id has no line yet is its first.
+    std::vector<std::size_t> lineOfId;
+    lineOfId.reserve(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (idOf[i] == lineOfId.size()) {
+            lineOfId.push_back(sections[i].line);
+        } else if (!sections[i].id.empty()) {
+            errors.push_back({sections[i].line, sectionName(sections[i]) + " уже задан в строке " +
+                                                    std::to_string(lineOfId[idOf[i]])});
         }
     }
 }
@@ -387,7 +432,7 @@ struct Hydraulics {
     double density;
     double viscosity;
 
-    SizeFigures on(double flow, double diameter, const SectionPipe& pipe, double startPressure) const {
+    SizeFigures on(double flow, double diameter, const PreparedSection& pipe, double startPressure) const {
         using namespace codecheck;
         SizeFigures f;
         // A section nothing flows through loses nothing (and has no Re to divide by).
@@ -430,8 +475,8 @@ struct Choice {
 
 // The smallest row whose friction per design metre keeps within the specific loss and whose
 // velocity keeps within its limit; the largest row when none does.
-Choice chooseSize(const Hydraulics& hydraulics, double flow, const SectionPipe& pipe, double startPressure,
-                  double specificLoss) {
+Choice chooseSize(const Hydraulics& hydraulics, double flow, const PreparedSection& pipe,
+                  double startPressure, double specificLoss) {
     if (specificLoss > 0) {
         for (const CatalogueRow& row : pipe.rows) {
             const SizeFigures f = hydraulics.on(flow, row.internalDiameter, pipe, startPressure);
@@ -444,9 +489,8 @@ Choice chooseSize(const Hydraulics& hydraulics, double flow, const SectionPipe& 
     return {&largest, hydraulics.on(flow, largest.internalDiameter, pipe, startPressure), false};
 }
 
-NetworkResult calculate(std::span<const NetworkSection> sections, const NetworkSettings& settings,
-                        const Graph& graph, std::span<const SectionPipe> pipes, Index source,
-                        std::span<const Index> order) {
+NetworkResult calculate(std::span<const PreparedSection> sections, const NetworkSettings& settings,
+                        const Graph& graph, Index source, std::span<const Index> order) {
     const bool low = settings.pressureClass == NetworkPressure::Low;
     NetworkResult result;
     result.source = std::string(graph.nodeNames[source]);
@@ -460,7 +504,7 @@ NetworkResult calculate(std::span<const NetworkSection> sections, const NetworkS
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         const Index i = *at;
         SectionResult& r = result.sections[i];
-        r.designLength = pipes[i].designLength;
+        r.designLength = sections[i].designLength;
         r.transitFlow = sections[i].load + consumedBeyond[graph.to[i]];
         r.designFlow = r.transitFlow + settings.pathFactor * sections[i].pathLoad;
         consumedBeyond[graph.from[i]] += r.transitFlow + sections[i].pathLoad;
@@ -480,7 +524,7 @@ NetworkResult calculate(std::span<const NetworkSection> sections, const NetworkS
     nodeState[source] = sourcePressure;
     for (const Index i : order) {
         SectionResult& r = result.sections[i];
-        const SectionPipe& pipe = pipes[i];
+        const PreparedSection& pipe = sections[i];
         const double start = nodeState[graph.from[i]];
         const double spent = low ? start : sourceSquared - start * start;
         r.specificLoss = (budget - spent) / longestThrough[i];
@@ -518,7 +562,8 @@ NetworkResult calculate(std::span<const NetworkSection> sections, const NetworkS
     for (Index i = 0; i < sections.size(); ++i) {
         if (graph.leaving(graph.to[i]).empty()) {
             const SectionResult& r = result.sections[i];
-            result.ends.push_back({sections[i].to, r.endLoss, r.endPressure, allowable - r.endLoss});
+            result.ends.push_back(
+                {std::string(graph.nodeNames[graph.to[i]]), r.endLoss, r.endPressure, allowable - r.endLoss});
         }
     }
     return result;
@@ -592,9 +637,9 @@ computeNetwork(std::span<const NetworkSection> sections, const NetworkSettings& 
         errors.push_back({0, "в сети нет ни одного участка"});
         return errors;
     }
-    std::vector<SectionPipe> pipes;
-    checkFields(sections, settings, catalogue, pipes, errors);
-    const Graph graph = graphOf(sections);
+    const Prepared prepared = prepare(sections, settings, catalogue, errors);
+    checkIds(sections, prepared.ids, errors);
+    const Graph graph = graphOf(prepared.ends);
     checkFeeding(sections, graph, errors);
     const Index source = sourceOf(sections, graph, settings, errors);
     std::vector<Index> order;
@@ -607,7 +652,7 @@ computeNetwork(std::span<const NetworkSection> sections, const NetworkSettings& 
                          [](const NetworkError& a, const NetworkError& b) { return a.line < b.line; });
         return errors;
     }
-    return calculate(sections, settings, graph, pipes, source, order);
+    return calculate(prepared.sections, settings, graph, source, order);
 }
 
 } // namespace gasline::network

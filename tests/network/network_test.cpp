@@ -335,10 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
                            "рассчитываются"}}},
         StructureCase{
             "SeveralSources",
-            {section(2, "1", "S", "A"), section(3, "2", "T", "B"), section(4, "3", "U", "C")},
+            // More nodes than the node index first makes room for, and one named before it grew.
+            {section(2, "1", "S", "A"), section(3, "2", "T", "B"), section(4, "3", "U", "C"),
+             section(5, "4", "V", "D"), section(6, "5", "W", "E"), section(7, "6", "A", "F")},
             "",
             {{0, "у сети несколько источников (узлов, которые не питает ни один участок): «S», «T», "
-                 "«U»; сеть должна быть одним деревом от одного источника"}}},
+                 "«U», «V», «W»; сеть должна быть одним деревом от одного источника"}}},
         StructureCase{"NoSource",
                       {section(2, "1", "A", "B"), section(3, "2", "B", "A")},
                       "",
