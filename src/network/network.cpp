@@ -70,10 +70,8 @@ struct HashedNames {
 };
 
 // Names to indices 0, 1, 2 ... in the order first seen: open addressing over one flat array
-// of slots, each holding where its name's characters are, no allocation per name. The names
-// of a large network lie scattered over far more memory than the caches hold, so each one's
-// slot, and the name found there, is fetched well before its turn: the lookups then wait on
-// memory together instead of one after another.
+// of slots, each holding where its name's characters are, no allocation per name, and the
+// hashes computed beforehand while the names were read anyway.
 class NameIndex {
 public:
     explicit NameIndex(std::size_t expectedNames) : slots_(std::bit_ceil(2 * expectedNames + 2)) {}
@@ -84,12 +82,6 @@ public:
         const std::span<const std::size_t> hashes = hashed.hashes;
         std::vector<Index> indices(names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (i + 2 * kFetchAhead < names.size()) {
-                __builtin_prefetch(&slots_[hashes[i + 2 * kFetchAhead] & mask()]);
-            }
-            if (i + kFetchAhead < names.size()) {
-                __builtin_prefetch(slots_[hashes[i + kFetchAhead] & mask()].data);
-            }
             indices[i] = insert(names[i], hashes[i]);
         }
         return indices;
@@ -99,8 +91,6 @@ public:
     std::vector<std::string_view>& names() { return names_; }
 
 private:
-    static constexpr std::size_t kFetchAhead = 16;
-
     // The tag, a part of the name's hash, spares comparing the characters of another name.
     struct Slot {
         const char* data = nullptr;
