@@ -165,7 +165,7 @@ struct Graph {
 };
 
 // `ends`: the start and end node of each section in turn.
-Graph graphOf(const HashedNames& ends) {
+Graph graphOf(HashedNames ends) {
     const std::size_t sectionCount = ends.names.size() / 2;
     Graph graph;
     NameIndex nodes(sectionCount + 1);
@@ -287,8 +287,7 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
     return prepared;
 }
 
-void checkIds(std::span<const NetworkSection> sections, const HashedNames& ids,
-              std::vector<NetworkError>& errors) {
+void checkIds(std::span<const NetworkSection> sections, HashedNames ids, std::vector<NetworkError>& errors) {
     const std::vector<Index> idOf = NameIndex(sections.size()).insert(ids);
     // Indices follow the order first seen: a section whose id has no line yet is its first.
     std::vector<std::size_t> lineOfId;
@@ -627,9 +626,10 @@ computeNetwork(std::span<const NetworkSection> sections, const NetworkSettings& 
         errors.push_back({0, "в сети нет ни одного участка"});
         return errors;
     }
-    const Prepared prepared = prepare(sections, settings, catalogue, errors);
-    checkIds(sections, prepared.ids, errors);
-    const Graph graph = graphOf(prepared.ends);
+    Prepared prepared = prepare(sections, settings, catalogue, errors);
+    // The names are handed over, their memory freed before the calculation needs its own.
+    checkIds(sections, std::exchange(prepared.ids, {}), errors);
+    const Graph graph = graphOf(std::exchange(prepared.ends, {}));
     checkFeeding(sections, graph, errors);
     const Index source = sourceOf(sections, graph, settings, errors);
     std::vector<Index> order;
