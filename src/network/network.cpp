@@ -91,7 +91,7 @@ public:
     std::vector<std::string_view>& names() { return names_; }
 
 private:
-    // The tag, a part of the name's hash, spares comparing the characters of another name.
+    // The tag, the high half of the name's hash, spares comparing the characters of another name.
     struct Slot {
         const char* data = nullptr;
         std::uint32_t size = 0;
@@ -100,7 +100,7 @@ private:
     };
 
     std::size_t mask() const { return slots_.size() - 1; }
-    // The high half of the hash: the low one picks the slot.
+    // The low half of the hash picks the slot.
     static std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     static Slot slotOf(std::string_view name, std::size_t hash, Index index) {
         return {.data = name.data(),

@@ -1,7 +1,7 @@
 // The network calculation: trees worked by hand with the code's formulas, the inputs that
 // are not one tree, the sizing rules and a chain deeper than any stack.
 //
-// The expected figures were computed apart from the program (python3) from the formulas of
+// The expected figures were computed independently of the program (python3) from the formulas of
 // engineering/code_formulas.h: Re = Q/(9π·d·ν) with d in cm; λ by the regime (laminar 64/Re,
 // smooth 0.3164/Re^0.25 while Re·n/d < 23, rough 0.11·(n/d + 68/Re)^0.25); low pressure
 // ΔP = 626.1·λ·Q²·ρ·l/d⁵ Pa, medium P₁² − P₂² = 1.2687e-4·λ·Q²·ρ·l/d⁵ MPa²; v = Q/(π·d²/4·3600)
