@@ -210,17 +210,23 @@ std::optional<std::string> readWhole(std::istream& in) {
     return text;
 }
 
+// Reads a text in memory as a stream, without the copy an istringstream makes.
+class TextBuffer : public std::streambuf {
+public:
+    explicit TextBuffer(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
+};
+
 class NetworkRun {
 public:
     NetworkRun(const NetworkOptions& options, batch::Environment& environment)
         : options_(options), environment_(environment) {}
 
     int run() {
-        const std::optional<std::string> text = readInput();
-        if (!text) {
+        // The input's text lives only while it is read: the sections hold what is needed.
+        if (std::optional<std::string> text = readInput(); !text || !readNetwork(*text)) {
             return batch::kUsageError;
         }
-        if (!readNetwork(*text) || !useCatalogue()) {
+        if (!useCatalogue()) {
             return batch::kUsageError;
         }
         applyOptions(options_, project_.settings);
@@ -277,7 +283,7 @@ private:
         return text;
     }
 
-    bool readNetwork(const std::string& text) {
+    bool readNetwork(std::string& text) {
         if (looksLikeProject(text)) {
             auto project = readProject(text);
             if (const auto* fault = std::get_if<std::string>(&project)) {
@@ -288,7 +294,8 @@ private:
             input_ = inputTableOf(project_.sections);
             return true;
         }
-        std::istringstream in(text);
+        TextBuffer buffer(text);
+        std::istream in(&buffer);
         auto table = readSectionTable(in);
         if (const auto* faults = std::get_if<std::vector<std::string>>(&table)) {
             for (const std::string& fault : *faults) {

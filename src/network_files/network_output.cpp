@@ -108,7 +108,8 @@ void writeNetwork(std::ostream& out, batch::Format format, const InputTable& inp
         writer.begin(columns);
         std::vector<std::string> cells;
         for (std::size_t i = 0; i < result.sections.size(); ++i) {
-            cells = input.cells[i];
+            cells.clear();
+            input.appendRow(i, cells);
             for (std::string& cell : resultCells(result.sections[i], context.settings)) {
                 cells.push_back(std::move(cell));
             }

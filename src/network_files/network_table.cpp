@@ -155,6 +155,21 @@ private:
 
 } // namespace
 
+void InputTable::addRow(std::span<const std::string> cells) {
+    for (const std::string& cell : cells) {
+        text_ += cell;
+        ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+}
+
+void InputTable::appendRow(std::size_t row, std::vector<std::string>& out) const {
+    const std::size_t first = row * names.size();
+    for (std::size_t i = first; i < first + names.size(); ++i) {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        out.emplace_back(text_, begin, ends_[i] - begin);
+    }
+}
+
 std::string_view columnName(SectionColumn column) {
     return kColumns[static_cast<std::size_t>(column)].name;
 }
@@ -196,7 +211,7 @@ std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream&
         for (std::string& cell : record.cells) {
             cell = std::string(batch::trimmedCell(cell));
         }
-        table.input.cells.push_back(std::move(record.cells));
+        table.input.addRow(record.cells);
         table.sections.push_back(std::move(section));
     }
     if (reader.failed()) {
@@ -214,12 +229,18 @@ InputTable inputTableOf(const std::vector<NetworkSection>& sections) {
         table.names.emplace_back(column.name);
         table.numeric.push_back(column.numeric);
     }
-    table.cells.reserve(sections.size());
     for (const NetworkSection& section : sections) {
-        table.cells.push_back(
-            {section.id, section.from, section.to, plainText(section.length), plainText(section.load),
-             plainText(section.pathLoad), section.material, section.size,
-             section.allowance ? plainText(*section.allowance) : std::string(), plainText(section.rise)});
+        const std::string row[] = {section.id,
+                                   section.from,
+                                   section.to,
+                                   plainText(section.length),
+                                   plainText(section.load),
+                                   plainText(section.pathLoad),
+                                   section.material,
+                                   section.size,
+                                   section.allowance ? plainText(*section.allowance) : std::string(),
+                                   plainText(section.rise)};
+        table.addRow(row);
     }
     return table;
 }

@@ -6,7 +6,9 @@
 
 #include "network/network.h"
 
+#include <cstdint>
 #include <istream>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,12 +23,24 @@ enum class SectionColumn { Section, From, To, Length, Load, PathLoad, Material, 
 std::string_view columnName(SectionColumn column);
 
 // The table as the input gave it, to be written back beside the results.
-struct InputTable {
-    std::vector<std::string> names;              // header names as given
-    std::vector<bool> numeric;                   // per column
-    std::vector<std::vector<std::string>> cells; // per section, one text per column
+class InputTable {
+public:
+    std::vector<std::string> names; // header names as given
+    std::vector<bool> numeric;      // per column
     char separator = ',';
     char decimalMark = '.';
+
+    // Adds a section's row, one text per column.
+    void addRow(std::span<const std::string> cells);
+    std::size_t rows() const { return names.empty() ? 0 : ends_.size() / names.size(); }
+    // The cells of section `row` appended to `out`.
+    void appendRow(std::size_t row, std::vector<std::string>& out) const;
+
+private:
+    // Every cell of every row, one after another in one buffer: a large table costs its
+    // text, not a string object per cell.
+    std::string text_;
+    std::vector<std::uint32_t> ends_; // where each cell ends in `text_`
 };
 
 struct ReadTable {

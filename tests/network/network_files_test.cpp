@@ -44,7 +44,9 @@ TEST(SectionTable, ReadsRussianHeadersWithSemicolonsAndDecimalCommas) {
     EXPECT_FALSE(second.allowance.has_value());
     EXPECT_EQ(table.input.separator, ';');
     EXPECT_EQ(table.input.decimalMark, ',');
-    EXPECT_EQ(table.input.cells[0][3], "120,5"); // written back as given
+    std::vector<std::string> firstRow;
+    table.input.appendRow(0, firstRow);
+    EXPECT_EQ(firstRow[3], "120,5"); // written back as given
 }
 
 TEST(SectionTable, NamesEveryBadRowByItsLine) {
