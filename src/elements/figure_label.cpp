@@ -1,0 +1,39 @@
+#include "elements/figure_label.h"
+
+#include <QAccessibleWidget>
+
+namespace gasline {
+
+namespace {
+
+class AccessibleFigure : public QAccessibleWidget {
+public:
+    explicit AccessibleFigure(FigureLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return static_cast<const FigureLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleFigure(const QString& className, QObject* object) {
+    if (className == QLatin1String(FigureLabel::staticMetaObject.className())) {
+        return new AccessibleFigure(static_cast<FigureLabel*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FigureLabel::FigureLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
+    // Qt asks the installed factories before its own; one factory serves every figure.
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(accessibleFigure), true);
+    setAccessibleName(caption);
+    // A figure can be copied into a letter or a spreadsheet.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+} // namespace gasline
