@@ -6,9 +6,17 @@ namespace gasline {
 
 namespace {
 
+// Presented as a read-only field, as a read-only line edit is: Windows UI Automation gives
+// its value pattern to every control but static text, and a screen reader says "read only".
 class AccessibleFigure : public QAccessibleWidget {
 public:
-    explicit AccessibleFigure(FigureLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit AccessibleFigure(FigureLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {

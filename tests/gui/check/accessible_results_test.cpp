@@ -21,6 +21,10 @@ Accessible accessibleOf(QWidget* widget) {
         ADD_FAILURE() << "no accessible interface";
         return {};
     }
+    // Windows UI Automation reads the value of any control but static text, and a result
+    // cannot be typed over.
+    EXPECT_NE(face->role(), QAccessible::StaticText);
+    EXPECT_TRUE(face->state().readOnly);
     return {face->text(QAccessible::Name), face->text(QAccessible::Value)};
 }
 
