@@ -1,11 +1,10 @@
 #include "check/calculation_note.h"
 #include "check/note_document.h"
+#include "check/note_formulas.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
 #include "engineering/pipe_materials.h"
-
-#include <cstdio>
 
 namespace gasline {
 
@@ -29,12 +28,6 @@ std::string figure(const std::optional<double>& value, int decimals) {
 // A size of the series in millimetres; a catalogue's as the catalogue labels it.
 std::string sizeLabel(const std::optional<std::string>& size, bool catalogue) {
     return size && !catalogue ? *size + " мм" : sizeOrNone(size, catalogue);
-}
-
-std::string dateText(const LocalDateTime& date) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", date.day, date.month, date.year);
-    return buffer;
 }
 
 // The size the section is checked on, after "диаметр".
@@ -74,44 +67,6 @@ void inputs(NoteDocument& note, const CalculationNoteContent& c) {
     note.table({"Величина", "Значение"}, rows);
 }
 
-std::string regimeReasoning(const DiameterFigures& s, double roughness) {
-    using namespace codecheck;
-    const std::string re = "Re = " + fixedText(s.reynolds, 2);
-    if (s.friction.regime == FlowRegime::Laminar) {
-        return re + " ≤ 2000: режим ламинарный";
-    }
-    if (s.friction.regime == FlowRegime::Critical) {
-        return "2000 < " + re + " ≤ 4000: режим критический";
-    }
-    const std::string rn = "Re·n/d = " + fixedText(s.reynolds, 2) + "·" + n(roughness) + "/" +
-                           n(s.diameter / 10) + " = " + fixedText(s.friction.roughnessReynolds, 2);
-    if (s.friction.regime == FlowRegime::Rough) {
-        return re + " > 4000, " + rn + " ≥ 23: режим шероховатый";
-    }
-    return re + " > 4000, " + rn + " < 23: режим гидравлически гладкий, Re " +
-           (s.reynolds <= kBlasiusLimit ? "≤" : ">") + " 100000";
-}
-
-std::string lambdaFormula(const DiameterFigures& s, double roughness) {
-    const std::string re = fixedText(s.reynolds, 2);
-    const std::string lambda = " = " + fixedText(s.friction.lambda, 7);
-    switch (s.friction.regime) {
-    case FlowRegime::Laminar:
-        return "λ = 64/Re = 64/" + re + lambda;
-    case FlowRegime::Critical:
-        return "λ = 0.0025·Re" + sup("0.333") + " = 0.0025·" + re + sup("0.333") + lambda;
-    case FlowRegime::Smooth:
-        return s.reynolds <= codecheck::kBlasiusLimit
-                   ? "λ = 0.3164/Re" + sup("0.25") + " = 0.3164/" + re + sup("0.25") + lambda
-                   : "λ = 1/(1.82·lg Re − 1.64)" + sup("2") + " = 1/(1.82·lg " + re + " − 1.64)" + sup("2") +
-                         lambda;
-    case FlowRegime::Rough:
-        return "λ = 0.11·(n/d + 68/Re)" + sup("0.25") + " = 0.11·(" + n(roughness) + "/" +
-               n(s.diameter / 10) + " + 68/" + re + ")" + sup("0.25") + lambda;
-    }
-    return {};
-}
-
 void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
     const CodeCheckInput& in = c.input;
     const CodeCheckResult& r = c.result;
@@ -129,30 +84,27 @@ void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
     } else {
         note.line("Внутренний диаметр d = " + fixedText(s.diameter, 1) + " мм = " + dcm + " см");
     }
-    note.line("Re = Q/(9π·d·ν) = " + q + "/(9π·" + dcm + "·" + n(r.viscosity) +
-              ") = " + fixedText(s.reynolds, 2));
-    note.line(regimeReasoning(s, r.roughness));
-    note.line(lambdaFormula(s, r.roughness));
-    note.line("l = L·(1 + a/100) = " + n(in.length) + "·(1 + " + n(c.settings.allowancePercent) +
-              "/100) = " + fixedText(r.designLength, 2) + " м");
-    const std::string formulaTail = "λ·Q" + sup("2") + "·ρ·l/d" + sup("5");
-    const std::string tail = fixedText(s.friction.lambda, 7) + "·" + q + sup("2") + "·" + n(in.density) +
-                             "·" + fixedText(r.designLength, 2) + "/" + dcm + sup("5");
+    note.line(reynoldsLine(in.flow, s.diameter, r.viscosity, s.reynolds));
+    note.line(regimeReasoning(s.reynolds, s.friction, r.roughness, s.diameter));
+    note.line(
+        lambdaFormula(s.reynolds, s.friction, r.roughness, s.diameter, fixedText(s.friction.lambda, 7)));
+    note.line(designLengthLine(in.length, c.settings.allowancePercent, r.designLength));
+    const auto dropLine = [&](const std::string& drop) {
+        return frictionDropLine(r.pressureClass, fixedText(s.friction.lambda, 7), in.flow, in.density,
+                                r.designLength, s.diameter, drop);
+    };
     if (low) {
-        note.line("ΔP = 626.1·" + formulaTail + " = 626.1·" + tail + " = " + fixedText(s.pressureDrop, 2) +
-                  " Па");
+        note.line(dropLine(fixedText(s.pressureDrop, 2) + " Па"));
         note.line("ΔPдоп = " + n(allowableLossOf(in)) + " даПа = " + n(r.allowableLoss) +
                   " Па; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     } else {
         const std::string squares = "P₁" + sup("2") + " − P₂" + sup("2");
-        note.line(squares + " = 1.2687·10" + sup("−4") + "·" + formulaTail + " = 1.2687·10" + sup("−4") +
-                  "·" + tail + " = " + fixedText(s.squaredDifference, 6) + " МПа" + sup("2"));
+        note.line(dropLine(fixedText(s.squaredDifference, 6) + " МПа" + sup("2")));
         note.line("ΔP ≈ (" + squares + ")/(2·Pm) = " + fixedText(s.squaredDifference, 6) + "/(2·" +
                   n(in.pressure) + ") = " + fixedText(s.pressureDrop, 4) +
                   " МПа; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     }
-    note.line("v = Q/(π·d" + sup("2") + "/4·3600) = " + q + "/(π·" + n(s.diameter / 1000) + sup("2") +
-              "/4·3600) = " + fixedText(s.velocity, 2) + " м/с");
+    note.line(velocityLine(in.flow, s.diameter, s.velocity));
     if (!low) {
         note.line("vp = v·P₀/Pm = " + fixedText(s.velocity, 2) + "·0.101325/" + n(in.pressure) + " = " +
                   fixedText(s.velocityAtPressure, 2) + " м/с");
@@ -278,7 +230,7 @@ std::string calculationNoteHtml(const CalculationNoteContent& c) {
     sizeTable(note, c.result);
     note.heading("4. Вывод");
     note.emphasised(conclusion(c));
-    note.signatures(c.performer, c.checker, dateText(c.date));
+    note.signatures(c.performer, c.checker, noteDate(c.date));
     pageMethodAppendix(note, c);
     return note.html();
 }

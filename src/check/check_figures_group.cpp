@@ -1,7 +1,8 @@
 #include "check/check_figures_group.h"
 
+#include "elements/figure_label.h"
+
 #include <QFormLayout>
-#include <QLabel>
 
 namespace gasline {
 
@@ -14,9 +15,8 @@ void CheckFiguresGroup::showFigures(const std::vector<FigureLine>& lines) {
     clearFigures();
     for (const FigureLine& line : lines) {
         const QString label = QString::fromStdString(line.label);
-        auto* value = new QLabel(QString::fromStdString(line.value), this);
-        value->setAccessibleName(label);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* value = new FigureLabel(label, this);
+        value->setText(QString::fromStdString(line.value));
         form_->addRow(label, value);
     }
 }

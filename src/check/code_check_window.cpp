@@ -5,6 +5,7 @@
 #include "check/check_settings_group.h"
 #include "check/check_size_table.h"
 #include "check/note_title_group.h"
+#include "elements/figure_label.h"
 #include "elements/saved_file_notice.h"
 #include "elements/text.h"
 #include "engineering/code_check_lines.h"
@@ -38,10 +39,8 @@ const QString kNoSection = QStringLiteral("Нет участка для пров
                                           "«Гидравлический расчет» или «Расчет скорости газа»");
 
 QLabel* namedLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setAccessibleName(name);
+    auto* label = new FigureLabel(name, parent);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 

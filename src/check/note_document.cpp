@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cctype>
+#include <cstdio>
 
 namespace gasline {
 
@@ -72,6 +73,12 @@ std::string sup(const std::string& exponent) {
     return "^{" + exponent + "}";
 }
 
+std::string noteDate(const LocalDateTime& date) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", date.day, date.month, date.year);
+    return buffer;
+}
+
 void NoteDocument::title(const std::string& text, const std::string& subtitle) {
     out_ += "<h2 align='center'>" + noteText(text) + "</h2><p align='center'>" + noteText(subtitle) + "</p>";
 }
@@ -92,26 +99,51 @@ void NoteDocument::table(const std::vector<std::string>& header,
                          const std::vector<std::vector<std::string>>& rows,
                          const std::vector<bool>& highlighted, int fontPoints,
                          const std::vector<bool>& wrappedColumns) {
-    const auto cellStyle = [&](std::size_t column) {
-        const bool wraps = column < wrappedColumns.size() && wrappedColumns[column];
-        return std::string(wraps ? ">" : " style='white-space:nowrap'>");
+    std::vector<NoteCell> columns;
+    for (const bool wraps : wrappedColumns) {
+        columns.push_back(wraps ? NoteCell::Words : NoteCell::Figure);
+    }
+    addTable(header, rows, highlighted, fontPoints, columns, false);
+}
+
+void NoteDocument::pagedTable(const std::vector<std::string>& header,
+                              const std::vector<std::vector<std::string>>& rows,
+                              const std::vector<NoteCell>& columns, int fontPoints) {
+    addTable(header, rows, {}, fontPoints, columns, true);
+}
+
+void NoteDocument::addTable(const std::vector<std::string>& header,
+                            const std::vector<std::vector<std::string>>& rows,
+                            const std::vector<bool>& highlighted, int fontPoints,
+                            const std::vector<NoteCell>& columns, bool repeatedHeader) {
+    const auto kindOf = [&](std::size_t column) {
+        return column < columns.size() ? columns[column] : NoteCell::Figure;
     };
     out_ += "<table width='100%' border='1' cellspacing='0' cellpadding='2' style='font-size:" +
-            std::to_string(fontPoints) + "pt'><tr>";
+            std::to_string(fontPoints) + "pt'>";
+    // Qt repeats the rows of a table's head at the top of every page the table runs onto.
+    out_ += repeatedHeader ? "<thead><tr>" : "<tr>";
     for (const std::string& caption : header) {
         // A caption wraps between its words only: each word is a column's minimum width.
         out_ += "<th>" + noteText(caption) + "</th>";
     }
-    out_ += "</tr>";
+    out_ += repeatedHeader ? "</tr></thead>" : "</tr>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const bool marked = r < highlighted.size() && highlighted[r];
         out_ += marked ? "<tr style='background-color:#c0dcc0'>" : "<tr>";
         for (std::size_t i = 0; i < rows[r].size(); ++i) {
-            out_ += "<td" + cellStyle(i) + noteText(rows[r][i]) + "</td>";
+            const NoteCell kind = kindOf(i);
+            out_ += kind == NoteCell::Figure ? "<td style='white-space:nowrap'>" : "<td>";
+            out_ += (kind == NoteCell::Name ? escaped(rows[r][i]) : noteText(rows[r][i])) + "</td>";
         }
         out_ += "</tr>";
     }
     out_ += "</table>";
+}
+
+void NoteDocument::picture(const std::string& name, int width, int height) {
+    out_ += "<p align='center'><img src='" + escaped(name) + "' width='" + std::to_string(width) +
+            "' height='" + std::to_string(height) + "'></p>";
 }
 
 void NoteDocument::fields(const std::vector<std::pair<std::string, std::string>>& rows) {

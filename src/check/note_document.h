@@ -1,9 +1,15 @@
 #pragma once
 
+#include "shared/platform.h"
+
 #include <string>
 #include <vector>
 
 namespace gasline {
+
+// How a table cell is set: a figure on one line, words that may wrap between themselves, or
+// a name (of a section, a node, a material) that stands as typed, its dots no decimal points.
+enum class NoteCell { Figure, Words, Name };
 
 // The calculation note as HTML, set the way Russian design documents are: decimal commas,
 // and exponents as superscripts however the formula writes them. Texts are given as plain
@@ -21,6 +27,12 @@ public:
     void table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
                const std::vector<bool>& highlighted = {}, int fontPoints = 10,
                const std::vector<bool>& wrappedColumns = {});
+    // A table long enough to run over pages: its header row starts every page it is on.
+    void pagedTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
+                    const std::vector<NoteCell>& columns, int fontPoints);
+    // A picture the note's PDF is given under `name`, set centred at `width` × `height`
+    // (pixels of a 96 dpi screen).
+    void picture(const std::string& name, int width, int height);
     // Rows of label and value without a frame; the values are names, set as they are.
     void fields(const std::vector<std::pair<std::string, std::string>>& rows);
     void list(const std::vector<std::string>& items);
@@ -32,6 +44,10 @@ public:
     std::string html() const;
 
 private:
+    void addTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
+                  const std::vector<bool>& highlighted, int fontPoints, const std::vector<NoteCell>& columns,
+                  bool repeatedHeader);
+
     std::string out_;
 };
 
@@ -39,5 +55,7 @@ private:
 std::string noteText(const std::string& text);
 // A superscript in the note's plain-text notation.
 std::string sup(const std::string& exponent);
+// The date as a note is dated: 05.03.2026.
+std::string noteDate(const LocalDateTime& date);
 
 } // namespace gasline

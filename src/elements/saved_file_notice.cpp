@@ -1,5 +1,6 @@
 #include "elements/saved_file_notice.h"
 
+#include "elements/figure_label.h"
 #include "elements/text.h"
 
 #include <QDir>
@@ -13,11 +14,9 @@ namespace gasline {
 SavedFileNotice::SavedFileNotice(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    line_ = new QLabel(this);
-    line_->setAccessibleName(kName);
+    // Selectable, so that the path can be copied into a file manager or a mail.
+    line_ = new FigureLabel(kName, this);
     line_->setWordWrap(true);
-    // The path can be selected and copied into a file manager or a mail.
-    line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(line_, 1);
     openFolderButton_ = new QPushButton(kOpenFolderCaption, this);
     openFolderButton_->setAccessibleName(kOpenFolderCaption);

@@ -1,34 +1,15 @@
 // The calculation note: written as a PDF the engineer can read back, opened through the
 // shell, and a note that cannot be written is named in a box and not opened.
 #include "check_window_driver.h"
-#include "shared/utf8_path.h"
+#include "gui/support/pdf_text.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <initializer_list>
 #include <string_view>
 
 namespace gasline::testing {
 namespace {
-
-// pdftotext is a program of the build machine, which a Windows build run under Wine cannot
-// start; there the note is written and saved as everywhere, and the installer test reads the
-// text of the note the installed program writes.
-#define SKIP_WITHOUT_PDF_READER()                                                                            \
-    if (std::string_view(GASLINE_PDFTOTEXT).empty())                                                         \
-    GTEST_SKIP() << "no pdftotext to read the note with"
-
-// The text of a PDF as pdftotext reads it in the order it was written (a table cell by
-// cell), with every run of white space made one space so that a wrapped line reads as one.
-QString pdfText(const std::filesystem::path& file) {
-    QProcess process;
-    process.start(QStringLiteral(GASLINE_PDFTOTEXT),
-                  {QStringLiteral("-raw"), QString::fromStdString(utf8FromPath(file)), QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
 
 std::filesystem::path noteIn(const ScratchFolder& folder) {
     return folder.path / std::filesystem::path(u8"Расчетная записка.pdf");

@@ -1,0 +1,315 @@
+#include "check/note_document.h"
+#include "check/note_formulas.h"
+#include "engineering/code_check_lines.h"
+#include "engineering/figure_text.h"
+#include "engineering/pipe_materials.h"
+#include "network_files/network_output.h"
+#include "network_window/network_note.h"
+#include "network_window/network_note_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gasline {
+
+namespace {
+
+using network::NetworkSection;
+using network::NetworkSettings;
+using network::SectionResult;
+
+// Fifteen columns across landscape A4.
+constexpr int kTablePoints = 7;
+const std::string kBlank = "____________________";
+// The room a picture may take on a landscape page under its heading, in 96 dpi pixels.
+constexpr int kPictureWidth = 860;
+constexpr int kPictureHeight = 470;
+
+// The positions of the result texts of network::resultCells.
+enum ResultCell {
+    kDesignLength,
+    kTransitFlow,
+    kDesignFlow,
+    kSize,
+    kInternalDiameter,
+    kVelocity,
+    kVelocityLimit,
+    kReynolds,
+    kRegime,
+    kFrictionFactor,
+    kDrop,
+    kHead,
+    kSpecificLoss,
+    kEndPressure,
+    kEndLoss,
+    kBudgetUsed,
+    kStatus,
+    kError,
+};
+
+std::string n(double value) {
+    return plainText(value);
+}
+
+bool isLow(const NetworkSettings& settings) {
+    return settings.pressureClass == NetworkPressure::Low;
+}
+
+// The unit of a loss from the source and of a margin.
+std::string lossUnit(const NetworkSettings& settings) {
+    return isLow(settings) ? "Па" : "МПа";
+}
+
+std::string orBlank(const std::string& text) {
+    return text.empty() ? kBlank : text;
+}
+
+std::string materialOf(const NetworkSection& section, const SectionResult& result,
+                       const NetworkSettings& settings) {
+    if (result.pipe != nullptr) {
+        return result.pipe->material;
+    }
+    return section.material.empty() ? settings.material : section.material;
+}
+
+// Numbered headings: the parts without a picture leave no gap in the numbers.
+class Headings {
+public:
+    explicit Headings(NoteDocument& note) : note_(note) {}
+    void next(const std::string& text) { note_.heading(std::to_string(++number_) + ". " + text); }
+
+private:
+    NoteDocument& note_;
+    int number_ = 0;
+};
+
+void inputs(NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
+    const NetworkSettings& s = c.settings;
+    const bool low = isLow(s);
+    headings.next("Исходные данные");
+    std::vector<std::vector<std::string>> rows{
+        {"Давление сети", low ? "низкое" : "среднее и высокое"},
+        {"Допустимые потери давления от источника до концов сети ΔPдоп",
+         low ? n(s.allowableLoss.value_or(network::kDefaultLowAllowableLoss)) + " даПа"
+             : n(s.allowableLoss.value_or(0)) + " МПа"},
+        {"Плотность газа ρ", n(s.density) + " кг/м" + sup("3")},
+        {"Кинематическая вязкость ν", n(s.viscosity) + " м" + sup("2") + "/с"},
+        {"Доля путевой нагрузки в расчетном расходе k", n(s.pathFactor)},
+        {"Надбавка на местные сопротивления a (где участок не задает своей)", n(s.allowance) + " %"},
+    };
+    if (!low) {
+        rows.insert(rows.begin() + 1,
+                    {"Абсолютное давление в источнике P", n(s.sourcePressure.value_or(0)) + " МПа"});
+    }
+    const CatalogueMaterial* material = catalogueMaterialNamed(s.material);
+    rows.push_back({"Материал участков, не названный в таблице",
+                    material != nullptr ? std::string(material->description) : s.material});
+    rows.push_back({"Участков / концов сети",
+                    std::to_string(c.sections.size()) + " / " + std::to_string(c.result.ends.size())});
+    note.table({"Величина", "Значение"}, rows);
+    note.fields({{"Источник:", c.result.source}, {"Каталог труб:", c.catalogueName}});
+    note.line("Расчетный расход участка Qр = Qтр + k·Qпут; расчетная длина l = L·(1 + a/100); "
+              "размеры труб выбраны из каталога от источника к концам сети: наименьший, при "
+              "котором потери на метр и скорость газа не выходят за пределы.");
+}
+
+void sectionTables(NoteDocument& note, Headings& headings, const NetworkNoteContent& c,
+                   const std::vector<std::vector<std::string>>& cells) {
+    const NetworkSettings& s = c.settings;
+    const bool low = isLow(s);
+    const std::string flow = ", нм" + sup("3") + "/ч";
+    headings.next("Участки сети и выбранные трубы");
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i < c.sections.size(); ++i) {
+        const NetworkSection& section = c.sections[i];
+        const std::vector<std::string>& r = cells[i];
+        rows.push_back({std::to_string(i + 1), section.id, section.from, section.to, n(section.length),
+                        n(section.load), n(section.pathLoad), n(section.rise),
+                        materialOf(section, c.result.sections[i], s),
+                        n(section.allowance.value_or(s.allowance)), r[kDesignLength], r[kTransitFlow],
+                        r[kDesignFlow], r[kSize], r[kInternalDiameter]});
+    }
+    using enum NoteCell;
+    note.pagedTable({"№", "Участок", "Начало", "Конец", "Длина L, м", "Нагрузка" + flow,
+                     "Путевая нагрузка Qпут" + flow, "Подъем Δz, м", "Материал", "Надбавка a, %",
+                     "Расчетная длина l, м", "Транзитный расход Qтр" + flow, "Расчетный расход Qр" + flow,
+                     "Размер трубы", "Внутренний диаметр d, мм"},
+                    rows,
+                    {Figure, Name, Name, Name, Figure, Figure, Figure, Figure, Name, Figure, Figure, Figure,
+                     Figure, Figure, Figure},
+                    kTablePoints);
+
+    headings.next("Гидравлический расчет участков");
+    std::vector<std::string> header{"Участок",
+                                    low ? "Скорость v, м/с" : "Скорость v при Pm, м/с",
+                                    "Предельная скорость, м/с",
+                                    "Re",
+                                    "Режим течения",
+                                    "λ",
+                                    low ? "ΔP, Па"
+                                        : "P₁" + sup("2") + " − P₂" + sup("2") + ", МПа" + sup("2"),
+                                    "Напор ΔPг, Па",
+                                    low ? "ΔPуд, Па/м" : "ΔPуд, МПа" + sup("2") + "/м",
+                                    "Давление в конце P₂, МПа",
+                                    "Потери от источника, " + lossUnit(s),
+                                    "Использовано ΔPдоп, %",
+                                    "Состояние"};
+    std::vector<NoteCell> columns{Name,   Figure, Figure, Figure, Words,  Figure, Figure,
+                                  Figure, Figure, Figure, Figure, Figure, Words};
+    // A low-pressure network has no end pressures; a medium/high one no head.
+    const std::size_t dropped = low ? 9 : 7;
+    header.erase(header.begin() + static_cast<std::ptrdiff_t>(dropped));
+    columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(dropped));
+    rows.clear();
+    for (std::size_t i = 0; i < c.sections.size(); ++i) {
+        const std::vector<std::string>& r = cells[i];
+        std::vector<std::string> row{c.sections[i].id,
+                                     r[kVelocity],
+                                     r[kVelocityLimit],
+                                     r[kReynolds],
+                                     r[kRegime],
+                                     r[kFrictionFactor],
+                                     r[kDrop],
+                                     r[kHead],
+                                     r[kSpecificLoss],
+                                     r[kEndPressure],
+                                     r[kEndLoss],
+                                     r[kBudgetUsed],
+                                     r[kError].empty() ? r[kStatus] : r[kStatus] + "; " + r[kError]};
+        row.erase(row.begin() + static_cast<std::ptrdiff_t>(dropped));
+        rows.push_back(std::move(row));
+    }
+    note.pagedTable(header, rows, columns, kTablePoints);
+}
+
+void picture(NoteDocument& note, Headings& headings, const std::string& heading, std::string_view name,
+             const QImage& image) {
+    if (image.isNull()) {
+        return;
+    }
+    headings.next(heading);
+    const double scale =
+        std::min({1.0, double(kPictureWidth) / image.width(), double(kPictureHeight) / image.height()});
+    note.picture(std::string(name), static_cast<int>(std::lround(image.width() * scale)),
+                 static_cast<int>(std::lround(image.height() * scale)));
+}
+
+void ends(NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
+    const NetworkSettings& s = c.settings;
+    const std::string unit = ", " + lossUnit(s);
+    headings.next("Концы сети");
+    std::vector<std::string> header{"Узел", "Потери от источника" + unit, "Давление P, МПа",
+                                    "Запас до ΔPдоп" + unit, "Оценка"};
+    std::vector<NoteCell> columns{NoteCell::Name, NoteCell::Figure, NoteCell::Figure, NoteCell::Figure,
+                                  NoteCell::Words};
+    std::vector<std::vector<std::string>> rows;
+    for (const network::EndResult& end : c.result.ends) {
+        std::vector<std::string> row = network::endCells(end, s);
+        row.insert(row.begin(), end.node);
+        row.push_back(end.margin >= 0 ? "в пределах допустимых потерь" : "сверх допустимых потерь");
+        rows.push_back(std::move(row));
+    }
+    // A low-pressure network has no end pressures.
+    if (isLow(s)) {
+        header.erase(header.begin() + 2);
+        columns.erase(columns.begin() + 2);
+        for (std::vector<std::string>& row : rows) {
+            row.erase(row.begin() + 2);
+        }
+    }
+    note.pagedTable(header, rows, columns, kTablePoints);
+    QString summary = QString::fromStdString(network::endsSummary(c.result, s));
+    if (!summary.isEmpty()) {
+        summary[0] = summary[0].toUpper();
+        note.line(summary.toStdString() + ".");
+    }
+}
+
+// The first section of the table worked through the code's formulas with its own numbers.
+void firstSection(NoteDocument& note, Headings& headings, const NetworkNoteContent& c,
+                  const std::vector<std::string>& cells) {
+    const NetworkSection& section = c.sections.front();
+    const SectionResult& r = c.result.sections.front();
+    const NetworkSettings& s = c.settings;
+    const bool low = isLow(s);
+    headings.next("Расчет участка «" + section.id + "» по СП 42-101-2003");
+    if (r.pipe == nullptr) {
+        note.line("Для участка нет трубы в каталоге.");
+        return;
+    }
+    note.line("Qр = Qтр + k·Qпут = " + n(r.transitFlow) + " + " + n(s.pathFactor) + "·" +
+              n(section.pathLoad) + " = " + n(r.designFlow) + " нм" + sup("3") + "/ч");
+    note.line(designLengthLine(section.length, section.allowance.value_or(s.allowance), r.designLength));
+    const double d = r.internalDiameter;
+    note.line("Труба " + r.pipe->size + ": внутренний диаметр d = " + fixedText(d, 1) + " мм = " + n(d / 10) +
+              " см");
+    if (r.designFlow <= 0) {
+        note.line("Расход по участку равен нулю: потерь давления на трение нет.");
+        return;
+    }
+    const CatalogueMaterial* material = catalogueMaterialNamed(r.pipe->material);
+    const double roughness = material != nullptr ? roughnessOf(pipeMaterialOf(*material)) : 0;
+    const codecheck::Friction friction = codecheck::frictionFactor(r.reynolds, roughness, d);
+    note.line(reynoldsLine(r.designFlow, d, s.viscosity, r.reynolds));
+    note.line(regimeReasoning(r.reynolds, friction, roughness, d));
+    note.line(lambdaFormula(r.reynolds, friction, roughness, d, cells[kFrictionFactor]));
+    const std::string drop = cells[kDrop] + (low ? " Па" : " МПа" + sup("2"));
+    note.line(frictionDropLine(s.pressureClass, cells[kFrictionFactor], r.designFlow, s.density,
+                               r.designLength, d, drop));
+    const double normalVelocity = codecheck::velocity(r.designFlow, d);
+    note.line(velocityLine(r.designFlow, d, normalVelocity));
+    if (low) {
+        note.line("ΔPг = g·Δz·(1.293 − ρ) = 9.81·" + n(section.rise) + "·(1.293 − " + n(s.density) +
+                  ") = " + cells[kHead] + " Па");
+        const double start = r.endLoss - r.drop + r.head;
+        note.line("Потери от источника до конца участка: ΔPнач + ΔP − ΔPг = " + fixedText(start, 2) + " + " +
+                  cells[kDrop] + " − " + cells[kHead] + " = " + cells[kEndLoss] + " Па (" +
+                  cells[kBudgetUsed] + " % допустимых)");
+    } else if (r.endPressure > 0) {
+        const double startPressure = std::sqrt(r.endPressure * r.endPressure + r.drop);
+        const double average = (startPressure + r.endPressure) / 2;
+        note.line("P₂ = √(P₁" + sup("2") + " − (P₁" + sup("2") + " − P₂" + sup("2") + ")) = √(" +
+                  significantText(startPressure, 6) + sup("2") + " − " + cells[kDrop] +
+                  ") = " + cells[kEndPressure] + " МПа");
+        note.line("vp = v·P₀/Pm = " + fixedText(normalVelocity, 2) + "·0.101325/" +
+                  significantText(average, 6) + " = " + cells[kVelocity] + " м/с, Pm = (P₁ + P₂)/2");
+    } else {
+        note.line("Давление в начале участка не покрывает потерь: конечное давление не выше нуля.");
+    }
+    if (r.velocityLimit > 0) {
+        note.line("Предельная скорость " + cells[kVelocityLimit] + " м/с — " +
+                  passText(r.velocity <= r.velocityLimit) +
+                  " (предел относится к надземным и внутренним газопроводам)");
+    }
+    note.line("Удельные потери, отведенные участку на пути к самому дальнему концу: ΔPуд = " +
+              cells[kSpecificLoss] + (low ? " Па/м" : " МПа" + sup("2") + "/м") +
+              "; состояние участка: " + cells[kStatus]);
+}
+
+} // namespace
+
+QString networkNoteHtml(const NetworkNoteContent& c) {
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(c.result.sections.size());
+    for (const SectionResult& section : c.result.sections) {
+        cells.push_back(network::resultCells(section, c.settings));
+    }
+    NoteDocument note;
+    Headings headings(note);
+    note.title("Расчетная записка", "Гидравлический расчет сети газопроводов по СП 42-101-2003");
+    note.fields({{"Объект:", orBlank(c.object)},
+                 {"Исполнитель:", orBlank(c.performer)},
+                 {"Дата:", noteDate(c.date)}});
+    inputs(note, headings, c);
+    sectionTables(note, headings, c, cells);
+    picture(note, headings, "Расчетная схема", kSchemePicture, c.scheme);
+    picture(note, headings, "Продольный профиль", kProfilePicture, c.profile);
+    ends(note, headings, c);
+    if (!c.sections.empty() && !c.result.sections.empty()) {
+        firstSection(note, headings, c, cells.front());
+    }
+    note.signatures(c.performer, c.checker, noteDate(c.date));
+    return QString::fromStdString(note.html());
+}
+
+} // namespace gasline
