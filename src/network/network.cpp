@@ -3,6 +3,7 @@
 #include "engineering/pipe_materials.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -58,97 +59,58 @@ std::string unknownMaterial(std::string_view name) {
     return "неизвестный материал " + quoted(name) + "; известны: " + knownMaterials();
 }
 
-// Names with their hashes, taken in the one pass over the input while each section is at hand.
-struct HashedNames {
-    std::vector<std::string_view> names;
-    std::vector<std::size_t> hashes;
-
-    void add(std::string_view name) {
-        names.push_back(name);
-        hashes.push_back(std::hash<std::string_view>{}(name));
-    }
+// A name as the index compares it: its hash and, for the usual short name, its characters
+// themselves. The input of a large network spreads over tens of megabytes; comparing these
+// records instead keeps the index from reading it at random.
+struct KeyedName {
+    std::uint64_t hash = 0;
+    Index position = 0; // among the names given, in their order
+    std::uint32_t size = 0;
+    std::array<char, 16> head{}; // the first characters; zeros past the end of a shorter name
 };
 
-// Names to indices 0, 1, 2 ... in the order first seen: open addressing over one flat array
-// of slots, each holding where its name's characters are, no allocation per name, and the
-// hashes computed beforehand while the names were read anyway.
-class NameIndex {
-public:
-    explicit NameIndex(std::size_t expectedNames) : slots_(std::bit_ceil(2 * expectedNames + 2)) {}
+KeyedName keyed(std::string_view name, std::size_t position) {
+    KeyedName key{.hash = std::hash<std::string_view>{}(name),
+                  .position = static_cast<Index>(position),
+                  .size = static_cast<std::uint32_t>(name.size())};
+    std::memcpy(key.head.data(), name.data(), std::min(name.size(), key.head.size()));
+    return key;
+}
 
-    // The index of each name; the names must outlive the index.
-    std::vector<Index> insert(const HashedNames& hashed) {
-        const std::span<const std::string_view> names = hashed.names;
-        const std::span<const std::size_t> hashes = hashed.hashes;
-        std::vector<Index> indices(names.size());
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            indices[i] = insert(names[i], hashes[i]);
-        }
-        return indices;
-    }
-
-    // In the order first seen.
-    std::vector<std::string_view>& names() { return names_; }
-
-private:
-    // The tag, the high half of the name's hash, spares comparing the characters of another name.
-    struct Slot {
-        const char* data = nullptr;
-        std::uint32_t size = 0;
-        std::uint32_t tag = 0;
-        Index index = kNone;
+// Per name, the position where it was first seen: open addressing over one flat array of
+// slots, each holding where its key is, the low bits of the hash picking the slot, at most half
+// the slots full so that a lookup rarely probes past its first. `keys`: one per name, in the
+// order given; `nameAt(position)` gives the name a key was made of, read only for the
+// characters of a long name past its head.
+template <class NameAt>
+std::vector<Index> firstSightings(const std::vector<KeyedName>& keys, const NameAt& nameAt) {
+    const auto same = [&](const KeyedName& a, const KeyedName& b) {
+        return a.hash == b.hash && a.size == b.size && a.head == b.head &&
+               (a.size <= a.head.size() || nameAt(a.position) == nameAt(b.position));
     };
-
-    std::size_t mask() const { return slots_.size() - 1; }
-    // The low half of the hash picks the slot.
-    static std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
-    static Slot slotOf(std::string_view name, std::size_t hash, Index index) {
-        return {.data = name.data(),
-                .size = static_cast<std::uint32_t>(name.size()),
-                .tag = tagOf(hash),
-                .index = index};
-    }
-
-    Index insert(std::string_view name, std::size_t hash) {
-        // At most half full, so that a lookup rarely probes past its first slot.
-        if (2 * (names_.size() + 1) > slots_.size()) {
-            grow();
+    std::vector<Index> first(keys.size());
+    std::vector<Index> slots(std::bit_ceil(2 * keys.size() + 1), kNone);
+    const std::size_t mask = slots.size() - 1;
+    for (const KeyedName& key : keys) {
+        std::size_t at = key.hash & mask;
+        while (slots[at] != kNone && !same(keys[slots[at]], key)) {
+            at = (at + 1) & mask;
         }
-        for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
-            Slot& slot = slots_[at];
-            if (slot.index == kNone) {
-                slot = slotOf(name, hash, static_cast<Index>(names_.size()));
-                names_.push_back(name);
-                return slot.index;
-            }
-            if (slot.tag == tagOf(hash) && slot.size == name.size() &&
-                std::memcmp(slot.data, name.data(), name.size()) == 0) {
-                return slot.index;
-            }
+        if (slots[at] == kNone) {
+            slots[at] = key.position;
         }
+        first[key.position] = slots[at];
     }
-
-    void grow() {
-        slots_.assign(2 * slots_.size(), Slot{});
-        for (Index index = 0; index < names_.size(); ++index) {
-            const std::string_view name = names_[index];
-            const std::size_t hash = std::hash<std::string_view>{}(name);
-            std::size_t at = hash & mask();
-            while (slots_[at].index != kNone) {
-                at = (at + 1) & mask();
-            }
-            slots_[at] = slotOf(name, hash, index);
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::vector<std::string_view> names_;
-};
+    return first;
+}
 
 // The sections as indices: node names interned once, the sections leaving each node in one
 // flat array (compressed rows), so that a network of any depth is walked by loops alone.
 struct Graph {
-    std::vector<std::string_view> nodeNames;
+    std::span<const NetworkSection> sections;
+    // Per node: the first end (2 × section, + 1 for its end node) that names it; the names are
+    // read from the input only when wanted.
+    std::vector<Index> nodeEnd;
     std::vector<Index> from; // per section
     std::vector<Index> to;
     // The sections leaving node n are leavingSections[leavingBegin[n] .. leavingBegin[n + 1]).
@@ -161,22 +123,38 @@ struct Graph {
         return std::span(leavingSections)
             .subspan(leavingBegin[node], leavingBegin[node + 1] - leavingBegin[node]);
     }
-    std::size_t nodeCount() const { return nodeNames.size(); }
+    std::size_t nodeCount() const { return nodeEnd.size(); }
+    std::string_view nodeName(Index node) const { return endName(sections, nodeEnd[node]); }
+
+    static std::string_view endName(std::span<const NetworkSection> sections, Index end) {
+        const NetworkSection& s = sections[end / 2];
+        return end % 2 == 0 ? s.from : s.to;
+    }
 };
 
 // `ends`: the start and end node of each section in turn.
-Graph graphOf(HashedNames ends) {
-    const std::size_t sectionCount = ends.names.size() / 2;
+Graph graphOf(std::span<const NetworkSection> sections, std::vector<KeyedName> ends) {
+    const std::size_t sectionCount = sections.size();
     Graph graph;
-    NameIndex nodes(sectionCount + 1);
-    const std::vector<Index> nodeOfEnd = nodes.insert(ends);
+    graph.sections = sections;
+    const auto endAt = [sections](Index end) { return Graph::endName(sections, end); };
+    // Nodes numbered in the order first seen: an end seen before takes the number its first
+    // sight got already, as the positions turn into numbers in place.
+    std::vector<Index> nodeOfEnd = firstSightings(ends, endAt);
+    for (Index end = 0; end < nodeOfEnd.size(); ++end) {
+        if (nodeOfEnd[end] == end) {
+            nodeOfEnd[end] = static_cast<Index>(graph.nodeEnd.size());
+            graph.nodeEnd.push_back(end);
+        } else {
+            nodeOfEnd[end] = nodeOfEnd[nodeOfEnd[end]];
+        }
+    }
     graph.from.reserve(sectionCount);
     graph.to.reserve(sectionCount);
     for (std::size_t i = 0; i < sectionCount; ++i) {
         graph.from.push_back(nodeOfEnd[2 * i]);
         graph.to.push_back(nodeOfEnd[2 * i + 1]);
     }
-    graph.nodeNames = std::move(nodes.names());
 
     graph.leavingBegin.assign(graph.nodeCount() + 1, 0);
     for (const Index node : graph.from) {
@@ -209,8 +187,8 @@ struct PreparedSection {
 
 struct Prepared {
     std::vector<PreparedSection> sections;
-    HashedNames ids;
-    HashedNames ends; // the start and end node of each section in turn
+    std::vector<KeyedName> ids;
+    std::vector<KeyedName> ends; // the start and end node of each section in turn
 };
 
 // The one pass over the input: every fault of a section on its own, and what the rest needs.
@@ -218,16 +196,14 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
                  const Catalogue& catalogue, std::vector<NetworkError>& errors) {
     Prepared prepared;
     prepared.sections.resize(sections.size());
-    prepared.ids.names.reserve(sections.size());
-    prepared.ids.hashes.reserve(sections.size());
-    prepared.ends.names.reserve(2 * sections.size());
-    prepared.ends.hashes.reserve(2 * sections.size());
+    prepared.ids.reserve(sections.size());
+    prepared.ends.reserve(2 * sections.size());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const NetworkSection& s = sections[i];
         PreparedSection& p = prepared.sections[i];
-        prepared.ids.add(s.id);
-        prepared.ends.add(s.from);
-        prepared.ends.add(s.to);
+        prepared.ids.push_back(keyed(s.id, i));
+        prepared.ends.push_back(keyed(s.from, 2 * i));
+        prepared.ends.push_back(keyed(s.to, 2 * i + 1));
         p.load = s.load;
         p.pathLoad = s.pathLoad;
         p.rise = s.rise;
@@ -287,17 +263,15 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
     return prepared;
 }
 
-void checkIds(std::span<const NetworkSection> sections, HashedNames ids, std::vector<NetworkError>& errors) {
-    const std::vector<Index> idOf = NameIndex(sections.size()).insert(ids);
-    // Indices follow the order first seen: a section whose id has no line yet is its first.
-    std::vector<std::size_t> lineOfId;
-    lineOfId.reserve(sections.size());
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (idOf[i] == lineOfId.size()) {
-            lineOfId.push_back(sections[i].line);
-        } else if (!sections[i].id.empty()) {
+void checkIds(std::span<const NetworkSection> sections, std::vector<KeyedName> ids,
+              std::vector<NetworkError>& errors) {
+    const std::vector<Index> first =
+        firstSightings(ids, [sections](Index section) -> std::string_view { return sections[section].id; });
+    for (Index i = 0; i < sections.size(); ++i) {
+        // Sections without an id are an error of their own, not repetitions.
+        if (first[i] != i && !sections[i].id.empty()) {
             errors.push_back({sections[i].line, sectionName(sections[i]) + " уже задан в строке " +
-                                                    std::to_string(lineOfId[idOf[i]])});
+                                                    std::to_string(sections[first[i]].line)});
         }
     }
 }
@@ -325,14 +299,14 @@ Index sourceOf(std::span<const NetworkSection> sections, const Graph& graph, con
     std::vector<Index> unfed;
     for (Index node = 0; node < graph.nodeCount(); ++node) {
         // A section without its start node is an error of its own, not a second source.
-        if (graph.feeder[node] == kNone && !graph.nodeNames[node].empty()) {
+        if (graph.feeder[node] == kNone && !graph.nodeName(node).empty()) {
             unfed.push_back(node);
         }
     }
     if (unfed.size() > 1) {
         std::string names;
         for (const Index node : unfed) {
-            names += (names.empty() ? "" : ", ") + quoted(graph.nodeNames[node]);
+            names += (names.empty() ? "" : ", ") + quoted(graph.nodeName(node));
         }
         errors.push_back({0, "у сети несколько источников (узлов, которые не питает ни один участок): " +
                                  names + "; сеть должна быть одним деревом от одного источника"});
@@ -343,12 +317,14 @@ Index sourceOf(std::span<const NetworkSection> sections, const Graph& graph, con
     if (settings.source.empty()) {
         return unfed.size() == 1 ? unfed.front() : kNone;
     }
-    const auto named = std::find(graph.nodeNames.begin(), graph.nodeNames.end(), settings.source);
-    if (named == graph.nodeNames.end()) {
+    Index node = 0;
+    while (node < graph.nodeCount() && graph.nodeName(node) != settings.source) {
+        ++node;
+    }
+    if (node == graph.nodeCount()) {
         errors.push_back({0, "источника " + quoted(settings.source) + " нет среди узлов сети"});
         return kNone;
     }
-    const Index node = static_cast<Index>(named - graph.nodeNames.begin());
     if (const Index feeder = graph.feeder[node]; feeder != kNone) {
         errors.push_back({sections[feeder].line, sectionName(sections[feeder]) + " питает узел " +
                                                      quoted(settings.source) +
@@ -398,7 +374,7 @@ std::vector<Index> walkFromSource(std::span<const NetworkSection> sections, cons
         if (!reached[graph.from[section]] && !sections[section].from.empty()) {
             errors.push_back({sections[section].line, sectionName(sections[section]) +
                                                           " не связан с источником " +
-                                                          quoted(graph.nodeNames[source])});
+                                                          quoted(graph.nodeName(source))});
         }
     }
     return order;
@@ -482,23 +458,31 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
                         const Graph& graph, Index source, std::span<const Index> order) {
     const bool low = settings.pressureClass == NetworkPressure::Low;
     NetworkResult result;
-    result.source = std::string(graph.nodeNames[source]);
+    result.source = std::string(graph.nodeName(source));
     result.sections.resize(sections.size());
 
     // From the ends inward: what each section carries on, and the longest way from its start
-    // to an end through it.
-    std::vector<double> consumedBeyond(graph.nodeCount(), 0);
-    std::vector<double> longestBeyond(graph.nodeCount(), 0);
-    std::vector<double> longestThrough(sections.size(), 0);
+    // to an end through it. Kept apart from the results, which the pass outward then writes
+    // once: in a large network they lie far beyond the processor's cache.
+    struct Beyond {
+        double consumed = 0;
+        double longest = 0;
+    };
+    struct Through {
+        double transitFlow = 0;
+        double longest = 0;
+    };
+    std::vector<Beyond> beyond(graph.nodeCount());
+    std::vector<Through> through(sections.size());
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         const Index i = *at;
-        SectionResult& r = result.sections[i];
-        r.designLength = sections[i].designLength;
-        r.transitFlow = sections[i].load + consumedBeyond[graph.to[i]];
-        r.designFlow = r.transitFlow + settings.pathFactor * sections[i].pathLoad;
-        consumedBeyond[graph.from[i]] += r.transitFlow + sections[i].pathLoad;
-        longestThrough[i] = r.designLength + longestBeyond[graph.to[i]];
-        longestBeyond[graph.from[i]] = std::max(longestBeyond[graph.from[i]], longestThrough[i]);
+        const Beyond end = beyond[graph.to[i]];
+        Through& t = through[i];
+        t.transitFlow = sections[i].load + end.consumed;
+        t.longest = sections[i].designLength + end.longest;
+        Beyond& start = beyond[graph.from[i]];
+        start.consumed += t.transitFlow + sections[i].pathLoad;
+        start.longest = std::max(start.longest, t.longest);
     }
 
     // From the source outward: each section sized on what the sections before it left of the
@@ -516,7 +500,10 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
         const PreparedSection& pipe = sections[i];
         const double start = nodeState[graph.from[i]];
         const double spent = low ? start : sourceSquared - start * start;
-        r.specificLoss = (budget - spent) / longestThrough[i];
+        r.designLength = pipe.designLength;
+        r.transitFlow = through[i].transitFlow;
+        r.designFlow = r.transitFlow + settings.pathFactor * pipe.pathLoad;
+        r.specificLoss = (budget - spent) / through[i].longest;
         const Choice choice =
             pipe.given != nullptr
                 ? Choice{pipe.given, hydraulics.on(r.designFlow, pipe.given->internalDiameter, pipe, start),
@@ -548,11 +535,16 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
                                                                       : SectionStatus::Ok;
     }
 
-    for (Index i = 0; i < sections.size(); ++i) {
-        if (graph.leaving(graph.to[i]).empty()) {
-            const SectionResult& r = result.sections[i];
+    const auto isEnd = [&graph](Index node) { return graph.leaving(node).empty(); };
+    result.ends.reserve(static_cast<std::size_t>(std::count_if(graph.to.begin(), graph.to.end(), isEnd)));
+    // An end's figures are its node's state, which its one feeder left: the results of a large
+    // network are not read again.
+    for (const Index node : graph.to) {
+        if (isEnd(node)) {
+            const double state = nodeState[node];
+            const double loss = low ? state : sourcePressure - state;
             result.ends.push_back(
-                {std::string(graph.nodeNames[graph.to[i]]), r.endLoss, r.endPressure, allowable - r.endLoss});
+                {std::string(graph.nodeName(node)), loss, low ? 0 : state, allowable - loss});
         }
     }
     return result;
@@ -629,7 +621,7 @@ computeNetwork(std::span<const NetworkSection> sections, const NetworkSettings& 
     Prepared prepared = prepare(sections, settings, catalogue, errors);
     // The names are handed over, their memory freed before the calculation needs its own.
     checkIds(sections, std::exchange(prepared.ids, {}), errors);
-    const Graph graph = graphOf(std::exchange(prepared.ends, {}));
+    const Graph graph = graphOf(sections, std::exchange(prepared.ends, {}));
     checkFeeding(sections, graph, errors);
     const Index source = sourceOf(sections, graph, settings, errors);
     std::vector<Index> order;
