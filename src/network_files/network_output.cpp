@@ -103,6 +103,12 @@ std::vector<std::string> resultCells(const SectionResult& section, const Network
     };
 }
 
+std::vector<std::string> endCells(const EndResult& end, const NetworkSettings& settings) {
+    return {pressureText(end.loss, settings),
+            isMediumHigh(settings) ? significantText(end.endPressure, 6) : std::string(),
+            pressureText(end.margin, settings)};
+}
+
 void writeNetwork(std::ostream& out, batch::Format format, const InputTable& input,
                   const NetworkResult& result, const OutputContext& context) {
     std::vector<batch::OutputColumn> columns;
@@ -138,10 +144,11 @@ void writeNetwork(std::ostream& out, batch::Format format, const InputTable& inp
                  {"loss", batch::CellKind::Number},
                  {"end_pressure", batch::CellKind::Number},
                  {"margin", batch::CellKind::Number}});
+    std::vector<std::string> cells;
     for (const EndResult& end : result.ends) {
-        ends->row({end.node, pressureText(end.loss, context.settings),
-                   isMediumHigh(context.settings) ? significantText(end.endPressure, 6) : std::string(),
-                   pressureText(end.margin, context.settings)});
+        cells = endCells(end, context.settings);
+        cells.insert(cells.begin(), end.node);
+        ends->row(cells);
     }
     ends->end();
     out << "}\n";

@@ -23,6 +23,10 @@ std::string pressureText(double value, const NetworkSettings& settings);
 // The texts of one section's results, one per result column.
 std::vector<std::string> resultCells(const SectionResult& section, const NetworkSettings& settings);
 
+// The texts of an end's figures: its loss from the source, its pressure (medium/high; empty
+// for low pressure) and its margin, in the units of the settings' pressure class.
+std::vector<std::string> endCells(const EndResult& end, const NetworkSettings& settings);
+
 struct OutputContext {
     const NetworkSettings& settings;
     std::string catalogueName; // "built-in", or the file of the user's own catalogue
