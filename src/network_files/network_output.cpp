@@ -35,6 +35,11 @@ bool isMediumHigh(const NetworkSettings& settings) {
     return settings.pressureClass == NetworkPressure::MediumHigh;
 }
 
+// Pa to 0.01, MPa and MPa² to 6 significant digits.
+std::string pressureText(double value, const NetworkSettings& settings) {
+    return isMediumHigh(settings) ? significantText(value, 6) : fixedText(value, 2);
+}
+
 bool exhausted(const SectionResult& section, const NetworkSettings& settings) {
     return isMediumHigh(settings) && section.endPressure <= 0;
 }
@@ -70,10 +75,6 @@ std::string settingsObject(const OutputContext& context, const NetworkResult& re
 }
 
 } // namespace
-
-std::string pressureText(double value, const NetworkSettings& settings) {
-    return isMediumHigh(settings) ? significantText(value, 6) : fixedText(value, 2);
-}
 
 std::span<const std::string_view> resultColumnNames() {
     return kResultColumns;

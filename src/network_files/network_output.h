@@ -16,10 +16,6 @@ namespace gasline::network {
 // The names of the result columns, after the input's.
 std::span<const std::string_view> resultColumnNames();
 
-// A pressure or a loss as the results write it: Pa to 0.01 (low pressure), MPa and MPa² to 6
-// significant digits (medium/high).
-std::string pressureText(double value, const NetworkSettings& settings);
-
 // The texts of one section's results, one per result column.
 std::vector<std::string> resultCells(const SectionResult& section, const NetworkSettings& settings);
 

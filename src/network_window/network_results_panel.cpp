@@ -79,11 +79,11 @@ void NetworkResultsPanel::showResult(std::span<const NetworkSection> sections, c
     ends_->setRowCount(static_cast<int>(result.ends.size()));
     for (int row = 0; row < ends_->rowCount(); ++row) {
         const EndResult& end = result.ends[static_cast<std::size_t>(row)];
+        // Loss, pressure (medium/high only) and margin, as gasline-cli writes them.
+        const std::vector<std::string> cells = endCells(end, settings);
         ends_->setItem(row, 0, readOnlyItem(end.node));
-        ends_->setItem(
-            row, 1,
-            readOnlyItem(low ? pressureText(end.loss, settings) : pressureText(end.endPressure, settings)));
-        ends_->setItem(row, 2, readOnlyItem(pressureText(end.margin, settings)));
+        ends_->setItem(row, 1, readOnlyItem(low ? cells[0] : cells[1]));
+        ends_->setItem(row, 2, readOnlyItem(cells[2]));
     }
 }
 
