@@ -1,6 +1,5 @@
 #include "network_window/network_window.h"
 
-#include "batch/catalogue_file.h"
 #include "elements/text.h"
 #include "network_window/network_results_panel.h"
 #include "network_window/network_settings_group.h"
@@ -15,7 +14,6 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -152,28 +150,27 @@ void NetworkWindow::settingsEdited() {
 }
 
 void NetworkWindow::calculate() {
-    std::vector<NetworkSection> sections = model_->sections();
+    Project shown = project();
     // Faults name the rows of the table, whatever lines the sections came from.
-    for (std::size_t row = 0; row < sections.size(); ++row) {
-        sections[row].line = row + 1;
+    for (std::size_t row = 0; row < shown.sections.size(); ++row) {
+        shown.sections[row].line = row + 1;
     }
-    const NetworkSettings settings = project().settings;
     result_.reset();
     model_->clearResults();
-    auto catalogue = catalogueOf(project());
+    auto catalogue = catalogueOf(shown);
     if (const auto* fault = std::get_if<std::string>(&catalogue)) {
         results_->showErrors({{0, *fault}});
         return;
     }
     catalogue_ = std::move(std::get<Catalogue>(catalogue));
-    auto computed = computeNetwork(sections, settings, *catalogue_);
+    auto computed = computeNetwork(shown.sections, shown.settings, *catalogue_);
     if (const auto* errors = std::get_if<std::vector<NetworkError>>(&computed)) {
         results_->showErrors(*errors);
         return;
     }
     result_ = std::move(std::get<NetworkResult>(computed));
-    model_->showResults(*result_, settings);
-    results_->showResult(sections, *result_, settings);
+    model_->showResults(*result_, shown.settings);
+    results_->showResult(shown.sections, *result_, shown.settings);
 }
 
 Project NetworkWindow::project() const {

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 #include "network_window/network_window.h"
 #include "network_window/sections_table_model.h"
+#include "shared/utf8_path.h"
 
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -37,8 +38,9 @@ TEST_F(NetworkMenuTest, F3OpensTheNetworkWindowBesideTheCheck) {
 TEST_F(NetworkMenuTest, AProjectGivenAtStartOpensAfterTheSplash) {
     QTemporaryDir folder;
     const std::string file = (folder.path() + QStringLiteral("/двор.gasline")).toStdString();
-    std::ofstream(file) << "{\"format\": \"gasline-project\", \"version\": 1, \"sections\": [\n"
-                           "{\"section\": \"1\", \"from\": \"ГРП\", \"to\": \"У1\", \"length\": 40}]}\n";
+    std::ofstream(pathFromUtf8(file), std::ios::binary)
+        << "{\"format\": \"gasline-project\", \"version\": 1, \"sections\": [\n"
+           "{\"section\": \"1\", \"from\": \"ГРП\", \"to\": \"У1\", \"length\": 40}]}\n";
     window.openProject(file);
     EXPECT_FALSE(networkWindow()->isVisible()) << "not over the splash";
     fakes.timers.runAll();

@@ -1,7 +1,9 @@
 #include "network_window_driver.h"
+#include "shared/utf8_path.h"
 
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <fstream>
 
@@ -13,10 +15,10 @@ using Answer = Questions::SaveAnswer;
 class ProjectFilesTest : public NetworkWindowTest {
 protected:
     void write(const std::string& file, const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
+        std::ofstream(pathFromUtf8(file), std::ios::binary) << text;
     }
     std::string read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
+        std::ifstream in(pathFromUtf8(file), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void menu(const QString& caption) {
@@ -142,6 +144,57 @@ TEST_F(ProjectFilesTest, ResultsAreExportedInTheCommandLineToolsColumns) {
         << csv;
     EXPECT_NE(csv.find("\n3,У1,У3,80,20.5,"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",ok,"), std::string::npos);
+}
+
+// One's own catalogue is chosen in the list, sizes the network and travels in the project.
+TEST_F(ProjectFilesTest, OnesOwnCatalogueSizesTheNetworkAndIsSavedWithIt) {
+    write(path("Каталог бюро.csv"), "material,size,outer_diameter,wall,standard\n"
+                                    "steel,273x8,273,8,ТУ бюро\n"
+                                    "steel,325x8,325,8,ТУ бюро\n");
+    write(path("Плохой.csv"), "material,size,outer_diameter,wall\nsteel,273x8,273,толстая\n");
+    typeSmallNetwork();
+    auto* list = control<QComboBox>(QStringLiteral("Каталог труб"));
+    const int chooseFile = list->findText(QStringLiteral("свой каталог из файла…"));
+    fakes.fileDialogs.openAnswer = path("Плохой.csv");
+    list->setCurrentIndex(chooseFile);
+    ASSERT_EQ(fakes.boxes.count("Каталог труб"), 1u);
+    EXPECT_EQ(list->currentText(), QStringLiteral("встроенный"));
+
+    fakes.fileDialogs.openAnswer = path("Каталог бюро.csv");
+    list->setCurrentIndex(chooseFile);
+    EXPECT_EQ(list->currentText(), QStringLiteral("свой: Каталог бюро.csv"));
+    calculate();
+    EXPECT_EQ(cell(0, kStatus + 1), QStringLiteral("273x8")) << "the smallest pipe of the catalogue";
+
+    fakes.fileDialogs.answer = path("бюро.gasline");
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    keys(QKeySequence::New);
+    EXPECT_EQ(list->currentText(), QStringLiteral("встроенный"));
+    fakes.fileDialogs.openAnswer = path("бюро.gasline");
+    keys(QKeySequence::Open);
+    EXPECT_EQ(list->currentText(), QStringLiteral("свой: Каталог бюро.csv"));
+    calculate();
+    EXPECT_EQ(cell(0, kStatus + 1), QStringLiteral("273x8"));
+}
+
+TEST_F(ProjectFilesTest, TheProjectsOpenedLastAreOfferedNewestFirst) {
+    for (const char* name : {"a.gasline", "b.gasline"}) {
+        write(path(name), "{\"format\": \"gasline-project\", \"version\": 1}");
+        fakes.fileDialogs.openAnswer = path(name);
+        keys(QKeySequence::Open);
+    }
+    QMenu* recent = nullptr;
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        recent = menu->title() == QStringLiteral("Последние проекты") ? menu : recent;
+    }
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    const QList<QAction*> items = recent->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&1 b.gasline"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("&2 a.gasline"));
+    items[1]->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет сети — a.gasline"));
 }
 
 } // namespace
