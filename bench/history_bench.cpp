@@ -4,9 +4,7 @@
 // and its controls' accessible names, on Qt's offscreen platform.
 #include "elements/rich_text_field.h"
 #include "pages/diameter/diameter_page.h"
-#include "shared/manual_timers.h"
-#include "shared/named_values.h"
-#include "shared/services.h"
+#include "quiet_services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,39 +15,6 @@
 namespace {
 
 using namespace gasline;
-
-class NoMessageBoxes : public MessageBoxes {
-public:
-    void show(const std::string&, const std::string&) override {}
-};
-
-class NoShell : public Shell {
-public:
-    bool open(const std::string&) override { return true; }
-};
-
-class FixedClock : public Clock {
-public:
-    LocalDateTime now() const override { return {}; }
-};
-
-class NoFileDialogs : public FileDialogs {
-public:
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> askOpenFile(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return std::nullopt;
-    }
-};
-
-class NoPreferences : public Preferences {
-public:
-    std::optional<std::string> read(const std::string&) const override { return std::nullopt; }
-    void write(const std::string&, const std::string&) override {}
-};
 
 // The resident memory of the process, in KiB.
 double residentKib() {
@@ -76,7 +41,7 @@ public:
     void calculate() {
         page_.calculate();
         // The blink the calculation starts runs out as it would between two clicks.
-        timers_.runAll();
+        quiet_.timers.runAll();
     }
     // The characters the result fields hold, history included.
     double heldCharacters() const {
@@ -96,15 +61,8 @@ private:
         }
     }
 
-    NamedValueTable values_;
-    NoMessageBoxes boxes_;
-    ManualTimerFactory timers_;
-    NoShell shell_;
-    FixedClock clock_;
-    NoFileDialogs fileDialogs_;
-    NoPreferences preferences_;
-    Services services_{values_, boxes_, timers_, shell_, clock_, fileDialogs_, preferences_};
-    DiameterPage page_{services_, nullptr};
+    QuietServices quiet_;
+    DiameterPage page_{quiet_.services, nullptr};
 };
 
 // One Calculate after `state.range(0)` earlier ones.

@@ -70,6 +70,20 @@ set(CPACK_NSIS_CREATE_ICONS_EXTRA [=[
   SetOutPath "$INSTDIR"]=])
 set(CPACK_NSIS_DELETE_ICONS_EXTRA [=[
   Delete "$SMPROGRAMS\$MUI_TEMP\gasline.lnk"]=])
+# Project files (.gasline) open with the program, which takes the file as its first argument;
+# the uninstaller takes the association away, .gasline only while it is still the program's.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+  WriteRegStr SHCTX "Software\Classes\.gasline" "" "gasline.project"
+  WriteRegStr SHCTX "Software\Classes\gasline.project" "" "gasline project"
+  WriteRegStr SHCTX "Software\Classes\gasline.project\DefaultIcon" "" "$INSTDIR\gasline.exe,0"
+  WriteRegStr SHCTX "Software\Classes\gasline.project\shell\open\command" "" '"$INSTDIR\gasline.exe" "%1"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)']=])
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
+  ReadRegStr $0 SHCTX "Software\Classes\.gasline" ""
+  StrCmp $0 "gasline.project" 0 +2
+  DeleteRegKey SHCTX "Software\Classes\.gasline"
+  DeleteRegKey SHCTX "Software\Classes\gasline.project"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)']=])
 set(CPACK_NSIS_INSTALLED_ICON_NAME gasline.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/images/gasline.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/images/gasline.ico)

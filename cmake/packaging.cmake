@@ -6,6 +6,9 @@ if(TARGET gasline)
     install(TARGETS gasline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/gasline.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # Project files (*.gasline) as a type of their own, which the menu entry opens.
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/gasline-mime.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME gasline.xml)
     # The main window's own icon, under the name the menu entry asks for.
     install(FILES ${PROJECT_SOURCE_DIR}/resources/images/ICON0.xpm
             DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME gasline.xpm)

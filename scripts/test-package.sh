@@ -26,7 +26,7 @@ fail() {
 }
 
 for file in usr/bin/gasline usr/bin/gasline-formula \
-    usr/share/applications/gasline.desktop usr/share/pixmaps/gasline.xpm \
+    usr/share/applications/gasline.desktop usr/share/pixmaps/gasline.xpm usr/share/mime/packages/gasline.xml \
     usr/share/man/man1/gasline.1.gz usr/share/man/man1/gasline-formula.1.gz \
     usr/share/doc/gasline/copyright usr/share/doc/gasline/changelog.gz; do
     [ -f "$scratch/$file" ] || fail "the package lacks /$file"
@@ -36,6 +36,11 @@ for program in "$scratch"/usr/bin/*; do
 done
 dpkg-deb -f "$deb" Depends | grep -q "qt6-qpa-plugins" || fail "the package does not depend on Qt's platform plugins"
 desktop-file-validate "$scratch/usr/share/applications/gasline.desktop" || fail "the desktop entry is not valid"
+# Project files open with the program: the entry takes their type, which the package defines.
+grep -q '^MimeType=application/x-gasline-project;$' "$scratch/usr/share/applications/gasline.desktop" ||
+    fail "the desktop entry does not open project files"
+grep -q '<glob pattern="\*\.gasline"/>' "$scratch/usr/share/mime/packages/gasline.xml" ||
+    fail "the package does not define the type of *.gasline"
 # Errors and warnings fail; the remaining notes (informational) are explained in the README.
 lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
 if ldd "$scratch/usr/bin/gasline" | grep "not found"; then

@@ -62,6 +62,14 @@ installed="$work/installed.txt"
 echo "installed $(wc -l <"$installed") files into C:\\Program Files\\gasline"
 shortcut="$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'gasline.lnk' -print -quit)"
 [ -n "$shortcut" ] || fail "no Start-menu shortcut named gasline"
+# Project files open with the program, named as its first argument.
+opens_with="$("$wine_dir/wine64" reg query 'HKCR\gasline.project\shell\open\command' /ve 2>/dev/null | tr -d '\r' || true)"
+case "$opens_with" in
+*'gasline\gasline.exe" "%1"'*) ;;
+*) fail "project files (.gasline) do not open with gasline.exe: $opens_with" ;;
+esac
+"$wine_dir/wine64" reg query 'HKCR\.gasline' /ve 2>/dev/null | grep -q gasline.project ||
+    fail "the extension .gasline is not the program's project"
 
 echo "== the program under Wine and under Linux, driven alike =="
 mkdir -p "$work/windows" "$work/linux"
@@ -86,6 +94,10 @@ done
 left="$(cd "$program_dir" 2>/dev/null && find . -type f | sort | comm -12 - "$installed" || true)"
 [ -z "$left" ] || fail "the uninstaller left installed files: $left"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
+if "$wine_dir/wine64" reg query 'HKCR\gasline.project' >/dev/null 2>&1 ||
+    "$wine_dir/wine64" reg query 'HKCR\.gasline' >/dev/null 2>&1; then
+    fail "the uninstaller left the association of .gasline"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installer, program and uninstaller under Wine: all checks passed"

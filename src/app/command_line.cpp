@@ -30,6 +30,17 @@ std::optional<int> answerCommandLine(const QStringList& arguments, MessageBoxes&
     return 0;
 }
 
+std::optional<QString> projectOnCommandLine(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString first = withoutSurroundingQuotes(arguments.first());
+    if (first.size() <= 8 || !first.endsWith(QStringLiteral(".gasline"), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    return first;
+}
+
 std::optional<int> answerCommandLineWithoutDisplay(const QStringList& arguments, std::FILE* out) {
     if (!asksForTheMaker(arguments) || displayAvailable()) {
         return std::nullopt;

@@ -14,6 +14,11 @@ namespace gasline {
 // gives nothing and the program starts. `arguments` excludes the program's own name.
 std::optional<int> answerCommandLine(const QStringList& arguments, MessageBoxes& boxes);
 
+// The project named by a first argument ending in ".gasline" (any case, surrounding double
+// quotes removed), as the desktop passes a project file opened with the program; it opens in
+// the network window. Nothing for any other command line.
+std::optional<QString> projectOnCommandLine(const QStringList& arguments);
+
 // The same answer where no box can be shown: over SSH without a display the toolkit could
 // not start at all, so the box's text goes to `out` instead (UTF-8, one line) and the
 // program ends with 0. With a display this answers nothing and the box shows as usual.

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
+#include <utility>
 
 namespace gasline {
 
@@ -22,6 +23,7 @@ const QString kVelocityTabCaption = QStringLiteral("Расчет скорост�
 const QRect kTabStripGeometry(5, 5, 300, 350);
 const QRect kCalculateButtonGeometry(5, 275, 115, 25);
 const QString kCodeCheckItemCaption = QStringLiteral("Проверка по СП");
+const QString kNetworkItemCaption = QStringLiteral("Расчет сети");
 const QString kHelpMenuCaption = QStringLiteral("Справка");
 // Below the pages, which reach 472 pixels down the client area.
 constexpr int kSavedReportTop = 476;
@@ -53,6 +55,8 @@ MainWindow::MainWindow(Services& services) {
     guideWindow_ = std::make_unique<GuideWindow>(windowIcon());
     codeCheckWindow_ = std::make_unique<CodeCheckWindow>(services);
     codeCheckWindow_->setWindowIcon(windowIcon());
+    networkWindow_ = std::make_unique<network::NetworkWindow>(services);
+    networkWindow_->setWindowIcon(windowIcon());
     splash_ = std::make_unique<SplashWindow>(services.timers);
     buildCalculateButton();
     savedReport_ = std::make_unique<SavedFileNotice>(services.shell, clientArea_);
@@ -106,6 +110,8 @@ void MainWindow::buildMenu() {
     menuBar_->setCornerWidget(picture, Qt::TopLeftCorner);
     codeCheckItem_ = menuBar_->addAction(kCodeCheckItemCaption);
     codeCheckItem_->setShortcut(QKeySequence(Qt::Key_F2));
+    networkItem_ = menuBar_->addAction(kNetworkItemCaption);
+    networkItem_->setShortcut(QKeySequence(Qt::Key_F3));
     QMenu* help = menuBar_->addMenu(kHelpMenuCaption);
     help->setAccessibleName(kHelpMenuCaption);
     guideItem_ = help->addAction(GuideWindow::kTitle);
@@ -147,6 +153,7 @@ void MainWindow::connectParts() {
     links_.push_back(connect(aboutItem_, &QAction::triggered, helpWindow_.get(),
                              [help = helpWindow_.get()] { help->showHelp(TData::null()); }));
     links_.push_back(connect(codeCheckItem_, &QAction::triggered, this, &MainWindow::showCodeCheck));
+    links_.push_back(connect(networkItem_, &QAction::triggered, this, &MainWindow::showNetwork));
     links_.push_back(connect(guideItem_, &QAction::triggered, this, [this] { bringToFront(*guideWindow_); }));
     links_.push_back(connect(velocity, &VelocityPage::reportSaved, this, &MainWindow::showSavedReport));
     links_.push_back(connect(diameter, &DiameterPage::calculated, this, &MainWindow::checkDiameterSection));
@@ -180,6 +187,19 @@ void MainWindow::calculateSelectedPage() {
 
 void MainWindow::showCodeCheck() {
     bringToFront(*codeCheckWindow_);
+}
+
+void MainWindow::showNetwork() {
+    bringToFront(*networkWindow_);
+}
+
+void MainWindow::openProject(const std::string& utf8Path) {
+    if (!splashEnded_) {
+        projectAfterSplash_ = utf8Path;
+        return;
+    }
+    showNetwork();
+    networkWindow_->openProjectFile(utf8Path);
 }
 
 // The report goes into the current folder, which the user may never have seen; the window
@@ -222,6 +242,10 @@ void MainWindow::checkVelocitySection(double flow, double diameter, bool compute
 
 void MainWindow::endSplashPhase() {
     setWindowOpacity(1.0);
+    splashEnded_ = true;
+    if (!projectAfterSplash_.empty()) {
+        openProject(std::exchange(projectAfterSplash_, {}));
+    }
 }
 
 bool MainWindow::isOnCoveredPage(QWidget* widget) const {

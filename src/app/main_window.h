@@ -6,6 +6,7 @@
 #include "check/code_check_window.h"
 #include "elements/flat_button.h"
 #include "elements/saved_file_notice.h"
+#include "network_window/network_window.h"
 #include "pages/diameter/diameter_page.h"
 #include "pages/velocity/velocity_page.h"
 #include "shared/services.h"
@@ -35,6 +36,9 @@ public:
     // the splash and is shown itself, still transparent; the help window stays hidden; the
     // splash keys its background away and is shown.
     void start();
+    // Opens a project file in the network window once the splash has gone (at once when it
+    // has): the program started with a project on its command line.
+    void openProject(const std::string& utf8Path);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -57,6 +61,7 @@ private:
     void selectPage(int index);
     void calculateSelectedPage();
     void showCodeCheck();
+    void showNetwork();
     void showSavedReport(const QString& file, bool opened);
     void checkDiameterSection(double standardDiameterMm, const QString& failure);
     void checkVelocitySection(double flow, double diameter, bool computed);
@@ -71,10 +76,14 @@ private:
     std::unique_ptr<QMenuBar> menuBar_;
     QAction* aboutItem_ = nullptr;
     QAction* codeCheckItem_ = nullptr;
+    QAction* networkItem_ = nullptr;
     QAction* guideItem_ = nullptr;
     std::unique_ptr<HelpWindow> helpWindow_;
     std::unique_ptr<GuideWindow> guideWindow_;
     std::unique_ptr<CodeCheckWindow> codeCheckWindow_;
+    std::unique_ptr<network::NetworkWindow> networkWindow_;
+    std::string projectAfterSplash_;
+    bool splashEnded_ = false;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<FlatButton> calculateButton_;
     std::unique_ptr<SavedFileNotice> savedReport_;

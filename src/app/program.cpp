@@ -35,6 +35,9 @@ int runProgram(int argc, char** argv) {
     MainWindow window(services.services);
     services.boxes.setOwner(&window);
     window.start();
+    if (const std::optional<QString> project = projectOnCommandLine(arguments)) {
+        window.openProject(project->toStdString());
+    }
     return QApplication::exec();
 }
 

@@ -15,7 +15,8 @@ struct QtServices {
     QtClock clock;
     QtFileDialogs fileDialogs;
     QtPreferences preferences;
-    Services services{values, boxes, timers, shell, clock, fileDialogs, preferences};
+    QtQuestions questions;
+    Services services{values, boxes, timers, shell, clock, fileDialogs, preferences, questions};
 };
 
 } // namespace gasline

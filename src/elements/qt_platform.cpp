@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -48,6 +49,22 @@ void QtMessageBoxes::show(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, toQString(title), shownText, QMessageBox::Ok, owner_.data());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+Questions::SaveAnswer QtQuestions::askToSave(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, toQString(title), toQString(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return SaveAnswer::Save;
+    }
+    return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
 }
 
 std::unique_ptr<Timer> QtTimerFactory::createTimer(Timer::TickHandler onTick) {

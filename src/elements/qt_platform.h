@@ -17,6 +17,13 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// The real question: text, title, "Сохранить", "Не сохранять", "Отмена", owned by the
+// active window.
+class QtQuestions : public Questions {
+public:
+    SaveAnswer askToSave(const std::string& text, const std::string& title) override;
+};
+
 class QtTimerFactory : public TimerFactory {
 public:
     std::unique_ptr<Timer> createTimer(Timer::TickHandler onTick) override;

@@ -96,62 +96,50 @@ public:
         section.line = record.line;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const std::string_view cell = i < record.cells.size() ? batch::trimmedCell(record.cells[i]) : "";
-            if (!columns_[i]->numeric) {
-                text(section, columns_[i]->column) = cell;
-                continue;
+            if (std::string fault = setSectionCell(section, columns_[i]->column, cell); !fault.empty()) {
+                return "в столбце " + std::string(columns_[i]->name) + " " + fault;
             }
-            if (cell.empty()) {
-                continue;
-            }
-            const std::optional<double> number = batch::readNumber(cell);
-            if (!number) {
-                return "в столбце " + std::string(columns_[i]->name) +
-                       (batch::isNumberText(cell) ? " число вне допустимого диапазона " : " не число ") +
-                       batch::quotedCell(cell);
-            }
-            setNumber(section, columns_[i]->column, *number);
         }
         return {};
     }
 
 private:
-    static std::string& text(NetworkSection& section, SectionColumn column) {
-        switch (column) {
-        case SectionColumn::Section:
-            return section.id;
-        case SectionColumn::From:
-            return section.from;
-        case SectionColumn::To:
-            return section.to;
-        case SectionColumn::Material:
-            return section.material;
-        default:
-            return section.size;
-        }
-    }
-
-    static void setNumber(NetworkSection& section, SectionColumn column, double value) {
-        switch (column) {
-        case SectionColumn::Length:
-            section.length = value;
-            break;
-        case SectionColumn::Load:
-            section.load = value;
-            break;
-        case SectionColumn::PathLoad:
-            section.pathLoad = value;
-            break;
-        case SectionColumn::Allowance:
-            section.allowance = value;
-            break;
-        default:
-            section.rise = value;
-            break;
-        }
-    }
-
     std::vector<const ColumnName*> columns_;
 };
+
+// One accessor for reading and writing: `Section` is NetworkSection or its const.
+template <class Section> auto& textOf(Section& section, SectionColumn column) {
+    switch (column) {
+    case SectionColumn::Section:
+        return section.id;
+    case SectionColumn::From:
+        return section.from;
+    case SectionColumn::To:
+        return section.to;
+    case SectionColumn::Material:
+        return section.material;
+    default:
+        return section.size;
+    }
+}
+
+// The number of a numeric column; the allowance's is null while the section gives none.
+template <class Section> auto* optionalNumberOf(Section& section, SectionColumn column) {
+    return column == SectionColumn::Allowance ? &section.allowance : nullptr;
+}
+
+template <class Section> auto& numberOf(Section& section, SectionColumn column) {
+    switch (column) {
+    case SectionColumn::Length:
+        return section.length;
+    case SectionColumn::Load:
+        return section.load;
+    case SectionColumn::PathLoad:
+        return section.pathLoad;
+    default:
+        return section.rise;
+    }
+}
 
 } // namespace
 
@@ -168,6 +156,43 @@ void InputTable::appendRow(std::size_t row, std::vector<std::string>& out) const
         const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
         out.emplace_back(text_, begin, ends_[i] - begin);
     }
+}
+
+bool isNumericColumn(SectionColumn column) {
+    return kColumns[static_cast<std::size_t>(column)].numeric;
+}
+
+std::string sectionCell(const NetworkSection& section, SectionColumn column) {
+    if (!isNumericColumn(column)) {
+        return textOf(section, column);
+    }
+    if (const std::optional<double>* optional = optionalNumberOf(section, column)) {
+        return *optional ? plainText(**optional) : std::string();
+    }
+    return plainText(numberOf(section, column));
+}
+
+std::string setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text) {
+    if (!isNumericColumn(column)) {
+        textOf(section, column) = text;
+        return {};
+    }
+    const std::string_view cell = batch::trimmedCell(text);
+    std::optional<double> number;
+    if (!cell.empty()) {
+        number = batch::readNumber(cell);
+        if (!number) {
+            return (batch::isNumberText(cell) ? "число вне допустимого диапазона " : "не число ") +
+                   batch::quotedCell(cell);
+        }
+    }
+    if (std::optional<double>* optional = optionalNumberOf(section, column)) {
+        *optional = number;
+    } else {
+        NetworkSection defaults;
+        numberOf(section, column) = number.value_or(numberOf(defaults, column));
+    }
+    return {};
 }
 
 std::string_view columnName(SectionColumn column) {
@@ -230,16 +255,10 @@ InputTable inputTableOf(const std::vector<NetworkSection>& sections) {
         table.numeric.push_back(column.numeric);
     }
     for (const NetworkSection& section : sections) {
-        const std::string row[] = {section.id,
-                                   section.from,
-                                   section.to,
-                                   plainText(section.length),
-                                   plainText(section.load),
-                                   plainText(section.pathLoad),
-                                   section.material,
-                                   section.size,
-                                   section.allowance ? plainText(*section.allowance) : std::string(),
-                                   plainText(section.rise)};
+        std::vector<std::string> row;
+        for (const ColumnName& column : kColumns) {
+            row.push_back(sectionCell(section, column.column));
+        }
         table.addRow(row);
     }
     return table;

@@ -22,6 +22,18 @@ enum class SectionColumn { Section, From, To, Length, Load, PathLoad, Material, 
 // size, allowance, rise.
 std::string_view columnName(SectionColumn column);
 
+// Whether the column holds numbers.
+bool isNumericColumn(SectionColumn column);
+
+// One cell of a section as a table shows it: numbers with a point, an allowance not given
+// as an empty text.
+std::string sectionCell(const NetworkSection& section, SectionColumn column);
+
+// Puts the text of one cell into the section, as a table's cell is read: a number with "."
+// or "," as the decimal mark; an empty cell is the column's default. Empty, or the fault
+// ("не число «11o0»", "число вне допустимого диапазона «1e309»"), the section unchanged.
+std::string setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text);
+
 // The table as the input gave it, to be written back beside the results.
 class InputTable {
 public:

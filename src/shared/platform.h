@@ -18,6 +18,16 @@ public:
     virtual void show(const std::string& text, const std::string& title) = 0;
 };
 
+// A modal question before unsaved work would be lost (closing, a new or another document),
+// owned by the window that asks. Returns the user's answer; closing the box is Cancel.
+class Questions {
+public:
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual ~Questions() = default;
+    // Buttons "Сохранить", "Не сохранять" and "Отмена".
+    virtual SaveAnswer askToSave(const std::string& text, const std::string& title) = 0;
+};
+
 // A window-message timer. Ticks arrive on the user-interface thread; a tick that arrives
 // while a tick of the same timer is still being handled is dropped.
 class Timer {

@@ -14,6 +14,7 @@ struct Services {
     Clock& clock;
     FileDialogs& fileDialogs;
     Preferences& preferences;
+    Questions& questions;
 };
 
 } // namespace gasline

@@ -88,6 +88,17 @@ public:
     std::map<std::string, std::string> values;
 };
 
+// Answers every question about unsaved changes with `answer`, and records each question.
+class ScriptedQuestions : public Questions {
+public:
+    SaveAnswer askToSave(const std::string& text, const std::string& title) override {
+        asked.push_back({text, title});
+        return answer;
+    }
+    SaveAnswer answer = SaveAnswer::Cancel;
+    std::vector<RecordedBox> asked;
+};
+
 // A full set of services for one test.
 struct FakeServices {
     NamedValueTable values;
@@ -97,7 +108,8 @@ struct FakeServices {
     FixedClock clock;
     ScriptedFileDialogs fileDialogs;
     MemoryPreferences preferences;
-    Services services{values, boxes, timers, shell, clock, fileDialogs, preferences};
+    ScriptedQuestions questions;
+    Services services{values, boxes, timers, shell, clock, fileDialogs, preferences, questions};
 };
 
 } // namespace gasline::testing

@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     NoteIntoFolder noteDialog(folder.filePath(QStringLiteral("check-note.pdf")));
     OpenNothing shell;
     RunPreferences preferences;
-    gasline::Services services{qt.values, qt.boxes, qt.timers, shell, qt.clock, noteDialog, preferences};
+    gasline::Services services{qt.values, qt.boxes,   qt.timers,   shell,
+                               qt.clock,  noteDialog, preferences, qt.questions};
     gasline::MainWindow window(services);
     qt.boxes.setOwner(&window);
     window.start();

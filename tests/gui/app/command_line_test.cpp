@@ -46,6 +46,28 @@ TEST(CommandLine, OnlyAFirstArgumentOfExactlySlashIhShowsTheMakerAndEnds) {
     }
 }
 
+// A project file opened with the program from the desktop comes as the first argument.
+TEST(CommandLine, AFirstArgumentNamingAProjectFileOpensIt) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        std::optional<QString> project;
+    } cases[] = {
+        {"a project", {"сеть.gasline"}, "сеть.gasline"},
+        {"a full Windows path in quotes", {"\"C:\\Проекты\\сеть 1.GASLINE\""}, "C:\\Проекты\\сеть 1.GASLINE"},
+        {"followed by more", {"/home/a/b.gasline", "x"}, "/home/a/b.gasline"},
+        {"second argument", {"x", "b.gasline"}, std::nullopt},
+        {"only the extension", {".gasline"}, std::nullopt},
+        {"another extension", {"b.gasline.csv"}, std::nullopt},
+        {"the maker", {"/ih"}, std::nullopt},
+        {"no arguments", {}, std::nullopt},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(projectOnCommandLine(row.arguments), row.project);
+    }
+}
+
 // Where a display is there (the tests choose the offscreen platform), "/ih" is left to the
 // box: nothing is written and the program goes on to build the application.
 TEST(CommandLine, WithADisplayTheMakerIsLeftToTheBox) {

@@ -37,15 +37,18 @@ TEST_F(MainWindowTest, ShowsTheFormAsSetOut) {
     EXPECT_EQ(calculate->font().pointSize(), 12);
 
     const QList<QAction*> items = window.menuBar()->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), QStringLiteral("О программе"));
     EXPECT_EQ(items[0]->menu(), nullptr);
     EXPECT_EQ(items[1]->text(), QStringLiteral("Проверка по СП"));
     EXPECT_EQ(items[1]->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(items[1]->menu(), nullptr);
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Расчет сети"));
+    EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(items[2]->menu(), nullptr);
     // The guide's menu comes last (see guide_menu_test.cpp).
-    EXPECT_EQ(items[2]->text(), QStringLiteral("Справка"));
-    EXPECT_NE(items[2]->menu(), nullptr);
+    EXPECT_EQ(items[3]->text(), QStringLiteral("Справка"));
+    EXPECT_NE(items[3]->menu(), nullptr);
 }
 
 // The standard diameter blinks after each calculation of the diameter page: whether it has

@@ -132,5 +132,40 @@ TEST(Program, ToolkitOptionsOnTheCommandLineDoNothing) {
     }
 }
 
+// A project file opened with the program from the desktop: the program starts as always and
+// shows the project in the network window once the splash has gone.
+TEST(Program, AProjectFileOnTheCommandLineOpensInTheNetworkWindow) {
+    QTemporaryDir directory;
+    // A name the same in UTF-8 and in a Windows code page: main() gets its arguments in the
+    // system's code page there.
+    const QString project = directory.filePath(QStringLiteral("network.gasline"));
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"gasline-project\", \"version\": 1, \"sections\": [\n"
+                   "{\"section\": \"1\", \"from\": \"ГРП\", \"to\": \"У1\", \"length\": 40}]}\n");
+    }
+    QString title;
+    bool mainWindowShown = false;
+    insideTheRun = [&] {
+        QWidget* network = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && qobject_cast<network::NetworkWindow*>(widget) != nullptr) {
+                network = widget;
+            }
+            mainWindowShown |= widget->isVisible() && qobject_cast<MainWindow*>(widget) != nullptr;
+        }
+        if (network == nullptr) {
+            return false;
+        }
+        title = network->windowTitle();
+        QApplication::closeAllWindows();
+        return true;
+    };
+    EXPECT_EQ(run({project.toStdString()}), 0);
+    EXPECT_EQ(title, QStringLiteral("Расчет сети — network.gasline"));
+    EXPECT_TRUE(mainWindowShown);
+}
+
 } // namespace
 } // namespace gasline

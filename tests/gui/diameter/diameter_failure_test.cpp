@@ -280,8 +280,8 @@ public:
 TEST(DiameterFailureTest, ABoxShowsWhereItsStepFailed) {
     FakeServices fake;
     FieldAtBoxes boxes;
-    Services services{fake.values,      boxes,           fake.timers, fake.shell, fake.clock,
-                      fake.fileDialogs, fake.preferences};
+    Services services{fake.values,      boxes,         fake.timers, fake.shell, fake.clock, fake.fileDialogs,
+                      fake.preferences, fake.questions};
     DiameterPage page(services, nullptr);
     page.show();
     const auto retype = [&page](const QString& name, const QString& text) {

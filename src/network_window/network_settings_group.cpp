@@ -1,0 +1,188 @@
+#include "network_window/network_settings_group.h"
+
+#include "elements/numeric_edit.h"
+#include "engineering/catalogue.h"
+#include "engineering/figure_text.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace gasline::network {
+namespace {
+
+const QString kBuiltIn = QStringLiteral("built-in");
+const QString kOwn = QStringLiteral("own");
+const QString kChooseOwn = QStringLiteral("choose-own");
+
+std::optional<double> optionalNumberOf(const NumericEdit* field) {
+    const TData value = field->value();
+    if (value.kind() == DataKind::Real) {
+        return value.realValue();
+    }
+    // An emptied field gives nothing; a number on its way ("1e") is not a number.
+    return field->text().trimmed().isEmpty() ? std::nullopt : std::optional<double>(NAN);
+}
+
+double numberOf(const NumericEdit* field) {
+    return optionalNumberOf(field).value_or(NAN);
+}
+
+QString textOf(const std::optional<double>& value) {
+    return value ? QString::fromStdString(plainText(*value)) : QString();
+}
+
+template <class Control> Control* named(Control* control, const QString& caption) {
+    control->setAccessibleName(caption);
+    return control;
+}
+
+} // namespace
+
+NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
+    : QGroupBox(QStringLiteral("Параметры сети"), parent) {
+    setAccessibleName(title());
+    auto* form = new QFormLayout(this);
+    const auto addRow = [&](const QString& caption, QWidget* control) {
+        form->addRow(caption, named(control, caption));
+    };
+    const NetworkSettings defaults;
+
+    pressureClass_ = new QComboBox(this);
+    pressureClass_->addItem(QStringLiteral("низкое"));
+    pressureClass_->addItem(QStringLiteral("среднее и высокое"));
+    addRow(QStringLiteral("Давление в сети"), pressureClass_);
+    density_ = new NumericEdit(textOf(defaults.density), this);
+    addRow(QStringLiteral("Плотность газа, кг/м³"), density_);
+    viscosity_ = new NumericEdit(textOf(defaults.viscosity), this);
+    addRow(QStringLiteral("Кинематическая вязкость, м²/с"), viscosity_);
+
+    allowableLoss_ = new NumericEdit(textOf(kDefaultLowAllowableLoss), this);
+    allowableLossUnit_ = new QLabel(this);
+    const QString lossCaption = QStringLiteral("Допустимые потери давления");
+    allowableLossUnit_->setAccessibleName(QStringLiteral("Единица допустимых потерь"));
+    auto* lossRow = new QHBoxLayout;
+    lossRow->addWidget(named(allowableLoss_, lossCaption), 1);
+    lossRow->addWidget(allowableLossUnit_);
+    form->addRow(lossCaption, lossRow);
+
+    sourcePressure_ = new NumericEdit(QString(), this);
+    addRow(QStringLiteral("Давление источника, МПа (абсолютное)"), sourcePressure_);
+    pathFactor_ = new NumericEdit(textOf(defaults.pathFactor), this);
+    addRow(QStringLiteral("Доля путевой нагрузки в расчетном расходе"), pathFactor_);
+
+    material_ = new QComboBox(this);
+    for (const CatalogueMaterial& material : catalogueMaterials()) {
+        material_->addItem(
+            QString::fromUtf8(material.description.data(),
+                              static_cast<qsizetype>(material.description.size())),
+            QString::fromUtf8(material.name.data(), static_cast<qsizetype>(material.name.size())));
+    }
+    material_->setCurrentIndex(material_->findData(QString::fromStdString(defaults.material)));
+    addRow(QStringLiteral("Материал по умолчанию"), material_);
+    allowance_ = new NumericEdit(textOf(defaults.allowance), this);
+    addRow(QStringLiteral("Надбавка на местные сопротивления, %"), allowance_);
+
+    catalogue_ = new QComboBox(this);
+    catalogue_->addItem(QStringLiteral("встроенный"), kBuiltIn);
+    catalogue_->addItem(QStringLiteral("свой каталог из файла…"), kChooseOwn);
+    addRow(QStringLiteral("Каталог труб"), catalogue_);
+    pressureClassShown();
+
+    for (NumericEdit* field :
+         {density_, viscosity_, allowableLoss_, sourcePressure_, pathFactor_, allowance_}) {
+        connect(field, &QLineEdit::textChanged, this, &NetworkSettingsGroup::changed);
+    }
+    connect(pressureClass_, &QComboBox::currentIndexChanged, this, [this] {
+        pressureClassShown();
+        emit changed();
+    });
+    connect(material_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::changed);
+    connect(catalogue_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::catalogueChosen);
+}
+
+void NetworkSettingsGroup::pressureClassShown() {
+    const bool low = pressureClass_->currentIndex() == 0;
+    allowableLossUnit_->setText(low ? QStringLiteral("даПа") : QStringLiteral("МПа"));
+    // A low-pressure network starts at the regulator's outlet pressure, which is not asked.
+    sourcePressure_->setEnabled(!low);
+}
+
+void NetworkSettingsGroup::catalogueChosen(int index) {
+    if (catalogue_->itemData(index) != kChooseOwn) {
+        catalogueChoice_ = index;
+        emit changed();
+        return;
+    }
+    // The line only asks for a file: the list shows what is used until one is read.
+    {
+        const QSignalBlocker blocker(catalogue_);
+        catalogue_->setCurrentIndex(catalogueChoice_);
+    }
+    emit ownCatalogueWanted();
+}
+
+NetworkSettings NetworkSettingsGroup::settings() const {
+    NetworkSettings s;
+    s.pressureClass =
+        pressureClass_->currentIndex() == 0 ? NetworkPressure::Low : NetworkPressure::MediumHigh;
+    s.density = numberOf(density_);
+    s.viscosity = numberOf(viscosity_);
+    s.allowableLoss = optionalNumberOf(allowableLoss_);
+    if (s.pressureClass == NetworkPressure::MediumHigh) {
+        s.sourcePressure = optionalNumberOf(sourcePressure_);
+    }
+    s.pathFactor = numberOf(pathFactor_);
+    s.material = material_->currentData().toString().toStdString();
+    s.allowance = numberOf(allowance_);
+    return s;
+}
+
+void NetworkSettingsGroup::setSettings(const NetworkSettings& settings) {
+    const QList<QWidget*> controls{pressureClass_,  density_,    viscosity_, allowableLoss_,
+                                   sourcePressure_, pathFactor_, material_,  allowance_};
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* control : controls) {
+        blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    }
+    pressureClass_->setCurrentIndex(settings.pressureClass == NetworkPressure::Low ? 0 : 1);
+    density_->setText(textOf(settings.density));
+    viscosity_->setText(textOf(settings.viscosity));
+    allowableLoss_->setText(textOf(settings.allowableLoss));
+    sourcePressure_->setText(textOf(settings.sourcePressure));
+    pathFactor_->setText(textOf(settings.pathFactor));
+    material_->setCurrentIndex(material_->findData(QString::fromStdString(settings.material)));
+    allowance_->setText(textOf(settings.allowance));
+    pressureClassShown();
+}
+
+void NetworkSettingsGroup::setOwnCatalogue(const QString& fileName, bool chosen) {
+    const QSignalBlocker blocker(catalogue_);
+    const int own = catalogue_->findData(kOwn);
+    if (fileName.isEmpty()) {
+        if (own >= 0) {
+            catalogue_->removeItem(own);
+        }
+        catalogue_->setCurrentIndex(0);
+    } else {
+        const QString caption = QStringLiteral("свой: ") + fileName;
+        if (own >= 0) {
+            catalogue_->setItemText(own, caption);
+        } else {
+            catalogue_->insertItem(1, caption, kOwn);
+        }
+        catalogue_->setCurrentIndex(chosen ? 1 : 0);
+    }
+    catalogueChoice_ = catalogue_->currentIndex();
+}
+
+bool NetworkSettingsGroup::ownCatalogueChosen() const {
+    return catalogue_->currentData() == kOwn;
+}
+
+} // namespace gasline::network

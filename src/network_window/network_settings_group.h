@@ -1,0 +1,57 @@
+#pragma once
+
+#include "network/network.h"
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLabel;
+
+namespace gasline {
+class NumericEdit;
+}
+
+namespace gasline::network {
+
+// The settings a network is computed with: pressure class, gas, allowable loss, source
+// pressure, path-flow factor, the defaults of sections that give none, and the catalogue.
+class NetworkSettingsGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit NetworkSettingsGroup(QWidget* parent = nullptr);
+
+    // A field whose text is not a complete number gives NaN (or, for an optional one, nothing),
+    // so that the calculation names it instead of computing on a number no longer shown.
+    NetworkSettings settings() const;
+    // Shows `settings` without counting as an edit.
+    void setSettings(const NetworkSettings& settings);
+
+    // The catalogue list: the built-in catalogue, or the project's own under its file name
+    // (empty: the project has none).
+    void setOwnCatalogue(const QString& fileName, bool chosen);
+    bool ownCatalogueChosen() const;
+
+signals:
+    // The engineer changed a setting.
+    void changed();
+    // The engineer chose to read a catalogue file.
+    void ownCatalogueWanted();
+
+private:
+    void pressureClassShown();
+    void catalogueChosen(int index);
+
+    QComboBox* pressureClass_;
+    NumericEdit* density_;
+    NumericEdit* viscosity_;
+    NumericEdit* allowableLoss_;
+    QLabel* allowableLossUnit_;
+    NumericEdit* sourcePressure_;
+    NumericEdit* pathFactor_;
+    QComboBox* material_;
+    NumericEdit* allowance_;
+    QComboBox* catalogue_;
+    int catalogueChoice_ = 0;
+};
+
+} // namespace gasline::network

@@ -1,0 +1,215 @@
+#include "network_window/network_window.h"
+
+#include "elements/text.h"
+#include "network_window/network_results_panel.h"
+#include "network_window/network_settings_group.h"
+#include "network_window/sections_editor.h"
+#include "network_window/sections_table_model.h"
+#include "shared/utf8_path.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace gasline::network {
+namespace {
+
+constexpr const char* kSizeKey = "network/size";
+
+} // namespace
+
+NetworkWindow::NetworkWindow(Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), recent_(services.preferences),
+      model_(new SectionsTableModel(this)) {
+    buildViews();
+    buildMenu();
+    restoreSize();
+    showTitle();
+
+    connect(model_, &SectionsTableModel::sectionsEdited, this, &NetworkWindow::inputEdited);
+    connect(&model_->undoStack(), &QUndoStack::cleanChanged, this, &NetworkWindow::showTitle);
+    connect(settings_, &NetworkSettingsGroup::changed, this, &NetworkWindow::settingsEdited);
+    connect(settings_, &NetworkSettingsGroup::ownCatalogueWanted, this, &NetworkWindow::readOwnCatalogue);
+    connect(results_, &NetworkResultsPanel::rowChosen, editor_, &SectionsEditor::selectRow);
+    connect(calculateButton_, &QPushButton::clicked, this, &NetworkWindow::calculate);
+}
+
+NetworkWindow::~NetworkWindow() = default;
+
+void NetworkWindow::buildViews() {
+    auto* content = new QWidget(this);
+    auto* column = new QVBoxLayout(content);
+
+    auto* top = new QSplitter(Qt::Horizontal, content);
+    settings_ = new NetworkSettingsGroup(top);
+    views_ = new QTabWidget(top);
+    views_->setAccessibleName(QStringLiteral("Виды сети"));
+    results_ = new NetworkResultsPanel(views_);
+    views_->addTab(results_, QStringLiteral("Результаты"));
+    // The scheme («Схема») and the profile («Профиль») of the network go here as tabs of
+    // their own, shown the sections and the result as the table is.
+    top->setStretchFactor(1, 1);
+
+    editor_ = new SectionsEditor(*model_, services_.boxes, content);
+    auto* split = new QSplitter(Qt::Vertical, content);
+    split->addWidget(top);
+    split->addWidget(editor_);
+    split->setStretchFactor(1, 1);
+    column->addWidget(split, 1);
+
+    auto* bar = new QHBoxLayout;
+    calculateButton_ = new QPushButton(QStringLiteral("Рассчитать"), content);
+    calculateButton_->setAccessibleName(calculateButton_->text());
+    const QKeySequence calculateKey(Qt::Key_F9);
+    calculateButton_->setShortcut(calculateKey);
+    calculateButton_->setToolTip(
+        QStringLiteral("Рассчитать сеть (%1)").arg(calculateKey.toString(QKeySequence::NativeText)));
+    bar->addWidget(calculateButton_);
+    bar->addStretch(1);
+    column->addLayout(bar);
+    setCentralWidget(content);
+}
+
+void NetworkWindow::buildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    const auto item = [this](QMenu* menu, const QString& caption, QKeySequence key, auto act) {
+        QAction* action = menu->addAction(caption);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, act);
+        return action;
+    };
+    item(file, QStringLiteral("Новый"), QKeySequence::New, &NetworkWindow::newProject);
+    item(file, QStringLiteral("Открыть…"), QKeySequence::Open, &NetworkWindow::openProject);
+    item(file, QStringLiteral("Сохранить"), QKeySequence::Save, &NetworkWindow::save);
+    item(file, QStringLiteral("Сохранить как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         &NetworkWindow::saveAs);
+    recentMenu_ = file->addMenu(QStringLiteral("Последние проекты"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &NetworkWindow::showRecentMenu);
+    file->addSeparator();
+    item(file, QStringLiteral("Импорт таблицы CSV…"), {}, &NetworkWindow::importTable);
+    item(file, QStringLiteral("Экспорт результатов CSV…"), {}, &NetworkWindow::exportResults);
+    file->addSeparator();
+    item(file, QStringLiteral("Закрыть"), QKeySequence::Close, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
+    QAction* undo = model_->undoStack().createUndoAction(this, QStringLiteral("Отменить"));
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = model_->undoStack().createRedoAction(this, QStringLiteral("Повторить"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addActions({undo, redo});
+    edit->addSeparator();
+    edit->addActions(editor_->editActions());
+}
+
+void NetworkWindow::restoreSize() {
+    QSize size = kDefaultSize;
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(services_.preferences.read(kSizeKey).value_or("").c_str(), "%dx%d", &width, &height) ==
+        2) {
+        size = QSize(width, height);
+    }
+    if (const QScreen* display = screen()) {
+        size = size.boundedTo(display->availableGeometry().size());
+    }
+    resize(size.expandedTo(minimumSizeHint()));
+}
+
+void NetworkWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    services_.preferences.write(kSizeKey, std::to_string(width()) + "x" + std::to_string(height()));
+}
+
+void NetworkWindow::showTitle() {
+    const QString name = path_.empty() ? QStringLiteral("Новый проект")
+                                       : toQString(utf8FromPath(pathFromUtf8(path_).filename()));
+    setWindowTitle(kTitle + QStringLiteral(" — ") + name + (isModified() ? QStringLiteral("*") : QString()));
+}
+
+bool NetworkWindow::isModified() const {
+    return settingsChanged_ || !model_->undoStack().isClean();
+}
+
+void NetworkWindow::inputEdited() {
+    result_.reset();
+    model_->clearResults();
+    results_->markOutOfDate();
+    showTitle();
+}
+
+void NetworkWindow::settingsEdited() {
+    settingsChanged_ = true;
+    model_->setPressureClass(settings_->settings().pressureClass);
+    inputEdited();
+}
+
+void NetworkWindow::calculate() {
+    Project shown = project();
+    // Faults name the rows of the table, whatever lines the sections came from.
+    for (std::size_t row = 0; row < shown.sections.size(); ++row) {
+        shown.sections[row].line = row + 1;
+    }
+    result_.reset();
+    model_->clearResults();
+    auto catalogue = catalogueOf(shown);
+    if (const auto* fault = std::get_if<std::string>(&catalogue)) {
+        results_->showErrors({{0, *fault}});
+        return;
+    }
+    catalogue_ = std::move(std::get<Catalogue>(catalogue));
+    auto computed = computeNetwork(shown.sections, shown.settings, *catalogue_);
+    if (const auto* errors = std::get_if<std::vector<NetworkError>>(&computed)) {
+        results_->showErrors(*errors);
+        return;
+    }
+    result_ = std::move(std::get<NetworkResult>(computed));
+    model_->showResults(*result_, shown.settings);
+    results_->showResult(shown.sections, *result_, shown.settings);
+}
+
+Project NetworkWindow::project() const {
+    Project project;
+    project.settings = settings_->settings();
+    project.settings.source = source_;
+    if (settings_->ownCatalogueChosen()) {
+        project.catalogue = ownCatalogue_;
+    }
+    project.sections = model_->sections();
+    project.nodes = nodesOf(project.sections);
+    return project;
+}
+
+void NetworkWindow::showProject(Project project, const std::string& utf8Path) {
+    path_ = utf8Path;
+    source_ = project.settings.source;
+    ownCatalogue_ = project.catalogue;
+    settings_->setSettings(project.settings);
+    settings_->setOwnCatalogue(ownCatalogue_ ? toQString(ownCatalogue_->name) : QString(),
+                               ownCatalogue_.has_value());
+    model_->setPressureClass(project.settings.pressureClass);
+    model_->resetSections(std::move(project.sections));
+    settingsChanged_ = false;
+    result_.reset();
+    results_->clear();
+    showTitle();
+}
+
+void NetworkWindow::closeEvent(QCloseEvent* event) {
+    if (!mayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    // Changes not wanted are gone: the window opens again on what was saved, or a new project.
+    if (isModified() && (path_.empty() || !openProjectFile(path_))) {
+        showProject(Project{}, {});
+    }
+    event->accept();
+}
+
+} // namespace gasline::network

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "network/network.h"
+#include "network_files/project_file.h"
+#include "network_window/recent_projects.h"
+#include "shared/services.h"
+
+#include <QMainWindow>
+#include <optional>
+#include <string>
+
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace gasline::network {
+
+class NetworkResultsPanel;
+class NetworkSettingsGroup;
+class SectionsEditor;
+class SectionsTableModel;
+
+// A whole gas network: its sections in an editable table, its settings, the results of its
+// calculation beside them, and the project file it lives in. The results shown are always
+// those of the sections and settings on screen: every edit takes them away.
+class NetworkWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("Расчет сети");
+    static constexpr QSize kDefaultSize{1280, 720};
+
+    explicit NetworkWindow(Services& services, QWidget* parent = nullptr);
+    ~NetworkWindow() override;
+
+    // Reads the project file into the window, replacing what it shows (no question asked);
+    // a file that cannot be read is named in a box and the window keeps what it had.
+    bool openProjectFile(const std::string& utf8Path);
+    void calculate();
+
+    bool isModified() const;
+    // The result on screen, if any: always of the sections and settings shown.
+    const std::optional<NetworkResult>& result() const { return result_; }
+    SectionsTableModel& sectionsModel() { return *model_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildViews();
+    void restoreSize();
+    void showTitle();
+    void inputEdited();
+    void settingsEdited();
+
+    // Whether the work on screen may go: unchanged, saved, or the engineer does not want it.
+    bool mayDiscardChanges();
+    void newProject();
+    void openProject();
+    bool save();
+    bool saveAs();
+    bool saveTo(const std::string& utf8Path);
+    void showProject(Project project, const std::string& utf8Path);
+    Project project() const;
+    void rememberRecent(const std::string& utf8Path);
+    void showRecentMenu();
+    void importTable();
+    void exportResults();
+    void readOwnCatalogue();
+    std::string folderOf(const char* key) const;
+
+    Services& services_;
+    RecentProjects recent_;
+    SectionsTableModel* model_;
+    SectionsEditor* editor_ = nullptr;
+    NetworkSettingsGroup* settings_ = nullptr;
+    NetworkResultsPanel* results_ = nullptr;
+    // The results and, beside them, where the scheme and the profile of the network go.
+    QTabWidget* views_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+
+    std::string path_; // of the project file; empty until saved
+    std::optional<OwnCatalogue> ownCatalogue_;
+    std::string source_; // the project's source node, kept as it was read
+    bool settingsChanged_ = false;
+    std::optional<Catalogue> catalogue_; // what result_ was sized from: its rows are the result's pipes
+    std::optional<NetworkResult> result_;
+};
+
+} // namespace gasline::network

@@ -1,0 +1,224 @@
+// The network window's files: projects, the recent ones, tables imported, results exported
+// and one's own catalogue. The window's layout and calculation are in network_window.cpp.
+#include "batch/catalogue_file.h"
+#include "batch/options.h"
+#include "elements/text.h"
+#include "network_files/network_output.h"
+#include "network_files/network_table.h"
+#include "network_window/network_results_panel.h"
+#include "network_window/network_settings_group.h"
+#include "network_window/network_window.h"
+#include "network_window/sections_table_model.h"
+#include "report/file_replacement.h"
+#include "shared/utf8_path.h"
+
+#include <QMenu>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace gasline::network {
+namespace {
+
+constexpr const char* kProjectFolderKey = "network/folder";
+constexpr const char* kTableFolderKey = "network/table-folder";
+constexpr const char* kCatalogueFolderKey = "network/catalogue-folder";
+const std::string kProjectFilter = "Проект gasline (*.gasline);;Все файлы (*)";
+const std::string kProjectExtension = ".gasline";
+
+std::optional<std::string> fileText(const std::string& utf8Path) {
+    std::ifstream file(pathFromUtf8(utf8Path), std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file && !file.eof()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string NetworkWindow::folderOf(const char* key) const {
+    return services_.preferences.read(key).value_or("");
+}
+
+bool NetworkWindow::mayDiscardChanges() {
+    if (!isModified()) {
+        return true;
+    }
+    const std::string name =
+        path_.empty() ? std::string("Новый проект") : utf8FromPath(pathFromUtf8(path_).filename());
+    switch (services_.questions.askToSave("Сохранить изменения в проекте «" + name + "»?", toUtf8(kTitle))) {
+    case Questions::SaveAnswer::Save:
+        return save();
+    case Questions::SaveAnswer::Discard:
+        return true;
+    case Questions::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void NetworkWindow::newProject() {
+    if (mayDiscardChanges()) {
+        showProject(Project{}, {});
+    }
+}
+
+void NetworkWindow::openProject() {
+    if (!mayDiscardChanges()) {
+        return;
+    }
+    if (const auto chosen = services_.fileDialogs.askOpenFile("Открыть проект", folderOf(kProjectFolderKey),
+                                                              kProjectFilter)) {
+        openProjectFile(*chosen);
+    }
+}
+
+bool NetworkWindow::openProjectFile(const std::string& utf8Path) {
+    auto read = readProjectFile(utf8Path);
+    if (const auto* fault = std::get_if<std::string>(&read)) {
+        services_.boxes.show("Проект не открыт.\n" + *fault, "Открыть проект");
+        return false;
+    }
+    showProject(std::move(std::get<Project>(read)), utf8Path);
+    rememberRecent(utf8Path);
+    return true;
+}
+
+bool NetworkWindow::save() {
+    return path_.empty() ? saveAs() : saveTo(path_);
+}
+
+bool NetworkWindow::saveAs() {
+    const std::string suggested =
+        path_.empty() ? utf8FromPath(pathFromUtf8(folderOf(kProjectFolderKey)) / pathFromUtf8("Сеть.gasline"))
+                      : path_;
+    const auto chosen = services_.fileDialogs.askSaveFile("Сохранить проект", suggested, kProjectFilter);
+    if (!chosen) {
+        return false;
+    }
+    std::filesystem::path file = pathFromUtf8(*chosen);
+    // A name typed without its extension would not open with the program.
+    if (!file.has_extension()) {
+        file += kProjectExtension;
+    }
+    return saveTo(utf8FromPath(file));
+}
+
+bool NetworkWindow::saveTo(const std::string& utf8Path) {
+    if (const std::string fault = saveProjectFile(utf8Path, project()); !fault.empty()) {
+        services_.boxes.show(fault, "Сохранить проект");
+        return false;
+    }
+    path_ = utf8Path;
+    settingsChanged_ = false;
+    model_->undoStack().setClean();
+    rememberRecent(utf8Path);
+    showTitle();
+    return true;
+}
+
+void NetworkWindow::rememberRecent(const std::string& utf8Path) {
+    recent_.add(utf8Path);
+    services_.preferences.write(kProjectFolderKey, utf8FromPath(pathFromUtf8(utf8Path).parent_path()));
+}
+
+void NetworkWindow::showRecentMenu() {
+    recentMenu_->clear();
+    const std::vector<std::string> files = recent_.files();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(toQString(utf8FromPath(pathFromUtf8(file).filename()))));
+        action->setToolTip(toQString(file));
+        connect(action, &QAction::triggered, this, [this, file] {
+            if (mayDiscardChanges() && !openProjectFile(file)) {
+                recent_.remove(file);
+            }
+        });
+    }
+    recentMenu_->setEnabled(!files.empty());
+}
+
+void NetworkWindow::importTable() {
+    const auto chosen = services_.fileDialogs.askOpenFile(
+        "Импорт таблицы участков", folderOf(kTableFolderKey), "Таблица CSV (*.csv);;Все файлы (*)");
+    if (!chosen) {
+        return;
+    }
+    services_.preferences.write(kTableFolderKey, utf8FromPath(pathFromUtf8(*chosen).parent_path()));
+    std::ifstream in(pathFromUtf8(*chosen), std::ios::binary);
+    auto read = in ? readSectionTable(in) : std::vector<std::string>{"не удалось открыть файл"};
+    if (auto* faults = std::get_if<std::vector<std::string>>(&read)) {
+        for (std::string& fault : *faults) {
+            fault = utf8FromPath(pathFromUtf8(*chosen).filename()) + ": " + fault;
+        }
+        results_->showFileErrors(*faults);
+        services_.boxes.show("Таблица не импортирована, участки не изменены.\n" + joined(*faults),
+                             "Импорт таблицы участков");
+        return;
+    }
+    model_->replaceAllSections(std::move(std::get<ReadTable>(read).sections),
+                               QStringLiteral("Импорт таблицы"));
+}
+
+void NetworkWindow::exportResults() {
+    if (!result_) {
+        calculate();
+    }
+    if (!result_) {
+        services_.boxes.show("Сеть не рассчитана: исправьте ошибки исходных данных, они перечислены в окне.",
+                             "Экспорт результатов");
+        return;
+    }
+    const auto chosen = services_.fileDialogs.askSaveFile(
+        "Экспорт результатов",
+        utf8FromPath(pathFromUtf8(folderOf(kTableFolderKey)) / pathFromUtf8("Результаты сети.csv")),
+        "Таблица CSV (*.csv)");
+    if (!chosen) {
+        return;
+    }
+    const Project shown = project();
+    std::ostringstream out;
+    writeNetwork(out, batch::Format::Csv, inputTableOf(shown.sections), *result_,
+                 {shown.settings, shown.catalogue ? shown.catalogue->name : std::string("built-in")});
+    if (const std::error_code error = replaceFile(pathFromUtf8(*chosen), out.str())) {
+        services_.boxes.show(*chosen + ": не удалось записать результаты: " + saveFailureReason(error),
+                             "Экспорт результатов");
+        return;
+    }
+    services_.preferences.write(kTableFolderKey, utf8FromPath(pathFromUtf8(*chosen).parent_path()));
+}
+
+void NetworkWindow::readOwnCatalogue() {
+    const auto chosen = services_.fileDialogs.askOpenFile(
+        "Открыть каталог труб", folderOf(kCatalogueFolderKey), "Каталог труб CSV (*.csv);;Все файлы (*)");
+    if (!chosen) {
+        return;
+    }
+    const std::optional<std::string> text = fileText(*chosen);
+    std::istringstream csv(text.value_or(""));
+    const auto read = batch::readCatalogue(csv);
+    if (!text || std::holds_alternative<std::string>(read)) {
+        services_.boxes.show(
+            "Каталог не прочитан.\n" + *chosen + ": " +
+                (text ? std::get<std::string>(read) : std::string("не удалось прочитать файл")),
+            "Каталог труб");
+        return;
+    }
+    const std::filesystem::path file = pathFromUtf8(*chosen);
+    services_.preferences.write(kCatalogueFolderKey, utf8FromPath(file.parent_path()));
+    ownCatalogue_ = OwnCatalogue{utf8FromPath(file.filename()), *text};
+    settings_->setOwnCatalogue(toQString(ownCatalogue_->name), true);
+    settingsEdited();
+}
+
+} // namespace gasline::network

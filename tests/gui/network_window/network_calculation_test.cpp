@@ -1,0 +1,177 @@
+#include "network_window/network_summary.h"
+#include "network_window_driver.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace gasline::testing {
+namespace {
+
+const QString kAllowableLoss = QStringLiteral("Допустимые потери давления");
+const QString kSummary = QStringLiteral("Итог расчета");
+const QString kEnds = QStringLiteral("Концы сети");
+const QString kErrors = QStringLiteral("Ошибки исходных данных");
+
+class NetworkCalculationTest : public NetworkWindowTest {
+protected:
+    QLabel* outOfDate() { return control<QLabel>(network::NetworkResultsPanel::kOutOfDate); }
+    QString summary() { return control<QLineEdit>(kSummary)->text(); }
+    QStringList statuses() {
+        QStringList shown;
+        for (int row = 0; row < model().rowCount(); ++row) {
+            shown << cell(row, kStatus);
+        }
+        return shown;
+    }
+};
+
+TEST_F(NetworkCalculationTest, CalculateShowsEachSectionsStateTheEndsAndASummary) {
+    typeSmallNetwork();
+    calculate();
+    EXPECT_EQ(statuses(), (QStringList{"ok", "ok", "ok"}));
+    EXPECT_EQ(model().index(0, kStatus).data(Qt::BackgroundRole).value<QColor>(),
+              SectionsTableModel::statusColour(network::SectionStatus::Ok));
+    EXPECT_FALSE(cell(0, kStatus + 1).isEmpty()) << "the size chosen";
+    EXPECT_TRUE(summary().startsWith(QStringLiteral("участков: 3; концов сети: 2")))
+        << summary().toStdString();
+    EXPECT_TRUE(summary().endsWith(QStringLiteral("самый длинный путь от источника: 180 м")))
+        << summary().toStdString();
+    auto* ends = control<QTableWidget>(kEnds);
+    ASSERT_EQ(ends->rowCount(), 2);
+    EXPECT_EQ(ends->item(0, 0)->text(), QStringLiteral("У2"));
+    EXPECT_EQ(ends->item(1, 0)->text(), QStringLiteral("У3"));
+    EXPECT_FALSE(outOfDate()->isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет сети — Новый проект*"));
+}
+
+TEST_F(NetworkCalculationTest, AnEndBeyondTheAllowableLossIsMarkedInWordsAndColour) {
+    typeSmallNetwork();
+    retype(kAllowableLoss, QStringLiteral("0.001"));
+    calculate();
+    ASSERT_TRUE(window.result().has_value());
+    const QStringList shown = statuses();
+    const qsizetype failing = shown.indexOf(QStringLiteral("нет размера")) >= 0
+                                  ? shown.indexOf(QStringLiteral("нет размера"))
+                                  : shown.indexOf(QStringLiteral("потери сверх допустимых"));
+    ASSERT_GE(failing, 0) << shown.join(',').toStdString();
+    EXPECT_EQ(model().index(static_cast<int>(failing), kStatus).data(Qt::BackgroundRole).value<QColor>(),
+              SectionsTableModel::statusColour(
+                  window.result()->sections[static_cast<std::size_t>(failing)].status));
+    EXPECT_NE(SectionsTableModel::statusColour(network::SectionStatus::LossOverBudget),
+              SectionsTableModel::statusColour(network::SectionStatus::Ok));
+    EXPECT_TRUE(control<QTableWidget>(kEnds)->item(0, 2)->text().startsWith('-')) << "no margin left";
+}
+
+TEST_F(NetworkCalculationTest, ResultsGoOnEveryEditOfTheSectionsOrTheSettings) {
+    typeSmallNetwork();
+    const std::vector<std::function<void()>> edits{
+        [&] { typeCell(1, kLength, QStringLiteral("55")); },
+        [&] { retype(QStringLiteral("Плотность газа, кг/м³"), QStringLiteral("0.8")); },
+        [&] { choose(QStringLiteral("Материал по умолчанию"), 2); },
+        [&] { keys(QKeySequence(Qt::CTRL | Qt::Key_Z)); },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        calculate();
+        ASSERT_EQ(cell(0, kStatus), QStringLiteral("ok"));
+        edits[i]();
+        EXPECT_EQ(cell(0, kStatus), QString());
+        EXPECT_FALSE(model().index(0, kStatus).data(Qt::BackgroundRole).isValid());
+        EXPECT_FALSE(window.result().has_value());
+        EXPECT_TRUE(summary().isEmpty());
+        EXPECT_EQ(control<QTableWidget>(kEnds)->rowCount(), 0);
+        EXPECT_TRUE(outOfDate()->isVisible());
+    }
+}
+
+TEST_F(NetworkCalculationTest, FaultsNameTheirTableRowAndPickingOneSelectsTheRow) {
+    typeSmallNetwork();
+    typeCell(2, kLength, QStringLiteral("0"));
+    calculate();
+    auto* errors = control<QListWidget>(kErrors);
+    ASSERT_GE(errors->count(), 1);
+    QListWidgetItem* fault = nullptr;
+    for (int i = 0; i < errors->count(); ++i) {
+        if (errors->item(i)->text().startsWith(QStringLiteral("строка 3: "))) {
+            fault = errors->item(i);
+        }
+    }
+    ASSERT_NE(fault, nullptr) << errors->item(0)->text().toStdString();
+    EXPECT_EQ(cell(0, kStatus), QString()) << "no results of a network that is not one";
+    QTest::mouseClick(errors->viewport(), Qt::LeftButton, {}, errors->visualItemRect(fault).center());
+    EXPECT_EQ(table()->currentIndex().row(), 2);
+    EXPECT_TRUE(table()->selectionModel()->isRowSelected(2, {}));
+}
+
+TEST_F(NetworkCalculationTest, MediumPressureNeedsTheSourcePressureWhichOnlyItAsksFor) {
+    typeSmallNetwork();
+    auto* source = control<QLineEdit>(QStringLiteral("Давление источника, МПа (абсолютное)"));
+    EXPECT_FALSE(source->isEnabled());
+    choose(QStringLiteral("Давление в сети"), 1);
+    EXPECT_TRUE(source->isEnabled());
+    EXPECT_EQ(control<QLabel>(QStringLiteral("Единица допустимых потерь"))->text(), QStringLiteral("МПа"));
+    retype(kAllowableLoss, QStringLiteral("0.05"));
+    calculate();
+    EXPECT_FALSE(window.result().has_value());
+    retype(QStringLiteral("Давление источника, МПа (абсолютное)"), QStringLiteral("0.4"));
+    calculate();
+    ASSERT_TRUE(window.result().has_value());
+    EXPECT_EQ(model().headerData(kStatus + 15, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Потери от источника, МПа"));
+}
+
+// What assistive tools read from the results: each control's name says what it is, its value
+// (or its cells) what it shows.
+TEST_F(NetworkCalculationTest, ResultsAreReadableByAssistiveTools) {
+    typeSmallNetwork();
+    calculate();
+    QAccessibleInterface* summaryText = QAccessible::queryAccessibleInterface(control<QLineEdit>(kSummary));
+    ASSERT_NE(summaryText, nullptr);
+    EXPECT_EQ(summaryText->text(QAccessible::Name), kSummary);
+    EXPECT_EQ(summaryText->text(QAccessible::Value), summary());
+
+    for (const QString& name : {kEnds, kErrors, QStringLiteral("Участки сети")}) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(control<QWidget>(name));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->text(QAccessible::Name), name);
+    }
+    QAccessibleTableInterface* sections = QAccessible::queryAccessibleInterface(table())->tableInterface();
+    ASSERT_NE(sections, nullptr);
+    EXPECT_EQ(sections->cellAt(0, kStatus)->text(QAccessible::Name), QStringLiteral("ok"));
+    EXPECT_EQ(sections->columnDescription(kStatus), QStringLiteral("Состояние"));
+    QAccessibleTableInterface* ends =
+        QAccessible::queryAccessibleInterface(control<QWidget>(kEnds))->tableInterface();
+    ASSERT_NE(ends, nullptr);
+    EXPECT_EQ(ends->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("У3"));
+    EXPECT_EQ(ends->columnDescription(2), QStringLiteral("Запас, Па"));
+
+    typeCell(0, kLength, QStringLiteral("90"));
+    QAccessibleInterface* stale = QAccessible::queryAccessibleInterface(outOfDate());
+    EXPECT_EQ(stale->text(QAccessible::Name), network::NetworkResultsPanel::kOutOfDate);
+}
+
+network::NetworkSection section(std::string from, std::string to, double length) {
+    network::NetworkSection made;
+    made.id = to;
+    made.from = std::move(from);
+    made.to = std::move(to);
+    made.length = length;
+    return made;
+}
+
+TEST(NetworkSummary, TheLongestPathRunsFromTheSourceWhateverTheOrderOfTheRows) {
+    // Given from the ends inward, a chain as deep as it is long.
+    std::vector<network::NetworkSection> sections;
+    for (int i = 20000; i > 0; --i) {
+        sections.push_back(section("n" + std::to_string(i - 1), "n" + std::to_string(i), 2));
+    }
+    sections.push_back(section("n3", "s", 7));
+    network::NetworkResult result;
+    result.source = "n0";
+    EXPECT_EQ(network::longestPathLength(sections, result), 40000);
+}
+
+} // namespace
+} // namespace gasline::testing

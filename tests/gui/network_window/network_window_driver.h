@@ -1,0 +1,109 @@
+#pragma once
+
+#include "gui/support/control_finder.h"
+#include "gui/support/typing.h"
+#include "network_window/network_results_panel.h"
+#include "network_window/network_window.h"
+#include "network_window/sections_table_model.h"
+#include "support/fakes.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gasline::testing {
+
+using network::NetworkWindow;
+using network::SectionsTableModel;
+
+// Columns of the sections table.
+enum Column { kId, kFrom, kTo, kLength, kLoad, kPathLoad, kMaterial, kSize, kAllowance, kRise, kStatus };
+
+// Three sections of a low-pressure steel network: the source ГРП feeds У1, which feeds the
+// consumers У2 and У3.
+inline const QList<QStringList> kSmallNetwork{
+    {"1", "ГРП", "У1", "100", "0"},
+    {"2", "У1", "У2", "50", "30"},
+    {"3", "У1", "У3", "80", "20,5"},
+};
+
+// The network window on fake services, driven as the engineer drives it.
+class NetworkWindowTest : public ::testing::Test {
+protected:
+    NetworkWindowTest() {
+        window.show();
+        window.activateWindow();
+        // Keys reach the table's shortcuts only in the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    template <class Widget> Widget* control(const QString& accessibleName) {
+        return findControl<Widget>(window, accessibleName);
+    }
+    QTableView* table() { return control<QTableView>(QStringLiteral("Участки сети")); }
+    SectionsTableModel& model() { return window.sectionsModel(); }
+    QString cell(int row, int column) { return model().index(row, column).data().toString(); }
+
+    // Types `text` into a cell key by key, as a spreadsheet user does: the first key opens the
+    // cell's editor, Return puts the text into the table.
+    void typeCell(int row, int column, const QString& text) {
+        QTableView* view = table();
+        view->setFocus();
+        view->setCurrentIndex(model().index(row, column));
+        QWidget* target = view;
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            if (QWidget* editor = view->indexWidget(model().index(row, column))) {
+                target = editor;
+            }
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+        // The table takes the editor's text in a queued call once the key has been handled.
+        QCoreApplication::processEvents();
+    }
+    void typeRow(int row, const QStringList& cells) {
+        for (int column = 0; column < cells.size(); ++column) {
+            typeCell(row, column, cells[column]);
+        }
+    }
+    void typeSmallNetwork() {
+        for (int row = 0; row < kSmallNetwork.size(); ++row) {
+            click(QStringLiteral("Добавить строку"));
+            typeRow(row, kSmallNetwork[row]);
+        }
+    }
+    void click(const QString& button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    void calculate() { click(QStringLiteral("Рассчитать")); }
+    void keys(QKeySequence sequence) { QTest::keySequence(table(), sequence); }
+    void retype(const QString& field, const QString& text) { typeOver(*control<QLineEdit>(field), text); }
+    void choose(const QString& list, int index) { control<QComboBox>(list)->setCurrentIndex(index); }
+
+    // Every input cell, row by row.
+    QList<QStringList> inputs() {
+        QList<QStringList> rows;
+        for (int row = 0; row < model().rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < kStatus; ++column) {
+                cells << cell(row, column);
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+    std::string path(const char* name) {
+        return (folder.path() + QLatin1Char('/') + QString::fromUtf8(name)).toStdString();
+    }
+
+    FakeServices fakes;
+    QTemporaryDir folder;
+    NetworkWindow window{fakes.services};
+};
+
+} // namespace gasline::testing

@@ -1,0 +1,201 @@
+#include "network_window_driver.h"
+#include "shared/utf8_path.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <fstream>
+
+namespace gasline::testing {
+namespace {
+
+using Answer = Questions::SaveAnswer;
+
+class ProjectFilesTest : public NetworkWindowTest {
+protected:
+    void write(const std::string& file, const std::string& text) {
+        std::ofstream(pathFromUtf8(file), std::ios::binary) << text;
+    }
+    std::string read(const std::string& file) {
+        std::ifstream in(pathFromUtf8(file), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void menu(const QString& caption) {
+        for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
+            if (action->text() == caption) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+    }
+    QString setting(const QString& field) { return control<QLineEdit>(field)->text(); }
+};
+
+TEST_F(ProjectFilesTest, ASavedProjectOpensWithTheSameTableAndSettings) {
+    typeSmallNetwork();
+    choose(QStringLiteral("Давление в сети"), 1);
+    retype(QStringLiteral("Допустимые потери давления"), QStringLiteral("0.05"));
+    retype(QStringLiteral("Давление источника, МПа (абсолютное)"), QStringLiteral("0.4"));
+    choose(QStringLiteral("Материал по умолчанию"), 2);
+    typeCell(1, kAllowance, QStringLiteral("5"));
+    fakes.fileDialogs.answer = path("сеть");
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_EQ(fakes.boxes.boxes.size(), 0u) << fakes.boxes.boxes[0].text;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет сети — сеть.gasline")) << "saved: no changed-mark";
+    const QList<QStringList> table = inputs();
+
+    FakeServices other;
+    other.fileDialogs.openAnswer = path("сеть.gasline");
+    NetworkWindow reopened(other.services);
+    reopened.show();
+    reopened.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&reopened));
+    QTest::keySequence(&reopened, QKeySequence::Open);
+    SectionsTableModel& model = reopened.sectionsModel();
+    ASSERT_EQ(model.rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < kStatus; ++column) {
+            EXPECT_EQ(model.index(row, column).data().toString(), table[row][column]) << row << "," << column;
+        }
+    }
+    const auto field = [&](const char* name) {
+        return findControl<QLineEdit>(reopened, QString::fromUtf8(name))->text();
+    };
+    EXPECT_EQ(field("Давление источника, МПа (абсолютное)"), QStringLiteral("0.4"));
+    EXPECT_EQ(field("Допустимые потери давления"), QStringLiteral("0.05"));
+    EXPECT_EQ(findControl<QComboBox>(reopened, QStringLiteral("Давление в сети"))->currentIndex(), 1);
+    EXPECT_EQ(findControl<QComboBox>(reopened, QStringLiteral("Материал по умолчанию"))->currentIndex(), 2);
+    EXPECT_EQ(reopened.windowTitle(), QStringLiteral("Расчет сети — сеть.gasline"));
+    EXPECT_EQ(other.preferences.read("network/recent"), path("сеть.gasline") + "\n");
+}
+
+TEST_F(ProjectFilesTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+    typeSmallNetwork();
+    fakes.questions.answer = Answer::Cancel;
+    window.close();
+    EXPECT_TRUE(window.isVisible()) << "Отмена keeps the window";
+    keys(QKeySequence::New);
+    EXPECT_EQ(model().rowCount(), 3) << "and the table";
+    ASSERT_EQ(fakes.questions.asked.size(), 2u);
+    EXPECT_EQ(fakes.questions.asked[0].text, "Сохранить изменения в проекте «Новый проект»?");
+
+    fakes.questions.answer = Answer::Discard;
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(model().rowCount(), 0) << "what was not wanted is gone";
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет сети — Новый проект"));
+    window.show();
+    window.close();
+    EXPECT_EQ(fakes.questions.asked.size(), 3u) << "nothing to ask about";
+
+    window.show();
+    typeSmallNetwork();
+    fakes.questions.answer = Answer::Save;
+    fakes.fileDialogs.answer = path("saved.gasline");
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_NE(read(path("saved.gasline")).find("\"У3\""), std::string::npos);
+}
+
+TEST_F(ProjectFilesTest, AFileThatCannotBeReadIsNamedAndNothingIsLost) {
+    typeSmallNetwork();
+    const QList<QStringList> before = inputs();
+    write(path("broken.gasline"), "{\"format\": \"gasline-project\", \"version\": 1, \"sections\": [");
+    fakes.questions.answer = Answer::Discard;
+    fakes.fileDialogs.openAnswer = path("broken.gasline");
+    keys(QKeySequence::Open);
+    ASSERT_EQ(fakes.boxes.boxes.size(), 1u);
+    EXPECT_EQ(fakes.boxes.boxes[0].title, "Открыть проект");
+    EXPECT_NE(fakes.boxes.boxes[0].text.find(path("broken.gasline") + ": "), std::string::npos)
+        << fakes.boxes.boxes[0].text;
+    EXPECT_EQ(inputs(), before);
+    EXPECT_TRUE(window.isModified());
+}
+
+TEST_F(ProjectFilesTest, ACsvTableIsImportedAsOneStepAndItsBadLinesAreNamed) {
+    write(path("bad.csv"), "Участок;Начало;Конец;Длина\n1;ГРП;У1;100\n2;У1;У2;много\n");
+    fakes.fileDialogs.openAnswer = path("bad.csv");
+    menu(QStringLiteral("Импорт таблицы CSV…"));
+    ASSERT_EQ(fakes.boxes.boxes.size(), 1u);
+    EXPECT_NE(fakes.boxes.boxes[0].text.find("bad.csv: строка 3: в столбце length не число «много»"),
+              std::string::npos)
+        << fakes.boxes.boxes[0].text;
+    EXPECT_EQ(findControl<QListWidget>(window, QStringLiteral("Ошибки исходных данных"))->count(), 1);
+    EXPECT_EQ(model().rowCount(), 0);
+
+    write(path("good.csv"), "Участок;Начало;Конец;Длина;Нагрузка\n1;ГРП;У1;100;0\n2;У1;У2;50,5;30\n");
+    fakes.fileDialogs.openAnswer = path("good.csv");
+    menu(QStringLiteral("Импорт таблицы CSV…"));
+    ASSERT_EQ(model().rowCount(), 2);
+    EXPECT_EQ(cell(1, kLength), QStringLiteral("50.5"));
+    keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(model().rowCount(), 0);
+}
+
+TEST_F(ProjectFilesTest, ResultsAreExportedInTheCommandLineToolsColumns) {
+    typeSmallNetwork();
+    fakes.fileDialogs.answer = path("results.csv");
+    menu(QStringLiteral("Экспорт результатов CSV…"));
+    const std::string csv = read(path("results.csv"));
+    EXPECT_NE(csv.find("section,from,to,length,load,path_load,material,size,allowance,rise,design_length"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\n3,У1,У3,80,20.5,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",ok,"), std::string::npos);
+}
+
+// One's own catalogue is chosen in the list, sizes the network and travels in the project.
+TEST_F(ProjectFilesTest, OnesOwnCatalogueSizesTheNetworkAndIsSavedWithIt) {
+    write(path("Каталог бюро.csv"), "material,size,outer_diameter,wall,standard\n"
+                                    "steel,273x8,273,8,ТУ бюро\n"
+                                    "steel,325x8,325,8,ТУ бюро\n");
+    write(path("Плохой.csv"), "material,size,outer_diameter,wall\nsteel,273x8,273,толстая\n");
+    typeSmallNetwork();
+    auto* list = control<QComboBox>(QStringLiteral("Каталог труб"));
+    const int chooseFile = list->findText(QStringLiteral("свой каталог из файла…"));
+    fakes.fileDialogs.openAnswer = path("Плохой.csv");
+    list->setCurrentIndex(chooseFile);
+    ASSERT_EQ(fakes.boxes.count("Каталог труб"), 1u);
+    EXPECT_EQ(list->currentText(), QStringLiteral("встроенный"));
+
+    fakes.fileDialogs.openAnswer = path("Каталог бюро.csv");
+    list->setCurrentIndex(chooseFile);
+    EXPECT_EQ(list->currentText(), QStringLiteral("свой: Каталог бюро.csv"));
+    calculate();
+    EXPECT_EQ(cell(0, kStatus + 1), QStringLiteral("273x8")) << "the smallest pipe of the catalogue";
+
+    fakes.fileDialogs.answer = path("бюро.gasline");
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    keys(QKeySequence::New);
+    EXPECT_EQ(list->currentText(), QStringLiteral("встроенный"));
+    fakes.fileDialogs.openAnswer = path("бюро.gasline");
+    keys(QKeySequence::Open);
+    EXPECT_EQ(list->currentText(), QStringLiteral("свой: Каталог бюро.csv"));
+    calculate();
+    EXPECT_EQ(cell(0, kStatus + 1), QStringLiteral("273x8"));
+}
+
+TEST_F(ProjectFilesTest, TheProjectsOpenedLastAreOfferedNewestFirst) {
+    for (const char* name : {"a.gasline", "b.gasline"}) {
+        write(path(name), "{\"format\": \"gasline-project\", \"version\": 1}");
+        fakes.fileDialogs.openAnswer = path(name);
+        keys(QKeySequence::Open);
+    }
+    QMenu* recent = nullptr;
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        recent = menu->title() == QStringLiteral("Последние проекты") ? menu : recent;
+    }
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    const QList<QAction*> items = recent->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&1 b.gasline"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("&2 a.gasline"));
+    items[1]->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет сети — a.gasline"));
+}
+
+} // namespace
+} // namespace gasline::testing
