@@ -538,8 +538,15 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
     const auto isEnd = [&graph](Index node) { return graph.leaving(node).empty(); };
     result.ends.reserve(static_cast<std::size_t>(std::count_if(graph.to.begin(), graph.to.end(), isEnd)));
     // An end's figures are its node's state, which its one feeder left: the results of a large
-    // network are not read again.
-    for (const Index node : graph.to) {
+    // network are not read again. Its name is read from the input, fetched some sections ahead:
+    // the ends lie among the sections too irregularly for the processor to foresee the reads,
+    // and without it this pass took half as long again on 100 000 random-tree sections.
+    constexpr std::size_t kFetchAhead = 16;
+    for (std::size_t i = 0; i < graph.to.size(); ++i) {
+        if (i + kFetchAhead < graph.to.size()) {
+            __builtin_prefetch(&graph.sections[i + kFetchAhead].to);
+        }
+        const Index node = graph.to[i];
         if (isEnd(node)) {
             const double state = nodeState[node];
             const double loss = low ? state : sourcePressure - state;
