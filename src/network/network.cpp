@@ -490,8 +490,7 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
     const Hydraulics hydraulics{settings.pressureClass, settings.density, settings.viscosity};
     const double sourcePressure = low ? 0 : *settings.sourcePressure;
     const double sourceSquared = sourcePressure * sourcePressure;
-    const double allowable =
-        low ? settings.allowableLoss.value_or(kDefaultLowAllowableLoss) * 10 : *settings.allowableLoss;
+    const double allowable = allowableLoss(settings);
     const double budget = low ? allowable : sourceSquared - std::pow(sourcePressure - allowable, 2);
     std::vector<double> nodeState(graph.nodeCount(), 0);
     nodeState[source] = sourcePressure;
@@ -571,6 +570,12 @@ std::string_view statusText(SectionStatus status) {
         return "потери сверх допустимых";
     }
     return "";
+}
+
+double allowableLoss(const NetworkSettings& settings) {
+    return settings.pressureClass == NetworkPressure::Low
+               ? settings.allowableLoss.value_or(kDefaultLowAllowableLoss) * 10
+               : settings.allowableLoss.value_or(0);
 }
 
 bool NetworkResult::allOk() const {

@@ -51,6 +51,10 @@ struct NetworkSettings {
 
 inline constexpr double kDefaultLowAllowableLoss = 120; // daPa
 
+// The allowable loss from the source to any end the settings give: Pa (low), MPa
+// (medium/high; 0 when they give none).
+double allowableLoss(const NetworkSettings& settings);
+
 enum class SectionStatus { Ok, NoSize, VelocityOverLimit, LossOverBudget };
 // "ok", "нет размера", "скорость сверх предельной", "потери сверх допустимых".
 std::string_view statusText(SectionStatus status);

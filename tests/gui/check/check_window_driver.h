@@ -2,6 +2,7 @@
 
 #include "check/code_check_window.h"
 #include "gui/support/control_finder.h"
+#include "gui/support/scratch_folder.h"
 #include "gui/support/typing.h"
 #include "support/fakes.h"
 
@@ -11,9 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace gasline::testing {
 
@@ -39,25 +38,6 @@ inline CodeCheckInput section(int category, int material, double pageDiameter) {
     input.allowableLoss = category == 3 ? 0.18 : 180;
     return input;
 }
-
-// A folder of its own for each test's note, removed afterwards.
-struct ScratchFolder {
-    ScratchFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("gasline-check-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()))) {
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path, ignored);
-    }
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-    std::filesystem::path path;
-};
 
 // The check window on fake services, driven as the engineer drives it.
 class CheckWindowTest : public ::testing::Test {

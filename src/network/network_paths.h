@@ -1,0 +1,45 @@
+#pragma once
+
+// Paths through a computed network: the sections from the source to a node, the end with the
+// least margin, and the loss or pressure along the way to it, as the scheme, the pressure
+// profile and the note show them. GUI-free; loops only.
+
+#include "network/network.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gasline::network {
+
+// The sections from the source to `node`, in that order, as indices into `sections`: each
+// fed by the one before. Empty for the source, for a node no section names, and where the
+// sections walked back from `node` come round to it again.
+std::vector<std::size_t> pathTo(std::span<const NetworkSection> sections, std::string_view node);
+
+// The end with the least margin, the first of them in the ends' order; null without ends.
+const EndResult* worstEnd(const NetworkResult& result);
+
+// The loss (low: Pa) or the absolute pressure (medium/high: MPa) along the path from the
+// source to one end.
+struct PressureProfile {
+    bool low = true;
+    std::string end;                   // the end's node
+    std::vector<std::size_t> sections; // the path, from the source
+    // Per node of the path, from the source: its distance from the source (m, the lengths
+    // of the sections) and its loss or pressure; one more than the sections.
+    std::vector<double> distance;
+    std::vector<double> level;
+    // Where the level may go: the allowable loss (low), or the source pressure less the
+    // allowable loss (medium/high).
+    double allowable = 0;
+};
+
+// The profile to the worst end; without nodes when `result` has no ends or is not the
+// result of `sections`.
+PressureProfile worstPathProfile(std::span<const NetworkSection> sections, const NetworkResult& result,
+                                 const NetworkSettings& settings);
+
+} // namespace gasline::network
