@@ -1,7 +1,10 @@
 #include "network_window/network_window.h"
 
+#include "elements/saved_file_notice.h"
 #include "elements/text.h"
+#include "network_window/network_profile_view.h"
 #include "network_window/network_results_panel.h"
+#include "network_window/network_scheme_view.h"
 #include "network_window/network_settings_group.h"
 #include "network_window/sections_editor.h"
 #include "network_window/sections_table_model.h"
@@ -9,11 +12,13 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -38,6 +43,14 @@ NetworkWindow::NetworkWindow(Services& services, QWidget* parent)
     connect(settings_, &NetworkSettingsGroup::ownCatalogueWanted, this, &NetworkWindow::readOwnCatalogue);
     connect(results_, &NetworkResultsPanel::rowChosen, editor_, &SectionsEditor::selectRow);
     connect(calculateButton_, &QPushButton::clicked, this, &NetworkWindow::calculate);
+    connect(noteButton_, &QPushButton::clicked, this, &NetworkWindow::writeNote);
+    // A section chosen in the scheme is the table's row, and back.
+    connect(scheme_, &NetworkSchemeView::sectionClicked, editor_, &SectionsEditor::selectRow);
+    connect(editor_->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, scheme_,
+            [this](const QModelIndex& current) {
+                scheme_->selectSection(current.isValid() ? current.row() : -1);
+            });
+    showPictures();
 }
 
 NetworkWindow::~NetworkWindow() = default;
@@ -52,8 +65,9 @@ void NetworkWindow::buildViews() {
     views_->setAccessibleName(QStringLiteral("Виды сети"));
     results_ = new NetworkResultsPanel(views_);
     views_->addTab(results_, QStringLiteral("Результаты"));
-    // The scheme («Схема») and the profile («Профиль») of the network go here as tabs of
-    // their own, shown the sections and the result as the table is.
+    views_->addTab(buildSchemeTab(), QStringLiteral("Схема"));
+    profile_ = new NetworkProfileView(views_);
+    views_->addTab(profile_, QStringLiteral("Профиль"));
     top->setStretchFactor(1, 1);
 
     editor_ = new SectionsEditor(*model_, services_.boxes, content);
@@ -71,9 +85,45 @@ void NetworkWindow::buildViews() {
     calculateButton_->setToolTip(
         QStringLiteral("Рассчитать сеть (%1)").arg(calculateKey.toString(QKeySequence::NativeText)));
     bar->addWidget(calculateButton_);
-    bar->addStretch(1);
+    noteButton_ = new QPushButton(QStringLiteral("Расчетная записка…"), content);
+    noteButton_->setAccessibleName(noteButton_->text());
+    noteButton_->setEnabled(false); // a note states a computed network
+    bar->addWidget(noteButton_);
+    savedFile_ = new SavedFileNotice(services_.shell, content);
+    bar->addWidget(savedFile_, 1);
     column->addLayout(bar);
     setCentralWidget(content);
+}
+
+QWidget* NetworkWindow::buildSchemeTab() {
+    auto* tab = new QWidget(views_);
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    scheme_ = new NetworkSchemeView(tab);
+    auto* tools = new QHBoxLayout;
+    const auto button = [&](const QString& caption, auto act) {
+        auto* pushed = new QPushButton(caption, tab);
+        pushed->setAccessibleName(caption);
+        connect(pushed, &QPushButton::clicked, this, act);
+        tools->addWidget(pushed);
+    };
+    button(QStringLiteral("Крупнее"), [this] { scheme_->zoomIn(); });
+    button(QStringLiteral("Мельче"), [this] { scheme_->zoomOut(); });
+    button(QStringLiteral("По размеру окна"), [this] { scheme_->fitToWindow(); });
+    button(QStringLiteral("Сохранить схему…"), &NetworkWindow::saveSchemePicture);
+    tools->addStretch(1);
+    column->addLayout(tools);
+    column->addWidget(scheme_, 1);
+    return tab;
+}
+
+void NetworkWindow::showPictures() {
+    const NetworkResult* result = result_ ? &*result_ : nullptr;
+    scheme_->setNetwork(model_->sections(), result);
+    const QModelIndex current = editor_->view()->currentIndex();
+    scheme_->selectSection(current.isValid() ? current.row() : -1);
+    profile_->setNetwork(model_->sections(), result, settings_->settings());
+    noteButton_->setEnabled(result != nullptr);
 }
 
 void NetworkWindow::buildMenu() {
@@ -140,6 +190,7 @@ void NetworkWindow::inputEdited() {
     result_.reset();
     model_->clearResults();
     results_->markOutOfDate();
+    showPictures();
     showTitle();
 }
 
@@ -160,17 +211,20 @@ void NetworkWindow::calculate() {
     auto catalogue = catalogueOf(shown);
     if (const auto* fault = std::get_if<std::string>(&catalogue)) {
         results_->showErrors({{0, *fault}});
+        showPictures();
         return;
     }
     catalogue_ = std::move(std::get<Catalogue>(catalogue));
     auto computed = computeNetwork(shown.sections, shown.settings, *catalogue_);
     if (const auto* errors = std::get_if<std::vector<NetworkError>>(&computed)) {
         results_->showErrors(*errors);
+        showPictures();
         return;
     }
     result_ = std::move(std::get<NetworkResult>(computed));
     model_->showResults(*result_, shown.settings);
     results_->showResult(shown.sections, *result_, shown.settings);
+    showPictures();
 }
 
 Project NetworkWindow::project() const {
@@ -197,6 +251,7 @@ void NetworkWindow::showProject(Project project, const std::string& utf8Path) {
     settingsChanged_ = false;
     result_.reset();
     results_->clear();
+    showPictures();
     showTitle();
 }
 

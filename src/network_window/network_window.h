@@ -13,6 +13,12 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 
+namespace gasline {
+class NetworkProfileView;
+class NetworkSchemeView;
+class SavedFileNotice;
+} // namespace gasline
+
 namespace gasline::network {
 
 class NetworkResultsPanel;
@@ -49,6 +55,9 @@ protected:
 private:
     void buildMenu();
     void buildViews();
+    QWidget* buildSchemeTab();
+    // The scheme and the profile of what the table holds, with the result when there is one.
+    void showPictures();
     void restoreSize();
     void showTitle();
     void inputEdited();
@@ -68,6 +77,8 @@ private:
     void importTable();
     void exportResults();
     void readOwnCatalogue();
+    void saveSchemePicture();
+    void writeNote();
     std::string folderOf(const char* key) const;
 
     Services& services_;
@@ -76,9 +87,13 @@ private:
     SectionsEditor* editor_ = nullptr;
     NetworkSettingsGroup* settings_ = nullptr;
     NetworkResultsPanel* results_ = nullptr;
-    // The results and, beside them, where the scheme and the profile of the network go.
+    // The results, the scheme and the profile of the network.
     QTabWidget* views_ = nullptr;
+    NetworkSchemeView* scheme_ = nullptr;
+    NetworkProfileView* profile_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
+    QPushButton* noteButton_ = nullptr;
+    SavedFileNotice* savedFile_ = nullptr;
     QMenu* recentMenu_ = nullptr;
 
     std::string path_; // of the project file; empty until saved

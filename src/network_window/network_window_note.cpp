@@ -1,0 +1,96 @@
+// The network window's pictures and note: the scheme saved as PNG, and the calculation note
+// of the network on screen.
+#include "elements/saved_file_notice.h"
+#include "elements/text.h"
+#include "network_window/network_note.h"
+#include "network_window/network_profile_view.h"
+#include "network_window/network_scheme_view.h"
+#include "network_window/network_window.h"
+#include "shared/utf8_path.h"
+
+#include <QPushButton>
+
+namespace gasline::network {
+namespace {
+
+// Shared with the check's note: an engineer titles and signs the notes of one object alike.
+constexpr const char* kObjectKey = "note/object";
+constexpr const char* kPerformerKey = "note/performer";
+constexpr const char* kCheckerKey = "note/checker";
+constexpr const char* kNoteFolderKey = "network/note-folder";
+constexpr const char* kSchemeFolderKey = "network/scheme-folder";
+
+// The pictures in the note: wide enough for the page, in the proportions they are drawn.
+constexpr QSize kNotePictureSize{1600, 900};
+
+// The file chosen, with `extension` added when the name was typed without one, which would
+// give a file no viewer recognises.
+std::filesystem::path withExtension(const std::string& chosen, const char* extension) {
+    std::filesystem::path file = pathFromUtf8(chosen);
+    if (!file.has_extension()) {
+        file += extension;
+    }
+    return file;
+}
+
+} // namespace
+
+void NetworkWindow::saveSchemePicture() {
+    const auto chosen = services_.fileDialogs.askSaveFile(
+        "Сохранить схему сети",
+        utf8FromPath(pathFromUtf8(folderOf(kSchemeFolderKey)) / pathFromUtf8("Схема сети.png")),
+        "Рисунок PNG (*.png)");
+    if (!chosen) {
+        return;
+    }
+    const std::filesystem::path file = withExtension(*chosen, ".png");
+    QString why;
+    if (!scheme_->savePng(toQString(utf8FromPath(file)), &why)) {
+        services_.boxes.show("Не удалось сохранить схему в файл «" + utf8FromPath(file) +
+                                 "».\nПричина: " + why.toStdString(),
+                             "ОШИБКА!");
+        return;
+    }
+    services_.preferences.write(kSchemeFolderKey, utf8FromPath(file.parent_path()));
+    savedFile_->showSaved(QStringLiteral("Схема сохранена"), utf8FromPath(file), false);
+}
+
+void NetworkWindow::writeNote() {
+    if (!result_) {
+        return;
+    }
+    const auto chosen =
+        services_.fileDialogs.askSaveFile("Сохранить расчетную записку сети",
+                                          utf8FromPath(pathFromUtf8(folderOf(kNoteFolderKey)) /
+                                                       pathFromUtf8(std::string(kNetworkNoteFileName))),
+                                          "PDF (*.pdf)");
+    if (!chosen) {
+        return;
+    }
+    const std::filesystem::path file = withExtension(*chosen, ".pdf");
+    const Project shown = project();
+    const Preferences& names = services_.preferences;
+    const NetworkNoteContent content{
+        .object = names.read(kObjectKey).value_or(""),
+        .performer = names.read(kPerformerKey).value_or(""),
+        .checker = names.read(kCheckerKey).value_or(""),
+        .date = services_.clock.now(),
+        .settings = shown.settings,
+        .catalogueName = shown.catalogue ? shown.catalogue->name : std::string("встроенный"),
+        .sections = shown.sections,
+        .result = *result_,
+        .scheme = scheme_->renderImage(kNotePictureSize),
+        .profile = profile_->renderImage(kNotePictureSize),
+    };
+    if (const std::string fault = saveNetworkNote(utf8FromPath(file), content); !fault.empty()) {
+        services_.boxes.show(fault, "ОШИБКА!");
+        return;
+    }
+    std::error_code ignored;
+    services_.preferences.write(kNoteFolderKey,
+                                utf8FromPath(std::filesystem::absolute(file, ignored).parent_path()));
+    const bool opened = services_.shell.open(utf8FromPath(file));
+    savedFile_->showSaved(QStringLiteral("Расчетная записка сети сохранена"), utf8FromPath(file), opened);
+}
+
+} // namespace gasline::network
