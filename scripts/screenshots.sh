@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Saves pictures of the main window on each tab, of the help window, of the check window
-# and of the first page of its calculation note into a folder (default docs/screenshots),
+# Saves pictures of the main window on each tab, of the help window, of the check window, of
+# the network window (results, scheme, profile) and of the first pages of the two calculation
+# notes into a folder (default docs/screenshots),
 # running the program under a virtual X server the size of a laptop's screen (1366 x 768),
 # and measures how long the program takes from its start until the splash is on the screen.
 #
@@ -45,8 +46,11 @@ mkdir -p "$out"
 # xvfb-run runs its command through sh, which passes no exported functions on.
 xvfb-run -a -s "-screen 0 1366x768x24" \
     bash -c "$(declare -f measure_start); measure_start '$build/src/app/gasline' $start_runs"
-xvfb-run -a -s "-screen 0 1366x768x24" "$build/tools/gasline-screenshots" "$out"
-# The note's first page as the reader sees it; the PDF itself is not kept.
-pdftoppm -png -r 90 -f 1 -l 1 -singlefile "$out/check-note.pdf" "$out/check-note-page1"
-rm "$out/check-note.pdf"
-echo "$out/check-note-page1.png"
+xvfb-run -a -s "-screen 0 1366x768x24" "$build/tools/gasline-screenshots" "$out" \
+    "$root/docs/examples/village.gasline"
+# The notes' first pages as the reader sees them; the PDFs themselves are not kept.
+for note in check-note network-note; do
+    pdftoppm -png -r 90 -f 1 -l 1 -singlefile "$out/$note.pdf" "$out/$note-page1"
+    rm "$out/$note.pdf"
+    echo "$out/$note-page1.png"
+done

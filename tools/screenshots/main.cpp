@@ -1,6 +1,8 @@
 // Build tool: runs the program's main window on the current display and saves pictures of
-// it on each tab, of the help window and of the check window, and the calculation note as
-// a PDF (check-note.pdf, for a picture of its first page), for the documentation. Meant for
+// it on each tab, of the help window, of the check window and of the network window (a
+// village's network, its results, scheme and profile), and the two calculation notes as PDFs
+// (check-note.pdf, network-note.pdf, for pictures of their first pages), for the
+// documentation. Meant for
 // a virtual X server of 1366 × 768 (see scripts/screenshots.sh); it waits for the splash
 // like a user would.
 #include "app/font_substitutes.h"
@@ -8,6 +10,8 @@
 #include "app/qt_services.h"
 #include "app/qt_translations.h"
 #include "elements/flat_button.h"
+#include "network_window/network_scheme_view.h"
+#include "network_window/network_window.h"
 #include "report/file_replacement.h"
 #include "shared/utf8_path.h"
 
@@ -20,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 #include <iostream>
@@ -55,13 +60,19 @@ bool save(QWidget& window, const QString& path) {
     return true;
 }
 
-// The note is saved where the pictures go without a dialog, and nothing is opened or read.
+// The notes are saved where the pictures go without a dialog, each under the name its
+// dialog's title gives it, and nothing is opened or read.
 class NoteIntoFolder : public gasline::FileDialogs {
 public:
-    explicit NoteIntoFolder(QString file) : file_(std::move(file)) {}
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&,
+    NoteIntoFolder(const QDir& folder, std::map<std::string, QString> namesByTitle)
+        : folder_(folder), namesByTitle_(std::move(namesByTitle)) {}
+    std::optional<std::string> askSaveFile(const std::string& title, const std::string&,
                                            const std::string&) override {
-        return file_.toStdString();
+        const auto name = namesByTitle_.find(title);
+        if (name == namesByTitle_.end()) {
+            return std::nullopt;
+        }
+        return folder_.filePath(name->second).toStdString();
     }
     std::optional<std::string> askOpenFile(const std::string&, const std::string&,
                                            const std::string&) override {
@@ -69,7 +80,8 @@ public:
     }
 
 private:
-    QString file_;
+    QDir folder_;
+    std::map<std::string, QString> namesByTitle_;
 };
 
 class OpenNothing : public gasline::Shell {
@@ -128,7 +140,12 @@ int main(int argc, char** argv) {
     gasline::installQtTranslations(application);
     gasline::installFontSubstitutes();
     gasline::QtServices qt;
-    NoteIntoFolder noteDialog(folder.filePath(QStringLiteral("check-note.pdf")));
+    // The network the pictures of the network window show, a village of the README.
+    const QString project =
+        arguments.size() > 2 ? arguments.at(2) : QStringLiteral("docs/examples/village.gasline");
+    NoteIntoFolder noteDialog(folder,
+                              {{"Сохранить расчетную записку", QStringLiteral("check-note.pdf")},
+                               {"Сохранить расчетную записку сети", QStringLiteral("network-note.pdf")}});
     OpenNothing shell;
     RunPreferences preferences;
     gasline::Services services{qt.values, qt.boxes,   qt.timers,   shell,
@@ -140,8 +157,28 @@ int main(int argc, char** argv) {
     auto* tabs = window.findChild<QTabBar*>();
     QAction* about = window.menuBar()->actions().value(0);
     QAction* check = window.menuBar()->actions().value(1);
+    QAction* network = window.menuBar()->actions().value(2);
+    const auto networkWindow = [] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<gasline::network::NetworkWindow*>(shown);
+                found && found->isVisible()) {
+                return found;
+            }
+        }
+        return static_cast<gasline::network::NetworkWindow*>(nullptr);
+    };
+    const auto showNetworkTab = [&](const QString& caption) {
+        for (auto* views : networkWindow()->findChildren<QTabWidget*>()) {
+            for (int tab = 0; tab < views->count(); ++tab) {
+                if (views->tabText(tab) == caption) {
+                    views->setCurrentIndex(tab);
+                }
+            }
+        }
+    };
     auto* calculate = window.findChild<gasline::FlatButton*>();
-    if (tabs == nullptr || about == nullptr || check == nullptr || calculate == nullptr) {
+    if (tabs == nullptr || about == nullptr || check == nullptr || network == nullptr ||
+        calculate == nullptr) {
         std::cerr << "the main window has no tab strip or no menu item\n";
         return 1;
     }
@@ -189,6 +226,42 @@ int main(int argc, char** argv) {
         [&] {
             QWidget* window = shownWindowTitled(QStringLiteral("Проверка по СП 42-101-2003"));
             saved &= window != nullptr && save(*window, folder.filePath(QStringLiteral("check-window.png")));
+            if (window != nullptr) {
+                window->hide();
+            }
+            preferences.write("note/object", "Газоснабжение поселка Южный");
+            network->trigger();
+        },
+        [&] {
+            auto* shown = networkWindow();
+            if (shown == nullptr || !shown->openProjectFile(project.toStdString())) {
+                QApplication::exit(1);
+                return;
+            }
+            shown->calculate();
+            for (auto* button : shown->findChildren<QPushButton*>()) {
+                if (button->accessibleName() == QStringLiteral("Расчетная записка…")) {
+                    button->click();
+                }
+            }
+        },
+        [&] {
+            saved &= networkWindow() != nullptr &&
+                     save(*networkWindow(), folder.filePath(QStringLiteral("network-window.png")));
+            showNetworkTab(QStringLiteral("Схема"));
+        },
+        [&] {
+            // The whole village in view.
+            for (auto* scheme : networkWindow()->findChildren<gasline::NetworkSchemeView*>()) {
+                scheme->fitToWindow();
+            }
+        },
+        [&] {
+            saved &= save(*networkWindow(), folder.filePath(QStringLiteral("network-scheme.png")));
+            showNetworkTab(QStringLiteral("Профиль"));
+        },
+        [&] {
+            saved &= save(*networkWindow(), folder.filePath(QStringLiteral("network-profile.png")));
             QApplication::exit(saved ? 0 : 1);
         },
     };
