@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/qt_services.h"
 #include "app/qt_translations.h"
+#include "shared/program_arguments.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -12,9 +13,11 @@
 namespace gasline {
 
 int runProgram(int argc, char** argv) {
+    // A project double-clicked on Windows may be named in letters of no ANSI code page.
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const std::vector<std::string> given = utf8Arguments(argc, argv);
+    for (std::size_t i = 1; i < given.size(); ++i) {
+        arguments << QString::fromStdString(given[i]);
     }
     // Building the application without a display would abort the program before its box.
     if (const std::optional<int> exitCode = answerCommandLineWithoutDisplay(arguments, stdout)) {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "shared/program_arguments.h"
 
 namespace gasline::tools {
 
-// The command-line arguments as UTF-8, the text encoding of the whole program. On Windows
-// the narrow argv is in the ANSI code page, which has no letters for most of the world's
-// file names and formulas; the arguments are read from the wide command line there.
-std::vector<std::string> utf8Arguments(int argc, char** argv);
+using gasline::utf8Arguments;
 
 // The tools' output is read by scripts and compared across systems: the same bytes
 // everywhere, each line ended by LF. Windows would otherwise write CR LF on the standard
