@@ -6,7 +6,6 @@
 #include "pages/diameter/diameter_page.h"
 #include "quiet_services.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -81,18 +80,3 @@ void DiameterCalculateAfter(benchmark::State& state) {
 BENCHMARK(DiameterCalculateAfter)->Arg(0)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int toolkitArgc = 1;
-    QApplication application(toolkitArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "network_window/network_profile_view.h"
 #include "network_window/network_scheme_view.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -126,18 +125,3 @@ void LayoutOfAChain(benchmark::State& state) {
 BENCHMARK(LayoutOfAChain)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int toolkitArgc = 1;
-    QApplication application(toolkitArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,7 @@
 #include "network_window/sections_table_model.h"
 #include "quiet_services.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -90,18 +90,3 @@ void NetworkWindow_OpenProject(benchmark::State& state) {
 BENCHMARK(NetworkWindow_OpenProject)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int toolkitArgc = 1;
-    QApplication application(toolkitArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
