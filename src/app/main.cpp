@@ -1,5 +1,7 @@
 #include "app/program.h"
+#include "shared/program_arguments.h"
 
 int main(int argc, char** argv) {
-    return gasline::runProgram(argc, argv);
+    // A project double-clicked on Windows may be named in letters of no ANSI code page.
+    return gasline::runProgram(gasline::utf8Arguments(argc, argv));
 }

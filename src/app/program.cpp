@@ -5,17 +5,14 @@
 #include "app/main_window.h"
 #include "app/qt_services.h"
 #include "app/qt_translations.h"
-#include "shared/program_arguments.h"
 
 #include <QApplication>
 #include <cstdio>
 
 namespace gasline {
 
-int runProgram(int argc, char** argv) {
-    // A project double-clicked on Windows may be named in letters of no ANSI code page.
+int runProgram(const std::vector<std::string>& given) {
     QStringList arguments;
-    const std::vector<std::string> given = utf8Arguments(argc, argv);
     for (std::size_t i = 1; i < given.size(); ++i) {
         arguments << QString::fromStdString(given[i]);
     }
@@ -24,8 +21,8 @@ int runProgram(int argc, char** argv) {
         return *exitCode;
     }
     // The toolkit keeps references to both for as long as the application lives.
-    char programName[] = "gasline";
-    char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+    std::string programName = given.empty() ? std::string("gasline") : given.front();
+    char* toolkitArgv[] = {programName.data(), nullptr};
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, toolkitArgv);
     installQtTranslations(application);

@@ -46,12 +46,7 @@ int run(std::vector<std::string> arguments) {
     }();
     (void)hooked;
     arguments.insert(arguments.begin(), "gasline");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    return runProgram(static_cast<int>(arguments.size()), argv.data());
+    return runProgram(arguments);
 }
 
 // "/ih" is answered before any window of the program is built: while its box is up, the
