@@ -8,10 +8,9 @@
 #include "network_files/network_table.h"
 #include "network_files/project_file.h"
 #include "shared/utf8_path.h"
+#include "shared/whole_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace gasline::network {
@@ -202,14 +201,6 @@ void applyOptions(const NetworkOptions& options, NetworkSettings& settings) {
     settings.source = options.source.value_or(settings.source);
 }
 
-std::optional<std::string> readWhole(std::istream& in) {
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 // Reads a text in memory as a stream, without the copy an istringstream makes.
 class TextBuffer : public std::streambuf {
 public:
@@ -263,7 +254,7 @@ private:
 
     std::optional<std::string> readInput() {
         if (fromStandardInput()) {
-            auto text = readWhole(environment_.standardInput);
+            auto text = wholeText(environment_.standardInput);
             if (!text) {
                 fail("не удалось прочитать вход");
             }
@@ -275,8 +266,7 @@ private:
             fail(batch::shownText(options_.input) + ": это папка, а не таблица или проект");
             return std::nullopt;
         }
-        std::ifstream file(path, std::ios::binary);
-        auto text = file ? readWhole(file) : std::nullopt;
+        auto text = wholeFileText(options_.input);
         if (!text) {
             fail(batch::shownText(options_.input) + ": не удалось открыть файл");
         }
@@ -312,13 +302,12 @@ private:
     // The catalogue given on the command line, else the project's own, else the built-in one.
     bool useCatalogue() {
         if (!options_.catalogue.empty()) {
-            std::ifstream file(pathFromUtf8(options_.catalogue), std::ios::binary);
-            std::optional<std::string> csv = file ? readWhole(file) : std::nullopt;
-            if (!csv) {
-                fail("--catalogue: " + batch::shownText(options_.catalogue) + ": не удалось открыть каталог");
+            auto own = readOwnCatalogue(options_.catalogue);
+            if (const auto* fault = std::get_if<std::string>(&own)) {
+                fail("--catalogue: " + batch::shownText(*fault));
                 return false;
             }
-            project_.catalogue = OwnCatalogue{options_.catalogue, std::move(*csv)};
+            project_.catalogue = std::move(std::get<OwnCatalogue>(own));
         }
         auto catalogue = catalogueOf(project_);
         if (const auto* fault = std::get_if<std::string>(&catalogue)) {

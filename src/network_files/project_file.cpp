@@ -6,10 +6,9 @@
 #include "network_files/json_reader.h"
 #include "report/file_replacement.h"
 #include "shared/utf8_path.h"
+#include "shared/whole_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <unordered_set>
 
@@ -324,15 +323,11 @@ bool looksLikeProject(std::string_view firstBytes) {
 }
 
 std::variant<Project, std::string> readProjectFile(const std::string& utf8Path) {
-    std::ifstream file(pathFromUtf8(utf8Path), std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = wholeFileText(utf8Path);
+    if (!text) {
         return utf8Path + ": не удалось открыть проект";
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        return utf8Path + ": не удалось прочитать проект";
-    }
-    auto project = readProject(text);
+    auto project = readProject(*text);
     if (auto* error = std::get_if<std::string>(&project)) {
         *error = utf8Path + ": " + *error;
     }
@@ -344,6 +339,18 @@ std::string saveProjectFile(const std::string& utf8Path, const Project& project)
         return utf8Path + ": не удалось сохранить проект: " + saveFailureReason(error);
     }
     return {};
+}
+
+std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8Path) {
+    std::optional<std::string> text = wholeFileText(utf8Path);
+    if (!text) {
+        return utf8Path + ": не удалось открыть каталог";
+    }
+    std::istringstream csv(*text);
+    if (const auto read = batch::readCatalogue(csv); std::holds_alternative<std::string>(read)) {
+        return utf8Path + ": " + std::get<std::string>(read);
+    }
+    return OwnCatalogue{utf8FromPath(pathFromUtf8(utf8Path).filename()), std::move(*text)};
 }
 
 std::variant<Catalogue, std::string> catalogueOf(const Project& project) {

@@ -42,6 +42,10 @@ std::variant<Project, std::string> readProjectFile(const std::string& utf8Path);
 // Empty, or why the file could not be saved.
 std::string saveProjectFile(const std::string& utf8Path, const Project& project);
 
+// One's own catalogue file for a project, named by its file name, its rows checked; or why
+// it cannot be one, naming the file.
+std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8Path);
+
 // The catalogue a project computes with: the built-in one, or its own (or why that is broken).
 std::variant<Catalogue, std::string> catalogueOf(const Project& project);
 

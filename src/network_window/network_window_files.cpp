@@ -1,6 +1,5 @@
 // The network window's files: projects, the recent ones, tables imported, results exported
 // and one's own catalogue. The window's layout and calculation are in network_window.cpp.
-#include "batch/catalogue_file.h"
 #include "batch/options.h"
 #include "elements/text.h"
 #include "network_files/network_output.h"
@@ -14,7 +13,6 @@
 
 #include <QMenu>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace gasline::network {
@@ -25,15 +23,6 @@ constexpr const char* kTableFolderKey = "network/table-folder";
 constexpr const char* kCatalogueFolderKey = "network/catalogue-folder";
 const std::string kProjectFilter = "Проект gasline (*.gasline);;Все файлы (*)";
 const std::string kProjectExtension = ".gasline";
-
-std::optional<std::string> fileText(const std::string& utf8Path) {
-    std::ifstream file(pathFromUtf8(utf8Path), std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file && !file.eof()) {
-        return std::nullopt;
-    }
-    return text;
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -204,19 +193,13 @@ void NetworkWindow::readOwnCatalogue() {
     if (!chosen) {
         return;
     }
-    const std::optional<std::string> text = fileText(*chosen);
-    std::istringstream csv(text.value_or(""));
-    const auto read = batch::readCatalogue(csv);
-    if (!text || std::holds_alternative<std::string>(read)) {
-        services_.boxes.show(
-            "Каталог не прочитан.\n" + *chosen + ": " +
-                (text ? std::get<std::string>(read) : std::string("не удалось прочитать файл")),
-            "Каталог труб");
+    auto own = network::readOwnCatalogue(*chosen);
+    if (const auto* fault = std::get_if<std::string>(&own)) {
+        services_.boxes.show("Каталог не прочитан.\n" + *fault, "Каталог труб");
         return;
     }
-    const std::filesystem::path file = pathFromUtf8(*chosen);
-    services_.preferences.write(kCatalogueFolderKey, utf8FromPath(file.parent_path()));
-    ownCatalogue_ = OwnCatalogue{utf8FromPath(file.filename()), *text};
+    services_.preferences.write(kCatalogueFolderKey, utf8FromPath(pathFromUtf8(*chosen).parent_path()));
+    ownCatalogue_ = std::move(std::get<OwnCatalogue>(own));
     settings_->setOwnCatalogue(toQString(ownCatalogue_->name), true);
     settingsEdited();
 }
