@@ -1,6 +1,7 @@
 #include "check/check_settings_group.h"
 
 #include "batch/catalogue_file.h"
+#include "elements/catalogue_list.h"
 #include "elements/numeric_edit.h"
 #include "engineering/code_check_text.h"
 #include "engineering/pipe_materials.h"
@@ -22,9 +23,6 @@ struct SizesChoice {
     std::string_view material;
 };
 constexpr std::string_view kPolyethyleneByChosenSdr = "pe-sdr";
-// The last lines: the design office's own catalogue once read, and the line that asks for it.
-const QString kOwnCatalogue = QStringLiteral("own");
-const QString kChooseOwnCatalogue = QStringLiteral("choose-own");
 constexpr SizesChoice kSizesChoices[] = {
     {"ряд страницы", ""},
     {"сталь, ГОСТ 10704-91", "steel"},
@@ -63,13 +61,12 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
         sdr_->addItem(QString::fromStdString(plainText(sdr)), sdr);
     }
     addRow(QStringLiteral("SDR полиэтиленовой трубы"), sdr_);
-    sizes_ = new QComboBox(this);
+    sizes_ = new CatalogueList(this);
     for (const SizesChoice& choice : kSizesChoices) {
-        sizes_->addItem(
+        sizes_->addChoice(
             QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())),
             QString::fromUtf8(choice.material.data(), static_cast<qsizetype>(choice.material.size())));
     }
-    sizes_->addItem(QStringLiteral("свой каталог из файла…"), kChooseOwnCatalogue);
     addRow(QStringLiteral("Размеры для проверки"), sizes_);
     viscosity_ = new NumericEdit(QStringLiteral("0.0000143"), this);
     addRow(QStringLiteral("Кинематическая вязкость ν, м²/с"), viscosity_);
@@ -96,40 +93,16 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
     for (QComboBox* list : {sdr_, roughness_}) {
         connect(list, &QComboBox::currentIndexChanged, this, &CheckSettingsGroup::changed);
     }
-    connect(sizes_, &QComboBox::currentIndexChanged, this, &CheckSettingsGroup::sizesChosen);
-}
-
-void CheckSettingsGroup::sizesChosen(int index) {
-    if (sizes_->itemData(index) != kChooseOwnCatalogue) {
-        sizesChoice_ = index;
-        emit changed();
-        return;
-    }
-    // The line only asks for a file: the list shows what is weighed until one is read.
-    {
-        const QSignalBlocker blocker(sizes_);
-        sizes_->setCurrentIndex(sizesChoice_);
-    }
-    emit ownCatalogueWanted();
+    connect(sizes_, &CatalogueList::choiceChanged, this, &CheckSettingsGroup::changed);
+    connect(sizes_, &CatalogueList::ownWanted, this, &CheckSettingsGroup::ownCatalogueWanted);
 }
 
 void CheckSettingsGroup::useOwnCatalogue(const QString& fileName, batch::CheckSizes sizes,
                                          std::vector<CatalogueRow> rows) {
     ownSizes_ = std::move(sizes);
     ownRows_ = std::move(rows);
-    const QString caption = QStringLiteral("свой: ") + fileName;
-    int own = sizes_->findData(kOwnCatalogue);
-    if (own < 0) {
-        own = sizes_->count() - 1;
-        sizes_->insertItem(own, caption, kOwnCatalogue);
-    } else {
-        sizes_->setItemText(own, caption);
-    }
-    if (sizes_->currentIndex() == own) {
-        emit changed(); // another file under the same line
-    } else {
-        sizes_->setCurrentIndex(own);
-    }
+    sizes_->showOwn(fileName, true);
+    emit changed();
 }
 
 CodeCheckSettings CheckSettingsGroup::settings() const {
@@ -143,7 +116,7 @@ CodeCheckSettings CheckSettingsGroup::settings() const {
     if (material == kPolyethyleneByChosenSdr) {
         material += plainText(s.sdr);
     }
-    if (sizes_->currentData() == kOwnCatalogue) {
+    if (sizes_->ownChosen()) {
         // A file without pipes of the section's material is weighed as it is, so that the
         // check says the catalogue is not for this material.
         const auto index = static_cast<std::size_t>(material_);

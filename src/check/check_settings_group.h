@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace gasline {
 
+class CatalogueList;
 class NumericEdit;
 
 // What the engineer may change in the check: the internal diameter (derived from the
@@ -42,16 +43,13 @@ signals:
     void performerEdited(const QString& performer);
 
 private:
-    void sizesChosen(int index);
-
     NumericEdit* diameter_;
     QComboBox* sdr_;
-    QComboBox* sizes_;
+    CatalogueList* sizes_;
     NumericEdit* viscosity_;
     QComboBox* roughness_;
     NumericEdit* allowance_;
     QLineEdit* performer_;
-    int sizesChoice_ = 0;
     batch::CheckSizes ownSizes_;
     std::vector<CatalogueRow> ownRows_;
     bool diameterTyped_ = false;

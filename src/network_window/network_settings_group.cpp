@@ -1,5 +1,6 @@
 #include "network_window/network_settings_group.h"
 
+#include "elements/catalogue_list.h"
 #include "elements/numeric_edit.h"
 #include "engineering/catalogue.h"
 #include "engineering/figure_text.h"
@@ -17,8 +18,6 @@ namespace gasline::network {
 namespace {
 
 const QString kBuiltIn = QStringLiteral("built-in");
-const QString kOwn = QStringLiteral("own");
-const QString kChooseOwn = QStringLiteral("choose-own");
 
 std::optional<double> optionalNumberOf(const NumericEdit* field) {
     const TData value = field->value();
@@ -88,9 +87,8 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     allowance_ = new NumericEdit(textOf(defaults.allowance), this);
     addRow(QStringLiteral("Надбавка на местные сопротивления, %"), allowance_);
 
-    catalogue_ = new QComboBox(this);
-    catalogue_->addItem(QStringLiteral("встроенный"), kBuiltIn);
-    catalogue_->addItem(QStringLiteral("свой каталог из файла…"), kChooseOwn);
+    catalogue_ = new CatalogueList(this);
+    catalogue_->addChoice(QStringLiteral("встроенный"), kBuiltIn);
     addRow(QStringLiteral("Каталог труб"), catalogue_);
     pressureClassShown();
 
@@ -103,7 +101,8 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
         emit changed();
     });
     connect(material_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::changed);
-    connect(catalogue_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::catalogueChosen);
+    connect(catalogue_, &CatalogueList::choiceChanged, this, &NetworkSettingsGroup::changed);
+    connect(catalogue_, &CatalogueList::ownWanted, this, &NetworkSettingsGroup::ownCatalogueWanted);
 }
 
 void NetworkSettingsGroup::pressureClassShown() {
@@ -111,20 +110,6 @@ void NetworkSettingsGroup::pressureClassShown() {
     allowableLossUnit_->setText(low ? QStringLiteral("даПа") : QStringLiteral("МПа"));
     // A low-pressure network starts at the regulator's outlet pressure, which is not asked.
     sourcePressure_->setEnabled(!low);
-}
-
-void NetworkSettingsGroup::catalogueChosen(int index) {
-    if (catalogue_->itemData(index) != kChooseOwn) {
-        catalogueChoice_ = index;
-        emit changed();
-        return;
-    }
-    // The line only asks for a file: the list shows what is used until one is read.
-    {
-        const QSignalBlocker blocker(catalogue_);
-        catalogue_->setCurrentIndex(catalogueChoice_);
-    }
-    emit ownCatalogueWanted();
 }
 
 NetworkSettings NetworkSettingsGroup::settings() const {
@@ -162,27 +147,11 @@ void NetworkSettingsGroup::setSettings(const NetworkSettings& settings) {
 }
 
 void NetworkSettingsGroup::setOwnCatalogue(const QString& fileName, bool chosen) {
-    const QSignalBlocker blocker(catalogue_);
-    const int own = catalogue_->findData(kOwn);
-    if (fileName.isEmpty()) {
-        if (own >= 0) {
-            catalogue_->removeItem(own);
-        }
-        catalogue_->setCurrentIndex(0);
-    } else {
-        const QString caption = QStringLiteral("свой: ") + fileName;
-        if (own >= 0) {
-            catalogue_->setItemText(own, caption);
-        } else {
-            catalogue_->insertItem(1, caption, kOwn);
-        }
-        catalogue_->setCurrentIndex(chosen ? 1 : 0);
-    }
-    catalogueChoice_ = catalogue_->currentIndex();
+    catalogue_->showOwn(fileName, chosen);
 }
 
 bool NetworkSettingsGroup::ownCatalogueChosen() const {
-    return catalogue_->currentData() == kOwn;
+    return catalogue_->ownChosen();
 }
 
 } // namespace gasline::network

@@ -8,8 +8,9 @@ class QComboBox;
 class QLabel;
 
 namespace gasline {
+class CatalogueList;
 class NumericEdit;
-}
+} // namespace gasline
 
 namespace gasline::network {
 
@@ -39,7 +40,6 @@ signals:
 
 private:
     void pressureClassShown();
-    void catalogueChosen(int index);
 
     QComboBox* pressureClass_;
     NumericEdit* density_;
@@ -50,8 +50,7 @@ private:
     NumericEdit* pathFactor_;
     QComboBox* material_;
     NumericEdit* allowance_;
-    QComboBox* catalogue_;
-    int catalogueChoice_ = 0;
+    CatalogueList* catalogue_;
 };
 
 } // namespace gasline::network
