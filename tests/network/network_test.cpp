@@ -9,6 +9,7 @@
 // 0.01 cm steel, 0.0007 cm polyethylene.
 #include "batch/catalogue_file.h"
 #include "network/network.h"
+#include "support/network_fixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,30 +21,13 @@
 namespace gasline::network {
 namespace {
 
-// A few rows of the real catalogues: enough sizes to choose from, few enough to follow.
-const Catalogue& smallCatalogue() {
-    static const Catalogue catalogue({
-        {"steel", "57x3.0", 57, 3, 51, "ГОСТ 10704-91"},
-        {"steel", "76x3.0", 76, 3, 70, "ГОСТ 10704-91"},
-        {"steel", "89x3.0", 89, 3, 83, "ГОСТ 10704-91"},
-        {"steel", "108x4.0", 108, 4, 100, "ГОСТ 10704-91"},
-        {"steel", "133x4.0", 133, 4, 125, "ГОСТ 10704-91"},
-        {"pe-sdr11", "63x5.8", 63, 5.8, 51.4, "ГОСТ Р 50838-2009"},
-        {"pe-sdr11", "110x10.0", 110, 10, 90, "ГОСТ Р 50838-2009"},
-    });
-    return catalogue;
-}
+using testing::smallCatalogue;
 
 NetworkSection section(std::size_t line, std::string id, std::string from, std::string to, double length = 10,
                        double load = 1, double pathLoad = 0) {
-    NetworkSection s;
+    NetworkSection s =
+        testing::sectionOf(std::move(id), std::move(from), std::move(to), length, load, pathLoad);
     s.line = line;
-    s.id = std::move(id);
-    s.from = std::move(from);
-    s.to = std::move(to);
-    s.length = length;
-    s.load = load;
-    s.pathLoad = pathLoad;
     return s;
 }
 

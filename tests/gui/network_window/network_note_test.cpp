@@ -5,6 +5,7 @@
 #include "gui/support/pdf_text.h"
 #include "network_files/network_output.h"
 #include "network_window/network_note.h"
+#include "support/network_fixtures.h"
 
 #ifndef _WIN32
 #include "report/file_size_limit.h"
@@ -24,19 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using network::NetworkSection;
 using network::NetworkSettings;
-
-NetworkSection section(std::string id, std::string from, std::string to, double length, double load,
-                       double pathLoad = 0, double rise = 0) {
-    NetworkSection s;
-    s.id = std::move(id);
-    s.from = std::move(from);
-    s.to = std::move(to);
-    s.length = length;
-    s.load = load;
-    s.pathLoad = pathLoad;
-    s.rise = rise;
-    return s;
-}
 
 NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSettings settings = {}) {
     NetworkNoteContent content;
@@ -58,16 +46,16 @@ NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSetting
 
 // A source, a rise to a junction and two consumers, one drawing gas along its way.
 NetworkNoteContent smallNetwork() {
-    return computed({section("1", "ГРП", "А", 120, 0, 0, 3), section("2", "А", "Б", 80, 40),
-                     section("3.1", "А", "В", 60, 25, 10)});
+    return computed({sectionOf("1", "ГРП", "А", 120, 0, 0, 3), sectionOf("2", "А", "Б", 80, 40),
+                     sectionOf("3.1", "А", "В", 60, 25, 10)});
 }
 
 // A chain of 60 sections: two tables of more than one page each.
 NetworkNoteContent longNetwork() {
     std::vector<NetworkSection> sections;
     for (int i = 1; i <= 60; ++i) {
-        sections.push_back(section("У" + std::to_string(i), "узел " + std::to_string(i - 1),
-                                   "узел " + std::to_string(i), 40, 3));
+        sections.push_back(sectionOf("У" + std::to_string(i), "узел " + std::to_string(i - 1),
+                                     "узел " + std::to_string(i), 40, 3));
     }
     return computed(std::move(sections));
 }
@@ -219,7 +207,7 @@ TEST_F(NetworkNoteTest, MediumPressureShowsTheSquaredPressuresAndTheEndPressures
     settings.sourcePressure = 0.4;
     settings.allowableLoss = 0.1;
     const NetworkNoteContent content =
-        computed({section("1", "ГРП", "А", 500, 300), section("2", "А", "Б", 300, 100)}, settings);
+        computed({sectionOf("1", "ГРП", "А", 500, 300), sectionOf("2", "А", "Б", 300, 100)}, settings);
     ASSERT_EQ(save(content), "");
     SKIP_WITHOUT_PDF_READER();
     const QString text = pdfText(note());

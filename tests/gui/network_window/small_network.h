@@ -5,6 +5,7 @@
 // one after it fail; without, every section passes.
 
 #include "network/network.h"
+#include "support/network_fixtures.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,32 +16,12 @@
 
 namespace gasline::testing {
 
-inline const Catalogue& smallCatalogue() {
-    static const Catalogue catalogue({
-        {"steel", "57x3.0", 57, 3, 51, "ГОСТ 10704-91"},
-        {"steel", "76x3.0", 76, 3, 70, "ГОСТ 10704-91"},
-        {"steel", "89x3.0", 89, 3, 83, "ГОСТ 10704-91"},
-        {"steel", "108x4.0", 108, 4, 100, "ГОСТ 10704-91"},
-        {"steel", "133x4.0", 133, 4, 125, "ГОСТ 10704-91"},
-    });
-    return catalogue;
-}
-
 inline std::vector<network::NetworkSection> smallNetwork(bool tooSmallPipe) {
-    const auto section = [](const char* id, const char* from, const char* to, double length, double load) {
-        network::NetworkSection s;
-        s.id = id;
-        s.from = from;
-        s.to = to;
-        s.length = length;
-        s.load = load;
-        return s;
-    };
     std::vector<network::NetworkSection> sections = {
-        section("1", "ГРП", "А", 100, 0),
-        section("2", "А", "Б", 50, 20),
-        section("3", "А", "В", 80, 100),
-        section("4", "В", "Д", 30, 10),
+        sectionOf("1", "ГРП", "А", 100, 0),
+        sectionOf("2", "А", "Б", 50, 20),
+        sectionOf("3", "А", "В", 80, 100),
+        sectionOf("4", "В", "Д", 30, 10),
     };
     if (tooSmallPipe) {
         sections[2].size = "57x3.0";
