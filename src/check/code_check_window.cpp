@@ -31,7 +31,6 @@ namespace gasline {
 namespace {
 
 constexpr const char* kSizeKey = "check/size";
-constexpr const char* kPerformerKey = "note/performer";
 constexpr const char* kNoteFolderKey = "note/folder";
 constexpr const char* kCatalogueFolderKey = "check/catalogue-folder";
 
@@ -112,9 +111,9 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     noteBar->addWidget(savedNote_, 1);
     outer->addLayout(noteBar);
 
-    settings_->setPerformer(services.preferences.read(kPerformerKey).value_or(""));
+    settings_->setPerformer(services.preferences.read(kNotePerformerKey).value_or(""));
     connect(settings_, &CheckSettingsGroup::performerEdited, this, [this](const QString& performer) {
-        services_.preferences.write(kPerformerKey, toUtf8(performer));
+        services_.preferences.write(kNotePerformerKey, toUtf8(performer));
     });
     restoreSize();
 
@@ -213,11 +212,7 @@ void CodeCheckWindow::writeNote() {
     if (!chosen) {
         return;
     }
-    std::filesystem::path file = pathFromUtf8(*chosen);
-    // A name typed without its extension would give a PDF no viewer recognises.
-    if (!file.has_extension()) {
-        file += ".pdf";
-    }
+    const std::filesystem::path file = savedFilePath(*chosen, ".pdf");
     const CalculationNoteContent content{
         .input = *input_,
         .settings = settings_->settings(),

@@ -11,9 +11,9 @@ NoteTitleGroup::NoteTitleGroup(Preferences& preferences, QWidget* parent)
     : QGroupBox(QStringLiteral("Для расчетной записки"), parent), preferences_(preferences) {
     setAccessibleName(title());
     new QFormLayout(this);
-    object_ = addField(kObject, "note/object");
-    section_ = addField(kSection, "note/section");
-    checker_ = addField(kChecker, "note/checker");
+    object_ = addField(kObject, kNoteObjectKey);
+    section_ = addField(kSection, kNoteSectionKey);
+    checker_ = addField(kChecker, kNoteCheckerKey);
 }
 
 QLineEdit* NoteTitleGroup::addField(const QString& caption, const char* key) {

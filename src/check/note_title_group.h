@@ -9,6 +9,13 @@ class QLineEdit;
 
 namespace gasline {
 
+// Where the names notes are titled and signed with are kept between runs: shared by every
+// note, as an engineer writes the notes of one object alike.
+inline constexpr const char* kNoteObjectKey = "note/object";
+inline constexpr const char* kNoteSectionKey = "note/section";
+inline constexpr const char* kNoteCheckerKey = "note/checker";
+inline constexpr const char* kNotePerformerKey = "note/performer";
+
 // The names the calculation note is signed and titled with: the object, the section and who
 // checks the calculation. They are kept between runs, as an engineer writes many notes for
 // one object.

@@ -94,12 +94,7 @@ bool NetworkWindow::saveAs() {
     if (!chosen) {
         return false;
     }
-    std::filesystem::path file = pathFromUtf8(*chosen);
-    // A name typed without its extension would not open with the program.
-    if (!file.has_extension()) {
-        file += kProjectExtension;
-    }
-    return saveTo(utf8FromPath(file));
+    return saveTo(utf8FromPath(savedFilePath(*chosen, kProjectExtension)));
 }
 
 bool NetworkWindow::saveTo(const std::string& utf8Path) {

@@ -1,5 +1,6 @@
 // The network window's pictures and note: the scheme saved as PNG, and the calculation note
 // of the network on screen.
+#include "check/note_title_group.h"
 #include "elements/saved_file_notice.h"
 #include "elements/text.h"
 #include "network_window/network_note.h"
@@ -13,25 +14,11 @@
 namespace gasline::network {
 namespace {
 
-// Shared with the check's note: an engineer titles and signs the notes of one object alike.
-constexpr const char* kObjectKey = "note/object";
-constexpr const char* kPerformerKey = "note/performer";
-constexpr const char* kCheckerKey = "note/checker";
 constexpr const char* kNoteFolderKey = "network/note-folder";
 constexpr const char* kSchemeFolderKey = "network/scheme-folder";
 
 // The pictures in the note: wide enough for the page, in the proportions they are drawn.
 constexpr QSize kNotePictureSize{1600, 900};
-
-// The file chosen, with `extension` added when the name was typed without one, which would
-// give a file no viewer recognises.
-std::filesystem::path withExtension(const std::string& chosen, const char* extension) {
-    std::filesystem::path file = pathFromUtf8(chosen);
-    if (!file.has_extension()) {
-        file += extension;
-    }
-    return file;
-}
 
 } // namespace
 
@@ -43,7 +30,7 @@ void NetworkWindow::saveSchemePicture() {
     if (!chosen) {
         return;
     }
-    const std::filesystem::path file = withExtension(*chosen, ".png");
+    const std::filesystem::path file = savedFilePath(*chosen, ".png");
     QString why;
     if (!scheme_->savePng(toQString(utf8FromPath(file)), &why)) {
         services_.boxes.show("Не удалось сохранить схему в файл «" + utf8FromPath(file) +
@@ -67,13 +54,13 @@ void NetworkWindow::writeNote() {
     if (!chosen) {
         return;
     }
-    const std::filesystem::path file = withExtension(*chosen, ".pdf");
+    const std::filesystem::path file = savedFilePath(*chosen, ".pdf");
     const Project shown = project();
     const Preferences& names = services_.preferences;
     const NetworkNoteContent content{
-        .object = names.read(kObjectKey).value_or(""),
-        .performer = names.read(kPerformerKey).value_or(""),
-        .checker = names.read(kCheckerKey).value_or(""),
+        .object = names.read(kNoteObjectKey).value_or(""),
+        .performer = names.read(kNotePerformerKey).value_or(""),
+        .checker = names.read(kNoteCheckerKey).value_or(""),
         .date = services_.clock.now(),
         .settings = shown.settings,
         .catalogueName = shown.catalogue ? shown.catalogue->name : std::string("встроенный"),

@@ -11,6 +11,10 @@ namespace gasline {
 // table in a Cyrillic-named folder would name another file.
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 
+// The file a save dialog's answer names, `extension` (".pdf") added when the name was typed
+// without one: such a file would open with no program.
+std::filesystem::path savedFilePath(std::string_view utf8, std::string_view extension);
+
 // The UTF-8 text of a path, for messages and for the tests' file names.
 std::string utf8FromPath(const std::filesystem::path& path);
 
