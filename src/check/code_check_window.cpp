@@ -8,6 +8,7 @@
 #include "elements/figure_label.h"
 #include "elements/saved_file_notice.h"
 #include "elements/text.h"
+#include "elements/window_size.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_text.h"
 #include "shared/utf8_path.h"
@@ -19,11 +20,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <cstdio>
 #include <utility>
 
 namespace gasline {
@@ -115,7 +114,7 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     connect(settings_, &CheckSettingsGroup::performerEdited, this, [this](const QString& performer) {
         services_.preferences.write(kNotePerformerKey, toUtf8(performer));
     });
-    restoreSize();
+    restoreWindowSize(*this, services_.preferences, kSizeKey, kDefaultSize);
 
     connect(settings_, &CheckSettingsGroup::changed, this, &CodeCheckWindow::recompute);
     connect(settings_, &CheckSettingsGroup::ownCatalogueWanted, this, &CodeCheckWindow::readOwnCatalogue);
@@ -125,25 +124,9 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
 
 CodeCheckWindow::~CodeCheckWindow() = default;
 
-void CodeCheckWindow::restoreSize() {
-    QSize size = kDefaultSize;
-    const std::string remembered = services_.preferences.read(kSizeKey).value_or("");
-    int width = 0;
-    int height = 0;
-    if (std::sscanf(remembered.c_str(), "%dx%d", &width, &height) == 2) {
-        size = QSize(width, height);
-    }
-    // A size remembered on a larger screen, or the default on a small one, is cut to the
-    // screen, and never made smaller than the window can be laid out in.
-    if (const QScreen* display = screen()) {
-        size = size.boundedTo(display->availableGeometry().size());
-    }
-    resize(size.expandedTo(minimumSizeHint()));
-}
-
 void CodeCheckWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    services_.preferences.write(kSizeKey, std::to_string(width()) + "x" + std::to_string(height()));
+    rememberWindowSize(*this, services_.preferences, kSizeKey);
 }
 
 std::filesystem::path CodeCheckWindow::noteFolder() const {

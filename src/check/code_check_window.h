@@ -48,7 +48,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void restoreSize();
     std::filesystem::path noteFolder() const;
     void recompute();
     void showUnchecked(const std::string& line);

@@ -2,6 +2,7 @@
 
 #include "elements/saved_file_notice.h"
 #include "elements/text.h"
+#include "elements/window_size.h"
 #include "network_window/network_profile_view.h"
 #include "network_window/network_results_panel.h"
 #include "network_window/network_scheme_view.h"
@@ -15,12 +16,10 @@
 #include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace gasline::network {
 namespace {
@@ -34,7 +33,7 @@ NetworkWindow::NetworkWindow(Services& services, QWidget* parent)
       model_(new SectionsTableModel(this)) {
     buildViews();
     buildMenu();
-    restoreSize();
+    restoreWindowSize(*this, services_.preferences, kSizeKey, kDefaultSize);
     showTitle();
 
     connect(model_, &SectionsTableModel::sectionsEdited, this, &NetworkWindow::inputEdited);
@@ -157,23 +156,9 @@ void NetworkWindow::buildMenu() {
     edit->addActions(editor_->editActions());
 }
 
-void NetworkWindow::restoreSize() {
-    QSize size = kDefaultSize;
-    int width = 0;
-    int height = 0;
-    if (std::sscanf(services_.preferences.read(kSizeKey).value_or("").c_str(), "%dx%d", &width, &height) ==
-        2) {
-        size = QSize(width, height);
-    }
-    if (const QScreen* display = screen()) {
-        size = size.boundedTo(display->availableGeometry().size());
-    }
-    resize(size.expandedTo(minimumSizeHint()));
-}
-
 void NetworkWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    services_.preferences.write(kSizeKey, std::to_string(width()) + "x" + std::to_string(height()));
+    rememberWindowSize(*this, services_.preferences, kSizeKey);
 }
 
 void NetworkWindow::showTitle() {

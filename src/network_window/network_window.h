@@ -58,7 +58,6 @@ private:
     QWidget* buildSchemeTab();
     // The scheme and the profile of what the table holds, with the result when there is one.
     void showPictures();
-    void restoreSize();
     void showTitle();
     void inputEdited();
     void settingsEdited();
