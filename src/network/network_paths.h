@@ -1,8 +1,9 @@
 #pragma once
 
-// Paths through a computed network: the sections from the source to a node, the end with the
-// least margin, and the loss or pressure along the way to it, as the scheme, the pressure
-// profile and the note show them. GUI-free; loops only.
+// Paths through a computed network: the sections from the source to a node, the longest way
+// to an end, the end with the least margin, and the loss or pressure along the way to it, as
+// the scheme, the pressure profile, the window's summary and the note show them. GUI-free;
+// loops only.
 
 #include "network/network.h"
 
@@ -18,6 +19,10 @@ namespace gasline::network {
 // fed by the one before. Empty for the source, for a node no section names, and where the
 // sections walked back from `node` come round to it again.
 std::vector<std::size_t> pathTo(std::span<const NetworkSection> sections, std::string_view node);
+
+// The greatest sum of section lengths (m, without allowances) from the source to an end of
+// the computed tree `sections`.
+double longestPathLength(std::span<const NetworkSection> sections, const NetworkResult& result);
 
 // The end with the least margin, the first of them in the ends' order; null without ends.
 const EndResult* worstEnd(const NetworkResult& result);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The line under a computed network: how many sections and ends, the worst end and the
-// longest way from the source. GUI-free.
+// longest way from the source.
 
 #include "network/network.h"
 
@@ -9,10 +9,6 @@
 #include <string>
 
 namespace gasline::network {
-
-// The greatest sum of section lengths (m, without allowances) from the source to an end of
-// the computed tree `sections`.
-double longestPathLength(std::span<const NetworkSection> sections, const NetworkResult& result);
 
 // "участков: 5; концов сети: 3, …; самый длинный путь от источника: 450 м".
 std::string summaryLine(std::span<const NetworkSection> sections, const NetworkResult& result,

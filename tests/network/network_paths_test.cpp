@@ -98,5 +98,18 @@ TEST(NetworkPaths, NoProfileWithoutEndsOrForAnotherNetwork) {
     }
 }
 
+TEST(NetworkPaths, TheLongestPathRunsFromTheSourceWhateverTheOrderOfTheRows) {
+    // Given from the ends inward, a chain as deep as it is long.
+    std::vector<NetworkSection> sections;
+    for (int i = 20000; i > 0; --i) {
+        const std::string to = "n" + std::to_string(i);
+        sections.push_back(section(to, "n" + std::to_string(i - 1), to, 2));
+    }
+    sections.push_back(section("s", "n3", "s", 7));
+    NetworkResult result;
+    result.source = "n0";
+    EXPECT_EQ(longestPathLength(sections, result), 40000);
+}
+
 } // namespace
 } // namespace gasline::network

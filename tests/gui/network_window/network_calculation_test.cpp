@@ -1,4 +1,3 @@
-#include "network_window/network_summary.h"
 #include "network_window_driver.h"
 
 #include <QAccessible>
@@ -150,27 +149,6 @@ TEST_F(NetworkCalculationTest, ResultsAreReadableByAssistiveTools) {
     typeCell(0, kLength, QStringLiteral("90"));
     QAccessibleInterface* stale = QAccessible::queryAccessibleInterface(outOfDate());
     EXPECT_EQ(stale->text(QAccessible::Name), network::NetworkResultsPanel::kOutOfDate);
-}
-
-network::NetworkSection section(std::string from, std::string to, double length) {
-    network::NetworkSection made;
-    made.id = to;
-    made.from = std::move(from);
-    made.to = std::move(to);
-    made.length = length;
-    return made;
-}
-
-TEST(NetworkSummary, TheLongestPathRunsFromTheSourceWhateverTheOrderOfTheRows) {
-    // Given from the ends inward, a chain as deep as it is long.
-    std::vector<network::NetworkSection> sections;
-    for (int i = 20000; i > 0; --i) {
-        sections.push_back(section("n" + std::to_string(i - 1), "n" + std::to_string(i), 2));
-    }
-    sections.push_back(section("n3", "s", 7));
-    network::NetworkResult result;
-    result.source = "n0";
-    EXPECT_EQ(network::longestPathLength(sections, result), 40000);
 }
 
 } // namespace
