@@ -9,10 +9,15 @@
 # the clone, keyed by the Qt version, the compiler and the options below, so a second run
 # prints the folder at once; an interrupted build goes on where it stopped.
 #
+# A folder this script installed earlier, packed as qt-windows-<Qt version>-<key>.tar.xz
+# with its checksum in SHA256SUMS beside it, is unpacked into the cache instead of building
+# (in ../shared/cache beside the clone, or the folder GASLINE_QT_PREBUILT names); only an
+# archive with exactly this script's key and a matching checksum is taken. Otherwise Qt is
+# built from source (scripts/windows/build-qt-from-source.sh), and standard error says why.
+#
 # usage: scripts/build-qt-windows.sh
 # GASLINE_CACHE names the cache folder (default /var/cache/gasline when it can be written,
-# else ~/.cache/gasline). Needs apt's source support; the source entries are derived from
-# the machine's own apt sources into a private list, the system's apt set-up is not changed.
+# else ~/.cache/gasline).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -59,55 +64,39 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-work="$cache/qt-windows-build-$key"
-rm -rf "$prefix"
-source_dir="$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit 2>/dev/null || true)"
-if [ -z "$source_dir" ]; then
-    rm -rf "$work"
-    mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/source"
-
-    # Source entries: every enabled deb line and deb822 stanza of this machine, as deb-src.
-    if [ -f /etc/apt/sources.list ]; then
-        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$work/apt/sources.list"
-    else
-        : >"$work/apt/sources.list"
+prebuilt="${GASLINE_QT_PREBUILT:-$root/../shared/cache}"
+archive="$prebuilt/$(basename "$prefix").tar.xz"
+# Prints why the prebuilt archive cannot be taken, or nothing when it can.
+prebuilt_refusal() {
+    local name listed
+    name="$(basename "$archive")"
+    if [ ! -f "$archive" ]; then
+        echo "no prebuilt Qt with this key ($name) in $prebuilt"
+        return
     fi
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        sed 's/^Types:.*/Types: deb-src/' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
-    done
-    for file in /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >"$work/apt/sources.list.d/$(basename "$file")"
-    done
-    apt_options=(
-        -o "Dir::Etc::SourceList=$work/apt/sources.list"
-        -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-        -o "Dir::State::Lists=$work/apt/lists"
-        -o "APT::Sandbox::User=root"
-    )
-    echo "== Qt $qt_version for Windows: fetching the source package ==" >&2
-    apt-get "${apt_options[@]}" -qq update >&2
-    (cd "$work/source" && apt-get "${apt_options[@]}" -qq source "qt6-base=$qt_version" >&2)
-    source_dir="$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)"
-    [ -n "$source_dir" ] || { echo "the qt6-base source package did not unpack" >&2; exit 1; }
+    listed="$(grep -F " $name" "$prebuilt/SHA256SUMS" 2>/dev/null | grep -E "^[0-9a-f]{64} [ *]" || true)"
+    if [ -z "$listed" ]; then
+        echo "the prebuilt Qt $archive has no checksum in $prebuilt/SHA256SUMS"
+    elif ! (cd "$prebuilt" && printf '%s\n' "$listed" | sha256sum --check --status); then
+        echo "the prebuilt Qt $archive is damaged: its checksum does not match SHA256SUMS"
+    fi
+}
+
+refusal="$(prebuilt_refusal)"
+if [ -z "$refusal" ]; then
+    echo "== Qt $qt_version for Windows: unpacking the prebuilt $archive ==" >&2
+    unpack="$cache/qt-windows-unpack-$key"
+    rm -rf "$unpack" "$prefix"
+    mkdir -p "$unpack"
+    if tar -xJf "$archive" -C "$unpack" && [ -f "$unpack/$(basename "$prefix")/.complete" ]; then
+        mv "$unpack/$(basename "$prefix")" "$prefix"
+        rm -rf "$unpack"
+        echo "$prefix"
+        exit 0
+    fi
+    rm -rf "$unpack" "$prefix"
+    refusal="the prebuilt Qt $archive does not unpack to a complete $(basename "$prefix")"
 fi
-
-echo "== Qt $qt_version for Windows: configuring and building (the first time about 35 minutes) ==" >&2
-cmake -S "$source_dir" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    "${options[@]}" >"$work/configure.log" 2>&1 ||
-    { tail -60 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
-    { tail -60 "$work/build.log" >&2; exit 1; }
-cmake --install "$work/build" >"$work/install.log" 2>&1 ||
-    { tail -60 "$work/install.log" >&2; exit 1; }
-
-# Where Qt's source comes from, for the licence notes shipped with the program.
-cp "$source_dir/debian/copyright" "$prefix/debian-copyright"
-printf 'qt6-base %s, Debian source package\n' "$qt_version" >"$prefix/SOURCE"
-touch "$prefix/.complete"
-rm -rf "$work"
+echo "$refusal: building Qt from source" >&2
+"$root/scripts/windows/build-qt-from-source.sh" "$qt_version" "$key" "$prefix" "${options[@]}"
 echo "$prefix"
