@@ -9,6 +9,7 @@
 #include "shared/whole_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <unordered_set>
 
@@ -334,7 +335,42 @@ std::variant<Project, std::string> readProjectFile(const std::string& utf8Path) 
     return project;
 }
 
+std::string nonFiniteFigure(const Project& project) {
+    const auto finite = [](const std::optional<double>& value) { return !value || std::isfinite(*value); };
+    const NetworkSettings& s = project.settings;
+    const std::pair<std::string_view, std::optional<double>> settings[] = {
+        {"allowable_loss", s.allowableLoss},
+        {"source_pressure", s.sourcePressure},
+        {"density", s.density},
+        {"viscosity", s.viscosity},
+        {"path_factor", s.pathFactor},
+        {"allowance", s.allowance}};
+    for (const auto& [name, value] : settings) {
+        if (!finite(value)) {
+            return "параметр " + std::string(name) + " не число";
+        }
+    }
+    for (const NetworkSection& section : project.sections) {
+        const std::pair<std::string_view, std::optional<double>> figures[] = {
+            {"length", section.length},
+            {"load", section.load},
+            {"path_load", section.pathLoad},
+            {"allowance", section.allowance},
+            {"rise", section.rise}};
+        for (const auto& [name, value] : figures) {
+            if (!finite(value)) {
+                return "у участка «" + section.id + "» " + std::string(name) + " не число";
+            }
+        }
+    }
+    return {};
+}
+
 std::string saveProjectFile(const std::string& utf8Path, const Project& project) {
+    // A figure that is not a number would make a file no reader opens, in place of a good one.
+    if (const std::string fault = nonFiniteFigure(project); !fault.empty()) {
+        return utf8Path + ": проект не сохранен: " + fault;
+    }
     if (const std::error_code error = replaceFile(pathFromUtf8(utf8Path), projectText(project))) {
         return utf8Path + ": не удалось сохранить проект: " + saveFailureReason(error);
     }

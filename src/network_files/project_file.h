@@ -39,7 +39,10 @@ bool looksLikeProject(std::string_view firstBytes);
 
 // The same for files; a file is replaced whole, never left half-written. Errors name the file.
 std::variant<Project, std::string> readProjectFile(const std::string& utf8Path);
-// Empty, or why the file could not be saved.
+// The first figure of `project` that is not a finite number, in words; empty when there is none.
+std::string nonFiniteFigure(const Project& project);
+// Empty, or why the file could not be saved; a project with a figure that is not a finite
+// number is refused, the file left as it was.
 std::string saveProjectFile(const std::string& utf8Path, const Project& project);
 
 // One's own catalogue file for a project, named by its file name, its rows checked; or why

@@ -128,6 +128,22 @@ NetworkSettings NetworkSettingsGroup::settings() const {
     return s;
 }
 
+std::optional<QString> NetworkSettingsGroup::fieldWithoutNumber() const {
+    const auto noNumber = [](const NumericEdit* field, bool optional) {
+        const std::optional<double> value = optionalNumberOf(field);
+        return optional ? value && !std::isfinite(*value) : !value || !std::isfinite(*value);
+    };
+    const std::pair<const NumericEdit*, bool> fields[] = {{density_, false},      {viscosity_, false},
+                                                          {allowableLoss_, true}, {sourcePressure_, true},
+                                                          {pathFactor_, false},   {allowance_, false}};
+    for (const auto& [field, optional] : fields) {
+        if (field->isEnabled() && noNumber(field, optional)) {
+            return field->accessibleName();
+        }
+    }
+    return std::nullopt;
+}
+
 void NetworkSettingsGroup::setSettings(const NetworkSettings& settings) {
     const QList<QWidget*> controls{pressureClass_,  density_,    viscosity_, allowableLoss_,
                                    sourcePressure_, pathFactor_, material_,  allowance_};

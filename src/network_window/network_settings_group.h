@@ -3,6 +3,7 @@
 #include "network/network.h"
 
 #include <QGroupBox>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -24,6 +25,9 @@ public:
     // A field whose text is not a complete number gives NaN (or, for an optional one, nothing),
     // so that the calculation names it instead of computing on a number no longer shown.
     NetworkSettings settings() const;
+    // The caption of the first field whose text is not a number (an optional field may be
+    // empty), or nothing when every field holds one: such settings cannot be saved.
+    std::optional<QString> fieldWithoutNumber() const;
     // Shows `settings` without counting as an edit.
     void setSettings(const NetworkSettings& settings);
 

@@ -69,6 +69,8 @@ private:
     bool save();
     bool saveAs();
     bool saveTo(const std::string& utf8Path);
+    // Whether the settings on screen can be written: a field without a number is named instead.
+    bool settingsCanBeSaved();
     void showProject(Project project, const std::string& utf8Path);
     Project project() const;
     void rememberRecent(const std::string& utf8Path);

@@ -9,6 +9,7 @@
 #include "network_window/network_window.h"
 #include "network_window/sections_table_model.h"
 #include "report/file_replacement.h"
+#include "shared/file_identity.h"
 #include "shared/utf8_path.h"
 
 #include <QMenu>
@@ -83,10 +84,23 @@ bool NetworkWindow::openProjectFile(const std::string& utf8Path) {
 }
 
 bool NetworkWindow::save() {
-    return path_.empty() ? saveAs() : saveTo(path_);
+    return path_.empty() ? saveAs() : settingsCanBeSaved() && saveTo(path_);
+}
+
+bool NetworkWindow::settingsCanBeSaved() {
+    if (const std::optional<QString> field = settings_->fieldWithoutNumber()) {
+        services_.boxes.show("Проект не сохранен: в поле «" + toUtf8(*field) +
+                                 "» не число. Исправьте поле и сохраните снова.",
+                             "Сохранить проект");
+        return false;
+    }
+    return true;
 }
 
 bool NetworkWindow::saveAs() {
+    if (!settingsCanBeSaved()) {
+        return false;
+    }
     const std::string suggested =
         path_.empty() ? utf8FromPath(pathFromUtf8(folderOf(kProjectFolderKey)) / pathFromUtf8("Сеть.gasline"))
                       : path_;
@@ -168,6 +182,12 @@ void NetworkWindow::exportResults() {
         utf8FromPath(pathFromUtf8(folderOf(kTableFolderKey)) / pathFromUtf8("Результаты сети.csv")),
         "Таблица CSV (*.csv)");
     if (!chosen) {
+        return;
+    }
+    const std::optional<FileIdentity> target = fileIdentity(pathFromUtf8(*chosen));
+    if (!path_.empty() && target && target == fileIdentity(pathFromUtf8(path_))) {
+        services_.boxes.show(*chosen + ": это файл открытого проекта; результаты записываются в другой файл",
+                             "Экспорт результатов");
         return;
     }
     const Project shown = project();

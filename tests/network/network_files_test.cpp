@@ -3,6 +3,7 @@
 #include "network_files/network_table.h"
 #include "network_files/project_file.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -200,6 +201,31 @@ TEST(ProjectFile, ABrokenOwnCatalogueIsNamed) {
     ASSERT_TRUE(std::holds_alternative<std::string>(catalogue));
     EXPECT_EQ(std::get<std::string>(catalogue).rfind("каталог проекта «мой каталог.csv»: строка 2:", 0), 0U)
         << std::get<std::string>(catalogue);
+}
+
+TEST(ProjectFile, AFigureThatIsNotANumberIsNeverWrittenAndTheFileIsKept) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "gasline-non-finite.gasline";
+    ASSERT_EQ(saveProjectFile(file.string(), sampleProject()), "");
+    const std::string saved = projectText(sampleProject());
+    const struct {
+        void (*spoil)(Project&);
+        const char* named;
+    } cases[] = {
+        {[](Project& p) { p.settings.density = NAN; }, "параметр density не число"},
+        {[](Project& p) { p.settings.pathFactor = INFINITY; }, "параметр path_factor не число"},
+        {[](Project& p) { p.settings.allowableLoss = -INFINITY; }, "параметр allowable_loss не число"},
+        {[](Project& p) { p.sections.back().rise = NAN; }, "rise не число"},
+        {[](Project& p) { p.sections.front().allowance = INFINITY; }, "allowance не число"},
+    };
+    for (const auto& c : cases) {
+        Project project = sampleProject();
+        c.spoil(project);
+        const std::string fault = saveProjectFile(file.string(), project);
+        EXPECT_NE(fault.find(c.named), std::string::npos) << fault;
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved) << c.named;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(ProjectFile, SavingOntoAFolderLeavesItAsItWas) {

@@ -71,6 +71,43 @@ TEST_F(ProjectFilesTest, ASavedProjectOpensWithTheSameTableAndSettings) {
     EXPECT_EQ(other.preferences.read("network/recent"), path("сеть.gasline") + "\n");
 }
 
+// A field left without a number must not replace a good project by one no reader opens.
+TEST_F(ProjectFilesTest, AFieldWithoutANumberIsNamedAndTheSavedProjectIsKept) {
+    typeSmallNetwork();
+    fakes.fileDialogs.answer = path("сеть.gasline");
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_EQ(fakes.boxes.boxes.size(), 0u) << fakes.boxes.boxes[0].text;
+    const std::string saved = read(path("сеть.gasline"));
+    const struct {
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"Плотность газа, кг/м³", ""},
+        {"Плотность газа, кг/м³", "1e"},
+        {"Доля путевой нагрузки в расчетном расходе", "1e999"},
+        {"Надбавка на местные сопротивления, %", ""},
+    };
+    for (const auto& c : cases) {
+        const QString field = QString::fromUtf8(c.field);
+        const QString before = setting(field);
+        retype(field, QString::fromUtf8(c.text));
+        fakes.boxes.boxes.clear();
+        keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+        ASSERT_EQ(fakes.boxes.boxes.size(), 1u) << c.field << " «" << c.text << "»";
+        EXPECT_EQ(fakes.boxes.boxes[0].text, std::string("Проект не сохранен: в поле «") + c.field +
+                                                 "» не число. Исправьте поле и сохраните снова.");
+        EXPECT_EQ(read(path("сеть.gasline")), saved) << c.field;
+        EXPECT_TRUE(window.isModified());
+        retype(field, before);
+    }
+    // Clearing the optional allowable loss means its default: that is saved.
+    fakes.boxes.boxes.clear();
+    retype(QStringLiteral("Допустимые потери давления"), QString());
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(fakes.boxes.boxes.size(), 0u);
+    EXPECT_NE(read(path("сеть.gasline")).find("\"allowable_loss\": null"), std::string::npos);
+}
+
 TEST_F(ProjectFilesTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
     typeSmallNetwork();
     fakes.questions.answer = Answer::Cancel;
@@ -144,6 +181,18 @@ TEST_F(ProjectFilesTest, ResultsAreExportedInTheCommandLineToolsColumns) {
         << csv;
     EXPECT_NE(csv.find("\n3,У1,У3,80,20.5,"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",ok,"), std::string::npos);
+}
+
+TEST_F(ProjectFilesTest, ResultsAreNeverExportedOverTheOpenProject) {
+    typeSmallNetwork();
+    fakes.fileDialogs.answer = path("сеть.gasline");
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    const std::string saved = read(path("сеть.gasline"));
+    menu(QStringLiteral("Экспорт результатов CSV…"));
+    ASSERT_EQ(fakes.boxes.boxes.size(), 1u);
+    EXPECT_EQ(fakes.boxes.boxes[0].text,
+              path("сеть.gasline") + ": это файл открытого проекта; результаты записываются в другой файл");
+    EXPECT_EQ(read(path("сеть.gasline")), saved);
 }
 
 // One's own catalogue is chosen in the list, sizes the network and travels in the project.
