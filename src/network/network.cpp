@@ -1,5 +1,6 @@
 #include "network/network.h"
 
+#include "engineering/figure_text.h"
 #include "engineering/pipe_materials.h"
 
 #include <algorithm>
@@ -31,12 +32,13 @@ bool exceeds(double value, double limit) {
     return value > limit + kRoundingTolerance * std::abs(limit);
 }
 
-bool positive(double value) {
-    return std::isfinite(value) && value > 0;
-}
-
-bool nonNegative(double value) {
-    return std::isfinite(value) && value >= 0;
+// "… должна быть от LOW до HIGH UNIT" when `value` lies outside `range`; empty inside it.
+std::string outside(double value, FigureRange range, std::string_view mustBe, std::string_view unit) {
+    if (range.contains(value)) {
+        return {};
+    }
+    return std::string(mustBe) + " от " + plainText(range.low) + " до " + plainText(range.high) +
+           (unit.empty() ? "" : " ") + std::string(unit);
 }
 
 std::string quoted(std::string_view text) {
@@ -223,20 +225,19 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
         if (!s.from.empty() && s.from == s.to) {
             fault(" начинается и кончается в одном узле " + quoted(s.from));
         }
-        if (!positive(s.length)) {
-            fault(": длина должна быть больше нуля");
-        }
-        if (!nonNegative(s.load)) {
-            fault(": нагрузка должна быть числом не меньше нуля");
-        }
-        if (!nonNegative(s.pathLoad)) {
-            fault(": путевая нагрузка должна быть числом не меньше нуля");
-        }
-        if (s.allowance && !nonNegative(*s.allowance)) {
-            fault(": надбавка на местные сопротивления должна быть числом не меньше нуля");
-        }
-        if (!std::isfinite(s.rise)) {
-            fault(": высота подъёма должна быть числом");
+        const std::string ranges[] = {
+            outside(s.length, kLengthRange, ": длина должна быть", "м"),
+            outside(s.load, kLoadRange, ": нагрузка должна быть", "нм³/ч"),
+            outside(s.pathLoad, kLoadRange, ": путевая нагрузка должна быть", "нм³/ч"),
+            s.allowance ? outside(*s.allowance, kAllowanceRange,
+                                  ": надбавка на местные сопротивления должна быть", "%")
+                        : std::string(),
+            outside(s.rise, kRiseRange, ": высота подъёма должна быть", "м"),
+        };
+        for (const std::string& range : ranges) {
+            if (!range.empty()) {
+                fault(range);
+            }
         }
         p.designLength = codecheck::designLength(s.length, s.allowance.value_or(settings.allowance));
 
@@ -586,30 +587,34 @@ bool NetworkResult::allOk() const {
 std::vector<NetworkError> checkSettings(const NetworkSettings& settings) {
     std::vector<NetworkError> errors;
     const auto fault = [&](std::string message) { errors.push_back({0, std::move(message)}); };
-    if (!positive(settings.density)) {
-        fault("плотность газа должна быть больше нуля");
-    }
-    if (!positive(settings.viscosity)) {
-        fault("кинематическая вязкость газа должна быть больше нуля");
-    }
-    if (!(settings.pathFactor >= 0 && settings.pathFactor <= 1)) {
-        fault("доля путевой нагрузки в расчётном расходе должна быть от 0 до 1");
-    }
-    if (!nonNegative(settings.allowance)) {
-        fault("надбавка на местные сопротивления должна быть числом не меньше нуля");
-    }
-    if (settings.allowableLoss && !positive(*settings.allowableLoss)) {
-        fault("допустимые потери давления должны быть больше нуля");
+    const bool low = settings.pressureClass == NetworkPressure::Low;
+    const std::string ranges[] = {
+        outside(settings.density, kDensityRange, "плотность газа должна быть", "кг/м³"),
+        outside(settings.viscosity, kViscosityRange, "кинематическая вязкость газа должна быть", "м²/с"),
+        outside(settings.pathFactor, kPathFactorRange,
+                "доля путевой нагрузки в расчётном расходе должна быть", ""),
+        outside(settings.allowance, kAllowanceRange, "надбавка на местные сопротивления должна быть", "%"),
+        settings.allowableLoss
+            ? outside(*settings.allowableLoss, low ? kLowAllowableLossRange : kMediumAllowableLossRange,
+                      "допустимые потери давления должны быть", low ? "даПа" : "МПа")
+            : std::string(),
+    };
+    for (const std::string& range : ranges) {
+        if (!range.empty()) {
+            fault(range);
+        }
     }
     if (settings.pressureClass == NetworkPressure::MediumHigh) {
         if (!settings.sourcePressure) {
             fault("для сети среднего или высокого давления нужно давление источника, МПа абсолютное");
-        } else if (!positive(*settings.sourcePressure)) {
-            fault("давление источника должно быть больше нуля");
+        } else if (std::string range = outside(*settings.sourcePressure, kSourcePressureRange,
+                                               "давление источника должно быть", "МПа абсолютного");
+                   !range.empty()) {
+            fault(std::move(range));
         }
         if (!settings.allowableLoss) {
             fault("для сети среднего или высокого давления нужны допустимые потери давления, МПа");
-        } else if (settings.sourcePressure && positive(*settings.sourcePressure) &&
+        } else if (settings.sourcePressure && kSourcePressureRange.contains(*settings.sourcePressure) &&
                    !(*settings.allowableLoss < *settings.sourcePressure)) {
             fault("допустимые потери давления должны быть меньше давления источника: давление в конце "
                   "сети должно остаться больше нуля");

@@ -51,6 +51,25 @@ struct NetworkSettings {
 
 inline constexpr double kDefaultLowAllowableLoss = 120; // daPa
 
+// The range an input figure must lie in, both ends included. Beyond it a figure is a slip of
+// the keyboard or a damaged file, not a gas network: the formulas would overflow, or lose
+// every digit, and show figures no engineer could sign.
+struct FigureRange {
+    double low;
+    double high;
+    bool contains(double value) const { return value >= low && value <= high; } // not NaN
+};
+inline constexpr FigureRange kDensityRange{0.1, 10};              // kg/m³: natural gas to LPG vapour
+inline constexpr FigureRange kViscosityRange{1e-7, 1e-4};         // m²/s
+inline constexpr FigureRange kPathFactorRange{0, 1};              // share of the path load
+inline constexpr FigureRange kAllowanceRange{0, 1000};            // % for local resistances
+inline constexpr FigureRange kLowAllowableLossRange{0.001, 1000}; // daPa
+inline constexpr FigureRange kMediumAllowableLossRange{1e-6, 2};  // MPa
+inline constexpr FigureRange kSourcePressureRange{0.1, 2};        // MPa absolute
+inline constexpr FigureRange kLengthRange{0.01, 100000};          // m
+inline constexpr FigureRange kLoadRange{0, 1000000};              // nm³/h, at a node and along a section
+inline constexpr FigureRange kRiseRange{-1000, 1000};             // m
+
 // The allowable loss from the source to any end the settings give: Pa (low), MPa
 // (medium/high; 0 when they give none).
 double allowableLoss(const NetworkSettings& settings);
@@ -104,7 +123,8 @@ struct NetworkError {
 };
 
 // The settings a network cannot be computed without, checked before the sections: a
-// medium/high network without its source pressure or allowable loss, a density ≤ 0 ...
+// medium/high network without its source pressure or allowable loss, a figure outside its
+// range (the messages give the range) ...
 std::vector<NetworkError> checkSettings(const NetworkSettings& settings);
 
 // Checks that `sections` form one tree and computes it: flows, sizes from `catalogue`

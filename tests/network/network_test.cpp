@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace gasline::network {
@@ -31,7 +32,7 @@ NetworkSection section(std::size_t line, std::string id, std::string from, std::
     return s;
 }
 
-NetworkSection with(NetworkSection s, void (*change)(NetworkSection&)) {
+template <class Input> Input with(Input s, std::type_identity_t<void (*)(Input&)> change) {
     change(s);
     return s;
 }
@@ -367,19 +368,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "pe-sdr17.6"},
              {4, "участок «3»: в каталоге нет размера «57x9» материала «steel»"},
              {5, "участок «4»: в каталоге нет труб материала «pe-sdr17.6»"}}},
-        StructureCase{
-            "BadNumbers",
-            {with(section(2, "1", "S", "A"), [](NetworkSection& s) { s.length = 0; }),
-             with(section(3, "2", "A", "B"), [](NetworkSection& s) { s.length = kNaN; }),
-             with(section(4, "3", "A", "C"), [](NetworkSection& s) { s.load = -1; }),
-             with(section(5, "4", "A", "D"), [](NetworkSection& s) { s.pathLoad = -1; }),
-             with(section(6, "5", "A", "E"), [](NetworkSection& s) { s.allowance = -5; })},
-            "",
-            {{2, "участок «1»: длина должна быть больше нуля"},
-             {3, "участок «2»: длина должна быть больше нуля"},
-             {4, "участок «3»: нагрузка должна быть числом не меньше нуля"},
-             {5, "участок «4»: путевая нагрузка должна быть числом не меньше нуля"},
-             {6, "участок «5»: надбавка на местные сопротивления должна быть числом не меньше нуля"}}},
+        StructureCase{"BadNumbers",
+                      {with(section(2, "1", "S", "A"), [](NetworkSection& s) { s.length = 0; }),
+                       with(section(3, "2", "A", "B"), [](NetworkSection& s) { s.length = kNaN; }),
+                       with(section(4, "3", "A", "C"), [](NetworkSection& s) { s.load = -1; }),
+                       with(section(5, "4", "A", "D"), [](NetworkSection& s) { s.pathLoad = -1; }),
+                       with(section(6, "5", "A", "E"), [](NetworkSection& s) { s.allowance = -5; })},
+                      "",
+                      {{2, "участок «1»: длина должна быть от 0.01 до 100000 м"},
+                       {3, "участок «2»: длина должна быть от 0.01 до 100000 м"},
+                       {4, "участок «3»: нагрузка должна быть от 0 до 1000000 нм³/ч"},
+                       {5, "участок «4»: путевая нагрузка должна быть от 0 до 1000000 нм³/ч"},
+                       {6, "участок «5»: надбавка на местные сопротивления должна быть от 0 до 1000 %"}}},
+        // Figures that overflow the formulas or lose every digit, as a hostile file gives them.
+        StructureCase{"ImplausibleNumbers",
+                      {with(section(2, "1", "S", "A"), [](NetworkSection& s) { s.length = 5e-324; }),
+                       with(section(3, "2", "A", "B"), [](NetworkSection& s) { s.length = 1e6; }),
+                       with(section(4, "3", "A", "C"), [](NetworkSection& s) { s.load = 1e308; }),
+                       with(section(5, "4", "A", "D"), [](NetworkSection& s) { s.rise = 1e308; }),
+                       with(section(6, "5", "A", "E"), [](NetworkSection& s) { s.rise = kNaN; }),
+                       with(section(7, "6", "A", "F"), [](NetworkSection& s) { s.allowance = 1e300; })},
+                      "",
+                      {{2, "участок «1»: длина должна быть от 0.01 до 100000 м"},
+                       {3, "участок «2»: длина должна быть от 0.01 до 100000 м"},
+                       {4, "участок «3»: нагрузка должна быть от 0 до 1000000 нм³/ч"},
+                       {5, "участок «4»: высота подъёма должна быть от -1000 до 1000 м"},
+                       {6, "участок «5»: высота подъёма должна быть от -1000 до 1000 м"},
+                       {7, "участок «6»: надбавка на местные сопротивления должна быть от 0 до 1000 %"}}},
         StructureCase{
             "DetachedRing",
             {section(2, "1", "S", "A"), section(3, "2", "X", "Y"), section(4, "3", "Y", "X")},
@@ -400,19 +415,46 @@ TEST(NetworkCalculation, SettingsErrorsComeFirst) {
     const auto* errors = std::get_if<std::vector<NetworkError>>(&outcome);
     ASSERT_NE(errors, nullptr);
     const std::vector<std::string> expected{
-        "плотность газа должна быть больше нуля",
-        "кинематическая вязкость газа должна быть больше нуля",
+        "плотность газа должна быть от 0.1 до 10 кг/м³",
+        "кинематическая вязкость газа должна быть от 0.0000001 до 0.0001 м²/с",
         "доля путевой нагрузки в расчётном расходе должна быть от 0 до 1",
-        "надбавка на местные сопротивления должна быть числом не меньше нуля",
+        "надбавка на местные сопротивления должна быть от 0 до 1000 %",
         "допустимые потери давления должны быть меньше давления источника: давление в конце сети должно "
         "остаться больше нуля",
         "в настройках неизвестный материал «copper»; известны: steel, steel-vgp, pe-sdr11, pe-sdr17.6",
-        "участок «1»: длина должна быть больше нуля",
+        "участок «1»: длина должна быть от 0.01 до 100000 м",
     };
     ASSERT_EQ(errors->size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ((*errors)[i].message, expected[i]) << i;
         EXPECT_EQ((*errors)[i].line, i + 1 < expected.size() ? 0u : 2u) << i;
+    }
+}
+
+// Settings that would overflow the formulas (1e308 daPa is infinite in Pa) or make every
+// Reynolds number infinite: each refused alone, with its range.
+TEST(NetworkCalculation, SettingsOutsideTheirRangesAreRefusedWithTheRange) {
+    const struct {
+        NetworkSettings settings;
+        const char* message;
+    } cases[] = {
+        {with(NetworkSettings{}, [](NetworkSettings& s) { s.allowableLoss = 1e308; }),
+         "допустимые потери давления должны быть от 0.001 до 1000 даПа"},
+        {with(NetworkSettings{}, [](NetworkSettings& s) { s.allowableLoss = 0; }),
+         "допустимые потери давления должны быть от 0.001 до 1000 даПа"},
+        {with(NetworkSettings{}, [](NetworkSettings& s) { s.viscosity = 1e-320; }),
+         "кинематическая вязкость газа должна быть от 0.0000001 до 0.0001 м²/с"},
+        {with(NetworkSettings{}, [](NetworkSettings& s) { s.density = kNaN; }),
+         "плотность газа должна быть от 0.1 до 10 кг/м³"},
+        {with(mediumSettings(0.4, 0.15), [](NetworkSettings& s) { s.sourcePressure = 1e300; }),
+         "давление источника должно быть от 0.1 до 2 МПа абсолютного"},
+        {with(mediumSettings(0.4, 0.15), [](NetworkSettings& s) { s.allowableLoss = 1e-300; }),
+         "допустимые потери давления должны быть от 0.000001 до 2 МПа"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<NetworkError> errors = checkSettings(c.settings);
+        ASSERT_EQ(errors.size(), 1u) << c.message;
+        EXPECT_EQ(errors[0].message, c.message);
     }
 }
 
