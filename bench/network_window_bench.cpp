@@ -1,7 +1,10 @@
 // The network window on a large network, on Qt's offscreen platform: Рассчитать on 1 000
-// sections until the table and the results beside it are painted again (goal: 100 ms), and
-// a project of 10 000 sections opened until the window shows it (goal: under 1 s).
+// sections until the table and the results beside it are painted again (goal: 100 ms), a
+// project of 10 000 sections opened until the window shows it (goal: under 1 s), and the
+// calculation note of 1 000 to 100 000 sections with the memory it takes.
+#include "batch/catalogue_file.h"
 #include "network_files/project_file.h"
+#include "network_window/network_note.h"
 #include "network_window/network_window.h"
 #include "network_window/sections_table_model.h"
 #include "quiet_services.h"
@@ -9,8 +12,10 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -88,5 +93,31 @@ void NetworkWindow_OpenProject(benchmark::State& state) {
     }
 }
 BENCHMARK(NetworkWindow_OpenProject)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The note written whole, part by part, with the peak memory of the process after it: run
+// from small to large, since the peak only grows.
+void NetworkNote_Save(benchmark::State& state) {
+    NetworkNoteContent content;
+    content.sections = randomTree(static_cast<int>(state.range(0)));
+    auto computed = network::computeNetwork(content.sections, content.settings, batch::builtInCatalogue());
+    if (!std::holds_alternative<network::NetworkResult>(computed)) {
+        state.SkipWithError("the generated network was not computed");
+        return;
+    }
+    content.result = std::get<network::NetworkResult>(std::move(computed));
+    QTemporaryDir folder;
+    const std::string file = (folder.path() + QStringLiteral("/note.pdf")).toStdString();
+    for (auto _ : state) {
+        if (const NotePdfOutcome outcome = saveNetworkNote(file, content); !outcome.saved) {
+            state.SkipWithError(outcome.failure.c_str());
+            return;
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["pdf_MiB"] = static_cast<double>(std::filesystem::file_size(file)) / (1024 * 1024);
+}
+BENCHMARK(NetworkNote_Save)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -17,14 +17,16 @@ CalculationNoteWriter::CalculationNoteWriter(Shell& shell, MessageBoxes& boxes)
 NoteWriting CalculationNoteWriter::write(const CalculationNoteContent& content,
                                          const std::filesystem::path& file) {
     const std::string fileName = utf8FromPath(file);
-    const std::string reason = writeNotePdf({.title = QStringLiteral("Расчетная записка"),
-                                             .html = calculationNoteHtml(content),
-                                             .orientation = QPageLayout::Portrait,
-                                             .pictures = {}},
-                                            file);
-    if (!reason.empty()) {
-        boxes_.show("Не удалось сохранить расчетную записку в файл «" + fileName + "»!\nПричина: " + reason +
-                        ".",
+    const NotePdfOutcome outcome =
+        writeNotePdf({.title = QStringLiteral("Расчетная записка"),
+                      .compose = [&content](NoteDocument& note) { composeCalculationNote(note, content); },
+                      .orientation = QPageLayout::Portrait,
+                      .pictures = {},
+                      .rowCount = 0},
+                     file);
+    if (!outcome.saved) {
+        boxes_.show("Не удалось сохранить расчетную записку в файл «" + fileName +
+                        "»!\nПричина: " + outcome.failure + ".",
                     kSaveFailedTitle);
         return {};
     }

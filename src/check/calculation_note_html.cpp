@@ -220,8 +220,7 @@ void pageMethodAppendix(NoteDocument& note, const CalculationNoteContent& c) {
 
 } // namespace
 
-std::string calculationNoteHtml(const CalculationNoteContent& c) {
-    NoteDocument note;
+void composeCalculationNote(NoteDocument& note, const CalculationNoteContent& c) {
     note.title("Расчетная записка", "Гидравлический расчет участка газопровода по СП 42-101-2003");
     note.fields({{"Объект:", c.object.empty() ? kBlank : c.object},
                  {"Участок:", c.section.empty() ? kBlank : c.section}});
@@ -232,6 +231,11 @@ std::string calculationNoteHtml(const CalculationNoteContent& c) {
     note.emphasised(conclusion(c));
     note.signatures(c.performer, c.checker, noteDate(c.date));
     pageMethodAppendix(note, c);
+}
+
+std::string calculationNoteHtml(const CalculationNoteContent& content) {
+    NoteDocument note;
+    composeCalculationNote(note, content);
     return note.html();
 }
 

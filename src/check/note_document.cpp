@@ -109,16 +109,38 @@ void NoteDocument::table(const std::vector<std::string>& header,
 void NoteDocument::pagedTable(const std::vector<std::string>& header,
                               const std::vector<std::vector<std::string>>& rows,
                               const std::vector<NoteCell>& columns, int fontPoints) {
-    addTable(header, rows, {}, fontPoints, columns, true);
+    pagedTable(
+        header, rows.size(), [&rows](std::size_t row) { return rows[row]; }, columns, fontPoints);
+}
+
+void NoteDocument::pagedTable(const std::vector<std::string>& header, std::size_t rowCount,
+                              const RowAt& rowAt, const std::vector<NoteCell>& columns, int fontPoints) {
+    openTable(header, fontPoints, true);
+    for (std::size_t row = 0; row < rowCount && !stopped_; ++row) {
+        if (sink_ && row > 0 && row % kRowsPerPart == 0) {
+            // The table goes on at the top of the next part's first page, under its header.
+            out_ += "</table>";
+            endPart();
+            openTable(header, fontPoints, true);
+        }
+        addRow(rowAt(row), false, columns);
+        ++rows_;
+    }
+    out_ += "</table>";
 }
 
 void NoteDocument::addTable(const std::vector<std::string>& header,
                             const std::vector<std::vector<std::string>>& rows,
                             const std::vector<bool>& highlighted, int fontPoints,
                             const std::vector<NoteCell>& columns, bool repeatedHeader) {
-    const auto kindOf = [&](std::size_t column) {
-        return column < columns.size() ? columns[column] : NoteCell::Figure;
-    };
+    openTable(header, fontPoints, repeatedHeader);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        addRow(rows[r], r < highlighted.size() && highlighted[r], columns);
+    }
+    out_ += "</table>";
+}
+
+void NoteDocument::openTable(const std::vector<std::string>& header, int fontPoints, bool repeatedHeader) {
     out_ += "<table width='100%' border='1' cellspacing='0' cellpadding='2' style='font-size:" +
             std::to_string(fontPoints) + "pt'>";
     // Qt repeats the rows of a table's head at the top of every page the table runs onto.
@@ -128,17 +150,17 @@ void NoteDocument::addTable(const std::vector<std::string>& header,
         out_ += "<th>" + noteText(caption) + "</th>";
     }
     out_ += repeatedHeader ? "</tr></thead>" : "</tr>";
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const bool marked = r < highlighted.size() && highlighted[r];
-        out_ += marked ? "<tr style='background-color:#c0dcc0'>" : "<tr>";
-        for (std::size_t i = 0; i < rows[r].size(); ++i) {
-            const NoteCell kind = kindOf(i);
-            out_ += kind == NoteCell::Figure ? "<td style='white-space:nowrap'>" : "<td>";
-            out_ += (kind == NoteCell::Name ? escaped(rows[r][i]) : noteText(rows[r][i])) + "</td>";
-        }
-        out_ += "</tr>";
+}
+
+void NoteDocument::addRow(const std::vector<std::string>& cells, bool highlighted,
+                          const std::vector<NoteCell>& columns) {
+    out_ += highlighted ? "<tr style='background-color:#c0dcc0'>" : "<tr>";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const NoteCell kind = i < columns.size() ? columns[i] : NoteCell::Figure;
+        out_ += kind == NoteCell::Figure ? "<td style='white-space:nowrap'>" : "<td>";
+        out_ += (kind == NoteCell::Name ? escaped(cells[i]) : noteText(cells[i])) + "</td>";
     }
-    out_ += "</table>";
+    out_ += "</tr>";
 }
 
 void NoteDocument::picture(const std::string& name, int width, int height) {
@@ -179,6 +201,16 @@ void NoteDocument::pageBreak() {
 
 std::string NoteDocument::html() const {
     return "<html><body>" + out_ + "</body></html>";
+}
+
+void NoteDocument::endPart() {
+    if (!sink_) {
+        return;
+    }
+    if (!stopped_ && !out_.empty()) {
+        stopped_ = !sink_(html(), rows_);
+    }
+    out_.clear();
 }
 
 } // namespace gasline

@@ -2,6 +2,8 @@
 
 #include "shared/platform.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,16 @@ enum class NoteCell { Figure, Words, Name };
 // decimal point between digits becomes a comma.
 class NoteDocument {
 public:
+    // Where a long note's parts go as they are composed, each as a whole HTML text with the
+    // number of rows of its paged tables composed so far; a part starts on a new page. It answers false
+    // to stop the note: what is composed after that is dropped. With a sink a note of any
+    // size is set on paper part by part and never held whole; without one it is one text
+    // (`html()`).
+    using PartSink = std::function<bool(const std::string& html, std::size_t rowsSoFar)>;
+
+    NoteDocument() = default;
+    explicit NoteDocument(PartSink sink) : sink_(std::move(sink)) {}
+
     void title(const std::string& text, const std::string& subtitle);
     void heading(const std::string& text);
     void line(const std::string& text);
@@ -28,8 +40,14 @@ public:
                const std::vector<bool>& highlighted = {}, int fontPoints = 10,
                const std::vector<bool>& wrappedColumns = {});
     // A table long enough to run over pages: its header row starts every page it is on.
+    // `rowAt(i)` gives row i when it is set, so that no table is held whole; with a sink,
+    // every `kRowsPerPart` rows end a part.
+    using RowAt = std::function<std::vector<std::string>(std::size_t)>;
+    void pagedTable(const std::vector<std::string>& header, std::size_t rowCount, const RowAt& rowAt,
+                    const std::vector<NoteCell>& columns, int fontPoints);
     void pagedTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
                     const std::vector<NoteCell>& columns, int fontPoints);
+    static constexpr std::size_t kRowsPerPart = 500;
     // A picture the note's PDF is given under `name`, set centred at `width` × `height`
     // (pixels of a 96 dpi screen).
     void picture(const std::string& name, int width, int height);
@@ -42,13 +60,23 @@ public:
     void pageBreak();
 
     std::string html() const;
+    // Sends what is composed since the last part to the sink (nothing without one).
+    void endPart();
+    // Whether the sink stopped the note.
+    bool stopped() const { return stopped_; }
 
 private:
+    void openTable(const std::vector<std::string>& header, int fontPoints, bool repeatedHeader);
+    void addRow(const std::vector<std::string>& cells, bool highlighted,
+                const std::vector<NoteCell>& columns);
     void addTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows,
                   const std::vector<bool>& highlighted, int fontPoints, const std::vector<NoteCell>& columns,
                   bool repeatedHeader);
 
+    PartSink sink_;
     std::string out_;
+    std::size_t rows_ = 0; // rows of the paged tables composed
+    bool stopped_ = false;
 };
 
 // The text as the note sets it, HTML-escaped: decimal commas and superscripts.

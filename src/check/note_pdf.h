@@ -1,9 +1,13 @@
 #pragma once
 
+#include "check/note_document.h"
+
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,17 +19,29 @@ struct NotePicture {
     QImage image;
 };
 
-// A note ready to be set on paper: its HTML (NoteDocument::html) and what goes with it.
+// A note ready to be set on paper: what composes it into a document, and what goes with it.
 struct NotePdf {
     QString title;
-    std::string html;
+    std::function<void(NoteDocument&)> compose;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::vector<NotePicture> pictures;
+    // The table rows the note will have, for the progress; 0 when none is shown.
+    std::size_t rowCount = 0;
 };
 
-// Sets the note on A4 pages, numbered at their foot, and puts the PDF in place of `file`
-// whole or not at all: made in memory first, so that a note that cannot be saved leaves the
-// previous file as it was. Empty, or why the file could not be saved (in Russian).
-std::string writeNotePdf(const NotePdf& note, const std::filesystem::path& file);
+// Told the rows set so far of all `NotePdf::rowCount`; answers false to cancel the note.
+using NoteProgress = std::function<bool(std::size_t rowsSet, std::size_t rowCount)>;
+
+struct NotePdfOutcome {
+    bool saved = false;
+    bool cancelled = false;
+    std::string failure; // why it could not be saved (in Russian), when it was not cancelled
+};
+
+// Sets the note on A4 pages, numbered at their foot, part by part as it is composed, into a
+// new file that takes the place of `file` only when the note is complete: a note that
+// fails or is cancelled leaves the previous file as it was and nothing beside it.
+NotePdfOutcome writeNotePdf(const NotePdf& note, const std::filesystem::path& file,
+                            const NoteProgress& progress = {});
 
 } // namespace gasline

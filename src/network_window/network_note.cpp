@@ -1,12 +1,12 @@
 #include "network_window/network_note.h"
 
-#include "check/note_pdf.h"
 #include "network_window/network_note_pictures.h"
 #include "shared/utf8_path.h"
 
 namespace gasline {
 
-std::string saveNetworkNote(const std::string& utf8Path, const NetworkNoteContent& content) {
+NotePdfOutcome saveNetworkNote(const std::string& utf8Path, const NetworkNoteContent& content,
+                               const NoteProgress& progress) {
     std::vector<NotePicture> pictures;
     if (!content.scheme.isNull()) {
         pictures.push_back({std::string(kSchemePicture), content.scheme});
@@ -15,14 +15,18 @@ std::string saveNetworkNote(const std::string& utf8Path, const NetworkNoteConten
         pictures.push_back({std::string(kProfilePicture), content.profile});
     }
     // Landscape: the tables of sections have a column for every result.
-    const std::string reason = writeNotePdf({.title = QStringLiteral("Расчетная записка сети"),
-                                             .html = networkNoteHtml(content).toStdString(),
-                                             .orientation = QPageLayout::Landscape,
-                                             .pictures = std::move(pictures)},
-                                            pathFromUtf8(utf8Path));
-    return reason.empty() ? std::string()
-                          : "Не удалось сохранить расчетную записку сети в файл «" + utf8Path +
-                                "»!\nПричина: " + reason + ".";
+    NotePdfOutcome outcome =
+        writeNotePdf({.title = QStringLiteral("Расчетная записка сети"),
+                      .compose = [&content](NoteDocument& note) { composeNetworkNote(note, content); },
+                      .orientation = QPageLayout::Landscape,
+                      .pictures = std::move(pictures),
+                      .rowCount = 2 * content.result.sections.size() + content.result.ends.size()},
+                     pathFromUtf8(utf8Path), progress);
+    if (!outcome.saved && !outcome.cancelled) {
+        outcome.failure = "Не удалось сохранить расчетную записку сети в файл «" + utf8Path +
+                          "»!\nПричина: " + outcome.failure + ".";
+    }
+    return outcome;
 }
 
 } // namespace gasline

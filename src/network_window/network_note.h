@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/note_pdf.h"
 #include "network/network.h"
 #include "shared/platform.h"
 
@@ -33,10 +34,15 @@ inline constexpr std::string_view kNetworkNoteFileName = "Расчетная з�
 // The note as a document: the settings and the catalogue, the sections with every result in
 // two tables, the scheme, the profile, the ends and their margins, the first section worked
 // through the code's formulas, and the signatures.
+void composeNetworkNote(NoteDocument& note, const NetworkNoteContent& content);
+// The same as one HTML text.
 QString networkNoteHtml(const NetworkNoteContent& content);
 
-// Writes the note as a PDF on landscape A4 pages in place of the file, whole or not at all.
-// Empty, or a message naming the file and why it could not be saved; nothing is opened.
-std::string saveNetworkNote(const std::string& utf8Path, const NetworkNoteContent& content);
+// Writes the note as a PDF on landscape A4 pages in place of the file, whole or not at all,
+// part by part so that a network of any size is written in bounded memory; `progress` is told
+// the table rows set and may cancel. On failure `failure` is a message naming the file and
+// why it could not be saved; nothing is opened.
+NotePdfOutcome saveNetworkNote(const std::string& utf8Path, const NetworkNoteContent& content,
+                               const NoteProgress& progress = {});
 
 } // namespace gasline

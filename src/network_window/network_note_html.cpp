@@ -113,31 +113,40 @@ void inputs(NoteDocument& note, Headings& headings, const NetworkNoteContent& c)
               "котором потери на метр и скорость газа не выходят за пределы.");
 }
 
-void sectionTables(NoteDocument& note, Headings& headings, const NetworkNoteContent& c,
-                   const std::vector<std::vector<std::string>>& cells) {
+void sectionTables(NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
     const NetworkSettings& s = c.settings;
     const bool low = isLow(s);
     const std::string flow = ", нм" + sup("3") + "/ч";
+    const std::size_t count = std::min(c.sections.size(), c.result.sections.size());
     headings.next("Участки сети и выбранные трубы");
-    std::vector<std::vector<std::string>> rows;
-    for (std::size_t i = 0; i < c.sections.size(); ++i) {
-        const NetworkSection& section = c.sections[i];
-        const std::vector<std::string>& r = cells[i];
-        rows.push_back({std::to_string(i + 1), section.id, section.from, section.to, n(section.length),
-                        n(section.load), n(section.pathLoad), n(section.rise),
-                        materialOf(section, c.result.sections[i], s),
-                        n(section.allowance.value_or(s.allowance)), r[kDesignLength], r[kTransitFlow],
-                        r[kDesignFlow], r[kSize], r[kInternalDiameter]});
-    }
     using enum NoteCell;
-    note.pagedTable({"№", "Участок", "Начало", "Конец", "Длина L, м", "Нагрузка" + flow,
-                     "Путевая нагрузка Qпут" + flow, "Подъем Δz, м", "Материал", "Надбавка a, %",
-                     "Расчетная длина l, м", "Транзитный расход Qтр" + flow, "Расчетный расход Qр" + flow,
-                     "Размер трубы", "Внутренний диаметр d, мм"},
-                    rows,
-                    {Figure, Name, Name, Name, Figure, Figure, Figure, Figure, Name, Figure, Figure, Figure,
-                     Figure, Figure, Figure},
-                    kTablePoints);
+    note.pagedTable(
+        {"№", "Участок", "Начало", "Конец", "Длина L, м", "Нагрузка" + flow, "Путевая нагрузка Qпут" + flow,
+         "Подъем Δz, м", "Материал", "Надбавка a, %", "Расчетная длина l, м", "Транзитный расход Qтр" + flow,
+         "Расчетный расход Qр" + flow, "Размер трубы", "Внутренний диаметр d, мм"},
+        count,
+        [&](std::size_t i) {
+            const NetworkSection& section = c.sections[i];
+            const std::vector<std::string> r = network::resultCells(c.result.sections[i], s);
+            return std::vector<std::string>{std::to_string(i + 1),
+                                            section.id,
+                                            section.from,
+                                            section.to,
+                                            n(section.length),
+                                            n(section.load),
+                                            n(section.pathLoad),
+                                            n(section.rise),
+                                            materialOf(section, c.result.sections[i], s),
+                                            n(section.allowance.value_or(s.allowance)),
+                                            r[kDesignLength],
+                                            r[kTransitFlow],
+                                            r[kDesignFlow],
+                                            r[kSize],
+                                            r[kInternalDiameter]};
+        },
+        {Figure, Name, Name, Name, Figure, Figure, Figure, Figure, Name, Figure, Figure, Figure, Figure,
+         Figure, Figure},
+        kTablePoints);
 
     headings.next("Гидравлический расчет участков");
     std::vector<std::string> header{"Участок",
@@ -160,26 +169,27 @@ void sectionTables(NoteDocument& note, Headings& headings, const NetworkNoteCont
     const std::size_t dropped = low ? 9 : 7;
     header.erase(header.begin() + static_cast<std::ptrdiff_t>(dropped));
     columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(dropped));
-    rows.clear();
-    for (std::size_t i = 0; i < c.sections.size(); ++i) {
-        const std::vector<std::string>& r = cells[i];
-        std::vector<std::string> row{c.sections[i].id,
-                                     r[kVelocity],
-                                     r[kVelocityLimit],
-                                     r[kReynolds],
-                                     r[kRegime],
-                                     r[kFrictionFactor],
-                                     r[kDrop],
-                                     r[kHead],
-                                     r[kSpecificLoss],
-                                     r[kEndPressure],
-                                     r[kEndLoss],
-                                     r[kBudgetUsed],
-                                     r[kError].empty() ? r[kStatus] : r[kStatus] + "; " + r[kError]};
-        row.erase(row.begin() + static_cast<std::ptrdiff_t>(dropped));
-        rows.push_back(std::move(row));
-    }
-    note.pagedTable(header, rows, columns, kTablePoints);
+    note.pagedTable(
+        header, count,
+        [&](std::size_t i) {
+            const std::vector<std::string> r = network::resultCells(c.result.sections[i], s);
+            std::vector<std::string> row{c.sections[i].id,
+                                         r[kVelocity],
+                                         r[kVelocityLimit],
+                                         r[kReynolds],
+                                         r[kRegime],
+                                         r[kFrictionFactor],
+                                         r[kDrop],
+                                         r[kHead],
+                                         r[kSpecificLoss],
+                                         r[kEndPressure],
+                                         r[kEndLoss],
+                                         r[kBudgetUsed],
+                                         r[kError].empty() ? r[kStatus] : r[kStatus] + "; " + r[kError]};
+            row.erase(row.begin() + static_cast<std::ptrdiff_t>(dropped));
+            return row;
+        },
+        columns, kTablePoints);
 }
 
 void picture(NoteDocument& note, Headings& headings, const std::string& heading, std::string_view name,
@@ -202,22 +212,24 @@ void ends(NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
                                     "Запас до ΔPдоп" + unit, "Оценка"};
     std::vector<NoteCell> columns{NoteCell::Name, NoteCell::Figure, NoteCell::Figure, NoteCell::Figure,
                                   NoteCell::Words};
-    std::vector<std::vector<std::string>> rows;
-    for (const network::EndResult& end : c.result.ends) {
-        std::vector<std::string> row = network::endCells(end, s);
-        row.insert(row.begin(), end.node);
-        row.push_back(end.margin >= 0 ? "в пределах допустимых потерь" : "сверх допустимых потерь");
-        rows.push_back(std::move(row));
-    }
     // A low-pressure network has no end pressures.
     if (isLow(s)) {
         header.erase(header.begin() + 2);
         columns.erase(columns.begin() + 2);
-        for (std::vector<std::string>& row : rows) {
-            row.erase(row.begin() + 2);
-        }
     }
-    note.pagedTable(header, rows, columns, kTablePoints);
+    note.pagedTable(
+        header, c.result.ends.size(),
+        [&](std::size_t i) {
+            const network::EndResult& end = c.result.ends[i];
+            std::vector<std::string> row = network::endCells(end, s);
+            row.insert(row.begin(), end.node);
+            row.push_back(end.margin >= 0 ? "в пределах допустимых потерь" : "сверх допустимых потерь");
+            if (isLow(s)) {
+                row.erase(row.begin() + 2);
+            }
+            return row;
+        },
+        columns, kTablePoints);
     QString summary = QString::fromStdString(network::endsSummary(c.result, s));
     if (!summary.isEmpty()) {
         summary[0] = summary[0].toUpper();
@@ -288,27 +300,26 @@ void firstSection(NoteDocument& note, Headings& headings, const NetworkNoteConte
 
 } // namespace
 
-QString networkNoteHtml(const NetworkNoteContent& c) {
-    std::vector<std::vector<std::string>> cells;
-    cells.reserve(c.result.sections.size());
-    for (const SectionResult& section : c.result.sections) {
-        cells.push_back(network::resultCells(section, c.settings));
-    }
-    NoteDocument note;
+void composeNetworkNote(NoteDocument& note, const NetworkNoteContent& c) {
     Headings headings(note);
     note.title("Расчетная записка", "Гидравлический расчет сети газопроводов по СП 42-101-2003");
     note.fields({{"Объект:", orBlank(c.object)},
                  {"Исполнитель:", orBlank(c.performer)},
                  {"Дата:", noteDate(c.date)}});
     inputs(note, headings, c);
-    sectionTables(note, headings, c, cells);
+    sectionTables(note, headings, c);
     picture(note, headings, "Расчетная схема", kSchemePicture, c.scheme);
     picture(note, headings, "Продольный профиль", kProfilePicture, c.profile);
     ends(note, headings, c);
     if (!c.sections.empty() && !c.result.sections.empty()) {
-        firstSection(note, headings, c, cells.front());
+        firstSection(note, headings, c, network::resultCells(c.result.sections.front(), c.settings));
     }
     note.signatures(c.performer, c.checker, noteDate(c.date));
+}
+
+QString networkNoteHtml(const NetworkNoteContent& content) {
+    NoteDocument note;
+    composeNetworkNote(note, content);
     return QString::fromStdString(note.html());
 }
 

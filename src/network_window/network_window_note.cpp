@@ -9,13 +9,19 @@
 #include "network_window/network_window.h"
 #include "shared/utf8_path.h"
 
+#include <QProgressDialog>
 #include <QPushButton>
+#include <algorithm>
+#include <climits>
 
 namespace gasline::network {
 namespace {
 
 constexpr const char* kNoteFolderKey = "network/note-folder";
 constexpr const char* kSchemeFolderKey = "network/scheme-folder";
+
+// How long a note is written before its progress is shown.
+constexpr int kNoteProgressDelayMs = 700;
 
 // The pictures in the note: wide enough for the page, in the proportions they are drawn.
 constexpr QSize kNotePictureSize{1600, 900};
@@ -69,8 +75,24 @@ void NetworkWindow::writeNote() {
         .scheme = scheme_->renderImage(kNotePictureSize),
         .profile = profile_->renderImage(kNotePictureSize),
     };
-    if (const std::string fault = saveNetworkNote(utf8FromPath(file), content); !fault.empty()) {
-        services_.boxes.show(fault, "ОШИБКА!");
+    // A note of thousands of sections takes a while: it shows how far it is and may be cancelled.
+    QProgressDialog progress(QStringLiteral("Расчетная записка сети: таблицы участков…"),
+                             QStringLiteral("Отмена"), 0, 1, this);
+    progress.setWindowTitle(QStringLiteral("Расчетная записка сети"));
+    progress.setAccessibleName(progress.windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kNoteProgressDelayMs);
+    const NotePdfOutcome outcome =
+        saveNetworkNote(utf8FromPath(file), content, [&progress](std::size_t rowsSet, std::size_t rowCount) {
+            progress.setMaximum(static_cast<int>(std::min<std::size_t>(rowCount, INT_MAX)));
+            progress.setValue(static_cast<int>(std::min(rowsSet, rowCount)));
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (!outcome.saved) {
+        if (!outcome.cancelled) {
+            services_.boxes.show(outcome.failure, "ОШИБКА!");
+        }
         return;
     }
     std::error_code ignored;

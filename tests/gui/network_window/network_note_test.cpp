@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -50,10 +51,10 @@ NetworkNoteContent smallNetwork() {
                      sectionOf("3.1", "А", "В", 60, 25, 10)});
 }
 
-// A chain of 60 sections: two tables of more than one page each.
-NetworkNoteContent longNetwork() {
+// A chain of `count` sections: two tables of more than one page each.
+NetworkNoteContent longNetwork(int count = 60) {
     std::vector<NetworkSection> sections;
-    for (int i = 1; i <= 60; ++i) {
+    for (int i = 1; i <= count; ++i) {
         sections.push_back(sectionOf("У" + std::to_string(i), "узел " + std::to_string(i - 1),
                                      "узел " + std::to_string(i), 40, 3));
     }
@@ -100,7 +101,8 @@ protected:
 
     fs::path note() const { return folder / fs::path(u8"Расчетная записка сети.pdf"); }
     std::string save(const NetworkNoteContent& content) {
-        return saveNetworkNote(utf8FromPath(note()), content);
+        const NotePdfOutcome outcome = saveNetworkNote(utf8FromPath(note()), content);
+        return outcome.saved ? std::string() : outcome.failure;
     }
 
     fs::path folder;
@@ -284,7 +286,7 @@ TEST_F(NetworkNoteTest, ASaveThatFailsNamesTheFileAndTheReasonAndChangesNothing)
             // Far less than a note: the disk case stops half-way; the others fail before writing.
             const FileSizeLimit limit(2048);
 #endif
-            failure = saveNetworkNote(utf8FromPath(file), content);
+            failure = saveNetworkNote(utf8FromPath(file), content).failure;
         }
         EXPECT_EQ(failure, "Не удалось сохранить расчетную записку сети в файл «" + utf8FromPath(file) +
                                "»!\nПричина: " + c.reason + ".");
@@ -302,6 +304,54 @@ TEST_F(NetworkNoteTest, ASavedNoteReplacesThePreviousOneWhole) {
     const std::string pdf = readBytes(note());
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
+    EXPECT_EQ(entriesOf(folder), std::set<fs::path>{note()});
+}
+
+} // namespace
+} // namespace gasline::testing
+
+namespace gasline::testing {
+namespace {
+
+// A note longer than one part is set part by part: every row is there, the pages are
+// numbered on across the parts, and the progress is told of every part up to the last row.
+TEST_F(NetworkNoteTest, ALongNoteIsWrittenPartByPartWithItsProgress) {
+    const int count = static_cast<int>(NoteDocument::kRowsPerPart) + 20;
+    const NetworkNoteContent content = longNetwork(count);
+    std::vector<std::size_t> told;
+    const NotePdfOutcome outcome =
+        saveNetworkNote(utf8FromPath(note()), content, [&](std::size_t rows, std::size_t total) {
+            EXPECT_EQ(total, 2 * content.result.sections.size() + content.result.ends.size());
+            told.push_back(rows);
+            return true;
+        });
+    ASSERT_TRUE(outcome.saved) << outcome.failure;
+    // The first table's 500 rows; its last 20 and the second table's first 500; the rest.
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), 2 * content.result.sections.size() + content.result.ends.size());
+    SKIP_WITHOUT_PDF_READER();
+    const QStringList pages = pdfPages(note());
+    const QString last = QStringLiteral("У%1 ").arg(count);
+    int pagesWithTheLastSection = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        pagesWithTheLastSection += pages[page].contains(last) ? 1 : 0;
+        EXPECT_TRUE(pages[page].trimmed().endsWith(QString::number(page + 1)))
+            << "page " << page + 1 << " is not numbered so: " << pages[page].right(40).toStdString();
+    }
+    EXPECT_GE(pagesWithTheLastSection, 2) << "the last section in both tables";
+}
+
+TEST_F(NetworkNoteTest, ACancelledNoteLeavesThePreviousFileAndNothingBesideIt) {
+    std::ofstream(note(), std::ios::binary) << "the previous note";
+    int parts = 0;
+    const NotePdfOutcome outcome =
+        saveNetworkNote(utf8FromPath(note()), longNetwork(static_cast<int>(NoteDocument::kRowsPerPart) + 20),
+                        [&](std::size_t, std::size_t) { return ++parts < 2; });
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(parts, 2) << "nothing is set after the cancel";
+    EXPECT_EQ(readBytes(note()), "the previous note");
     EXPECT_EQ(entriesOf(folder), std::set<fs::path>{note()});
 }
 
