@@ -3,6 +3,7 @@
 #include "batch/batch_run.h"
 #include "batch/section_columns.h"
 #include "network_files/network_command.h"
+#include "shared/guarded_main.h"
 #include "support/portable_io.h"
 
 #include <cstdio>
@@ -38,9 +39,7 @@ std::uint64_t regularFileSize(std::FILE* stream) {
     return regular ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     using namespace gasline::batch;
     const std::vector<std::string> arguments = gasline::tools::utf8Arguments(argc, argv);
     gasline::tools::useLfLineEnds();
@@ -64,4 +63,10 @@ int main(int argc, char** argv) {
         return gasline::network::runNetworkCommand(rest, environment);
     }
     return runCommandLine(rest, environment);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return gasline::guardedMain("gasline-cli", 2, [&] { return run(argc, argv); });
 }
