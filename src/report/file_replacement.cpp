@@ -1,5 +1,7 @@
 #include "report/file_replacement.h"
 
+#include "report/pending_files.h"
+
 #include <cerrno>
 #include <fstream>
 #include <string>
@@ -262,6 +264,7 @@ FileReplacement::~FileReplacement() {
         std::error_code ignored;
         fs::remove(temporary_, ignored);
     }
+    forgetPendingFile(pendingPlace_);
 }
 
 std::error_code FileReplacement::open() {
@@ -277,9 +280,13 @@ std::error_code FileReplacement::open() {
         error = freeTemporaryName(file_, temporary_);
     }
     if (!error) {
+        // Noted before it is created, so that no moment leaves it behind on an interrupt.
+        pendingPlace_ = notePendingFile(temporary_);
         error = buffer_->open(temporary_);
     }
     if (error) {
+        forgetPendingFile(pendingPlace_);
+        pendingPlace_ = -1;
         temporary_.clear(); // nothing was created
         return error;
     }
@@ -298,6 +305,10 @@ std::error_code FileReplacement::commit() {
         error = moveIntoPlace(temporary_, file_);
     }
     committed_ = !error;
+    if (committed_) {
+        forgetPendingFile(pendingPlace_);
+        pendingPlace_ = -1;
+    }
     return error;
 }
 

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<RecordingBuffer> buffer_;
     std::ostream stream_;
     bool committed_ = false;
+    int pendingPlace_ = -1; // of the new file among the pending files (pending_files.h)
 };
 
 // The refusal of a name held by something that is neither a regular file nor a folder.

@@ -2,8 +2,12 @@
 
 #ifndef _WIN32
 #include "file_size_limit.h"
+#include "report/pending_files.h"
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -225,6 +229,51 @@ TEST_F(FileReplacementTest, SavesThroughLinksIntoTheFileTheyLeadTo) {
         EXPECT_EQ(namesIn(dir / "data"), std::set<std::string>{"report.doc"});
         if (row.targetExists) {
             EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, row.mode);
+        }
+    }
+}
+#endif
+
+#ifndef _WIN32
+// A tool stopped by SIGINT or SIGTERM in the middle of a replacement removes the new file
+// and still ends by the signal; a signal it was started ignoring stays ignored. Each case
+// runs in a child process, which the signal ends.
+TEST_F(FileReplacementTest, AnInterruptRemovesTheNewFileAndEndsByTheSignal) {
+    const struct {
+        int signal;
+        bool ignoredBefore;
+    } rows[] = {{SIGINT, false}, {SIGTERM, false}, {SIGINT, true}};
+    constexpr int kNotInterrupted = 4;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.signal) + (row.ignoredBefore ? " ignored" : ""));
+        const fs::path file = directory / "report.doc";
+        writeBytes(file, kOld);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (row.ignoredBefore) {
+                std::signal(row.signal, SIG_IGN);
+            }
+            removePendingFilesOnInterrupt();
+            FileReplacement replacement(file);
+            if (replacement.open()) {
+                _exit(3);
+            }
+            replacement.stream() << kNew;
+            replacement.stream().flush();
+            std::raise(row.signal);
+            _exit(kNotInterrupted); // leaves the new file: no destructor runs
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(readBytes(file), kOld);
+        if (row.ignoredBefore) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kNotInterrupted) << status;
+            EXPECT_EQ(namesIn(directory), (std::set<std::string>{"report.doc", "report.doc.0.tmp"}));
+            fs::remove(directory / "report.doc.0.tmp");
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status;
+            EXPECT_EQ(namesIn(directory), std::set<std::string>{"report.doc"});
         }
     }
 }

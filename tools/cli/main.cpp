@@ -3,6 +3,7 @@
 #include "batch/batch_run.h"
 #include "batch/section_columns.h"
 #include "network_files/network_command.h"
+#include "report/pending_files.h"
 #include "shared/guarded_main.h"
 #include "support/portable_io.h"
 
@@ -49,6 +50,8 @@ int run(int argc, char** argv) {
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
+    // A long --output stopped by Ctrl+C leaves no half-written file beside the target.
+    gasline::removePendingFilesOnInterrupt();
     Environment environment{std::cin,
                             std::cout,
                             std::cerr,
