@@ -105,6 +105,14 @@ TEST(NetworkCommand, JsonHoldsTheSettingsSectionsAndEnds) {
     EXPECT_NE(result.output.find("\"sections\": [\n{\"section\": \"1\""), std::string::npos);
     EXPECT_NE(result.output.find("\"ends\": [\n{\"node\": \"дом 1\""), std::string::npos);
     EXPECT_NE(result.output.find("{\"node\": \"котельная\""), std::string::npos);
+
+    // The size given and the size taken are two keys of their own.
+    const ToolRun given =
+        run({"--format", "json"}, "section,from,to,length,load,size\n1,ГРП,A,100,10,57x3.0\n");
+    ASSERT_EQ(given.status, 0) << given.errors;
+    EXPECT_NE(given.output.find("\"size\": \"57x3.0\", \"design_length\""), std::string::npos)
+        << given.output;
+    EXPECT_NE(given.output.find("\"chosen_size\": \"57x3.0\""), std::string::npos) << given.output;
 }
 
 TEST(NetworkCommand, SavesATableAsAProjectThatComputesTheSame) {
