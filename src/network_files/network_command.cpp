@@ -355,21 +355,26 @@ private:
     }
 
     // The catalogue given on the command line, else the project's own, else the built-in one.
-    // One given here is read within the bound of the input and becomes the project's own
-    // catalogue, checked with it below.
+    // One given here is read within the bound of the input and becomes the project's own.
     bool useCatalogue() {
-        if (!options_.catalogue.empty()) {
-            std::optional<std::string> text = wholeText(boundedFileText(options_.catalogue),
-                                                        "--catalogue: " + options_.catalogue, "каталог");
+        const std::string given = "--catalogue: " + options_.catalogue;
+        std::variant<Catalogue, std::string> catalogue;
+        if (options_.catalogue.empty()) {
+            catalogue = catalogueOf(project_);
+        } else {
+            std::optional<std::string> text =
+                wholeText(boundedFileText(options_.catalogue), given, "каталог");
             if (!text) {
                 return false;
             }
+            TextBuffer buffer(*text);
+            std::istream csv(&buffer);
+            catalogue = batch::readCatalogue(csv);
             project_.catalogue =
                 OwnCatalogue{utf8FromPath(pathFromUtf8(options_.catalogue).filename()), std::move(*text)};
         }
-        auto catalogue = catalogueOf(project_);
         if (const auto* fault = std::get_if<std::string>(&catalogue)) {
-            fail((options_.catalogue.empty() ? "" : "--catalogue: ") + *fault);
+            fail((options_.catalogue.empty() ? "" : given + ": ") + *fault);
             return false;
         }
         catalogue_ = std::move(std::get<Catalogue>(catalogue));
