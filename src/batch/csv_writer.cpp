@@ -6,8 +6,10 @@
 namespace gasline::batch {
 
 bool startsLikeAFormula(std::string_view cell) {
-    return !cell.empty() && std::string_view("=+-@").find(cell.front()) != std::string_view::npos &&
-           !isNumberText(cell);
+    // Spreadsheets skip blanks before a formula's sign as well.
+    const std::string_view start = trimmedCell(cell);
+    return !start.empty() && std::string_view("=+-@").find(start.front()) != std::string_view::npos &&
+           !isNumberText(start);
 }
 
 namespace {

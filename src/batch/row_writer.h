@@ -29,8 +29,8 @@ public:
 // A text cell that a spreadsheet would take for a formula gets a single quote in front, by
 // which spreadsheets keep a cell as text.
 std::unique_ptr<RowWriter> makeCsvWriter(std::ostream& out, char separator, char decimalMark);
-// Whether a spreadsheet would take `cell` for a formula: it starts with "=", "+", "-" or "@"
-// and is not a number.
+// Whether a spreadsheet would take `cell` for a formula: it starts with "=", "+", "-" or "@",
+// after any spaces and tabs, and is not a number.
 bool startsLikeAFormula(std::string_view cell);
 // A JSON array with one object per row, the column names as keys; number and text cells as
 // strings (the exact texts), flags as booleans or null.

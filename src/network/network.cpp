@@ -294,6 +294,9 @@ void checkFeeding(std::span<const NetworkSection> sections, const Graph& graph,
     }
 }
 
+// How many of the sources a network of several names in its error.
+constexpr std::size_t kNamedSources = 20;
+
 // The one node no section feeds, or the one the settings name; kNone with the errors why not.
 Index sourceOf(std::span<const NetworkSection> sections, const Graph& graph, const NetworkSettings& settings,
                std::vector<NetworkError>& errors) {
@@ -305,9 +308,15 @@ Index sourceOf(std::span<const NetworkSection> sections, const Graph& graph, con
         }
     }
     if (unfed.size() > 1) {
+        // The first few are enough to find the fault; a table of separate pieces can have
+        // a source per line, and the message stays one line to read.
         std::string names;
-        for (const Index node : unfed) {
-            names += (names.empty() ? "" : ", ") + quoted(graph.nodeName(node));
+        const std::size_t named = std::min(unfed.size(), kNamedSources);
+        for (std::size_t i = 0; i < named; ++i) {
+            names += (names.empty() ? "" : ", ") + quoted(graph.nodeName(unfed[i]));
+        }
+        if (named < unfed.size()) {
+            names += " … и еще " + std::to_string(unfed.size() - named);
         }
         errors.push_back({0, "у сети несколько источников (узлов, которые не питает ни один участок): " +
                                  names + "; сеть должна быть одним деревом от одного источника"});

@@ -31,7 +31,7 @@ constexpr std::string_view kHelp =
 
 Вход (файл или, если не указан или указан «-», стандартный ввод) — таблица участков CSV
 (читается как таблицы gasline-cli: кодировка, разделитель, десятичный знак определяются
-сами) или файл проекта .gasline. Столбцы таблицы:
+сами) или файл проекта .gasline, до 256 МБ. Столбцы таблицы:
   section, Участок       обозначение участка (обязателен, не повторяется)
   from, Начало           узел начала участка (обязателен)
   to, Конец              узел конца участка (обязателен)
@@ -64,14 +64,16 @@ constexpr std::string_view kHelp =
   --format csv|json  формат результата (csv)
   --output ФАЙЛ      записать результат в файл целиком (при ошибке прежний остается)
   --save ПРОЕКТ      записать входные данные и параметры как файл проекта .gasline
+                     (после результата); ни --output, ни --save не пишут в файл входа,
+                     в каталог и друг в друга
   -h, --help         эта справка
 
 Параметры, заданные в командной строке, заменяют параметры проекта.
 
 Выход: по строке на участок в порядке входа — столбцы входа, затем design_length,
-transit_flow, design_flow, size, internal_diameter, velocity, velocity_limit, reynolds,
-regime, friction_factor, drop, head, specific_loss, end_pressure, end_loss,
-budget_used_percent, status, error. status: ok, «нет размера», «скорость сверх
+transit_flow, design_flow, chosen_size (принятый размер), internal_diameter, velocity,
+velocity_limit, reynolds, regime, friction_factor, drop, head, specific_loss, end_pressure,
+end_loss, budget_used_percent, status, error. status: ok, «нет размера», «скорость сверх
 предельной» или «потери сверх допустимых». JSON — объект {"settings", "sections", "ends"}.
 
 Код выхода: 0 — все концы в пределах допустимых потерь и все скорости в пределах;
@@ -213,6 +215,9 @@ public:
         : options_(options), environment_(environment) {}
 
     int run() {
+        if (const std::string clash = clashingFile(); !clash.empty()) {
+            return fail(clash);
+        }
         // The input's text lives only while it is read: the sections hold what is needed.
         if (std::optional<std::string> text = readInput(); !text || !readNetwork(*text)) {
             return batch::kUsageError;
@@ -229,14 +234,25 @@ public:
             return batch::kUsageError;
         }
         const NetworkResult& result = std::get<NetworkResult>(computed);
+        // The project's file is made ready before the result goes out, so that what stops it
+        // (no such folder, no permission) stops the run before any output; it takes its name
+        // only once the result is out, so that a failed run leaves no project behind.
+        std::optional<FileReplacement> projectFile;
         if (!options_.save.empty()) {
-            project_.nodes = nodesOf(project_.sections);
-            if (const std::string fault = saveProjectFile(options_.save, project_); !fault.empty()) {
-                return fail(fault);
+            projectFile.emplace(pathFromUtf8(options_.save));
+            if (const std::error_code error = projectFile->open()) {
+                return failToSave(error);
             }
         }
         if (!write(result)) {
             return batch::kUsageError;
+        }
+        if (projectFile) {
+            project_.nodes = nodesOf(project_.sections);
+            projectFile->stream() << projectText(project_);
+            if (const std::error_code error = projectFile->commit()) {
+                return failToSave(error);
+            }
         }
         if (environment_.standardErrorIsTerminal) {
             environment_.standardError << batch::shownText(endsSummary(result, project_.settings)) << '\n';
@@ -245,39 +261,78 @@ public:
     }
 
 private:
+    // Every message goes out escaped: most of them name sections, nodes and files from the
+    // input, and a control character there must not reach the terminal.
     int fail(std::string_view message) {
-        environment_.standardError << kProgram << message << '\n';
+        environment_.standardError << kProgram << batch::shownText(message) << '\n';
         return batch::kUsageError;
+    }
+
+    int failToSave(std::error_code error) {
+        return fail(options_.save + ": не удалось сохранить проект: " + saveFailureReason(error));
     }
 
     bool fromStandardInput() const { return options_.input.empty() || options_.input == "-"; }
 
+    // Why a file the run would write is refused: it is one the run reads, or another one it
+    // writes. Asked before anything is read or written.
+    std::string clashingFile() const {
+        std::vector<batch::CommandFile> read{
+            fromStandardInput()
+                ? batch::CommandFile{"-", batch::kInputFile, environment_.standardInputFile, {}}
+                : batch::commandFile(options_.input, batch::kInputFile)};
+        if (!options_.catalogue.empty()) {
+            read.push_back(batch::commandFile(options_.catalogue, "файл каталога (--catalogue)"));
+        }
+        std::vector<batch::CommandFile> written;
+        if (!options_.output.empty()) {
+            written.push_back(batch::commandFile(options_.output, "файл результата (--output)"));
+        }
+        if (!options_.save.empty()) {
+            written.push_back(batch::commandFile(options_.save, "файл проекта (--save)"));
+        }
+        return batch::clashingFile(read, written);
+    }
+
+    // The text read whole, or nothing with the reason told; `what` names the file or stream
+    // and the option it came by, `kind` what it was opened as.
+    std::optional<std::string> wholeText(std::variant<std::string, WholeTextFault> text,
+                                         const std::string& what, std::string_view kind = "файл") {
+        if (auto* bytes = std::get_if<std::string>(&text)) {
+            return std::move(*bytes);
+        }
+        switch (std::get<WholeTextFault>(text)) {
+        case WholeTextFault::CannotOpen:
+            fail(what + ": не удалось открыть " + std::string(kind));
+            break;
+        case WholeTextFault::CannotRead:
+            fail(what + ": не удалось прочитать");
+            break;
+        case WholeTextFault::TooLarge:
+            fail(what + ": больше " + kWholeTextLimitText + " — это не таблица, не проект и не каталог");
+            break;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> readInput() {
         if (fromStandardInput()) {
-            auto text = wholeText(environment_.standardInput);
-            if (!text) {
-                fail("не удалось прочитать вход");
-            }
-            return text;
+            return wholeText(boundedText(environment_.standardInput), "вход");
         }
         const std::filesystem::path path = pathFromUtf8(options_.input);
         std::error_code error;
         if (std::filesystem::is_directory(path, error)) {
-            fail(batch::shownText(options_.input) + ": это папка, а не таблица или проект");
+            fail(options_.input + ": это папка, а не таблица или проект");
             return std::nullopt;
         }
-        auto text = wholeFileText(options_.input);
-        if (!text) {
-            fail(batch::shownText(options_.input) + ": не удалось открыть файл");
-        }
-        return text;
+        return wholeText(boundedFileText(options_.input), options_.input);
     }
 
     bool readNetwork(std::string& text) {
         if (looksLikeProject(text)) {
             auto project = readProject(text);
             if (const auto* fault = std::get_if<std::string>(&project)) {
-                fail(batch::shownText(*fault));
+                fail(*fault);
                 return false;
             }
             project_ = std::move(std::get<Project>(project));
@@ -300,18 +355,26 @@ private:
     }
 
     // The catalogue given on the command line, else the project's own, else the built-in one.
+    // One given here is read within the bound of the input and becomes the project's own.
     bool useCatalogue() {
-        if (!options_.catalogue.empty()) {
-            auto own = readOwnCatalogue(options_.catalogue);
-            if (const auto* fault = std::get_if<std::string>(&own)) {
-                fail("--catalogue: " + batch::shownText(*fault));
+        const std::string given = "--catalogue: " + options_.catalogue;
+        std::variant<Catalogue, std::string> catalogue;
+        if (options_.catalogue.empty()) {
+            catalogue = catalogueOf(project_);
+        } else {
+            std::optional<std::string> text =
+                wholeText(boundedFileText(options_.catalogue), given, "каталог");
+            if (!text) {
                 return false;
             }
-            project_.catalogue = std::move(std::get<OwnCatalogue>(own));
+            TextBuffer buffer(*text);
+            std::istream csv(&buffer);
+            catalogue = batch::readCatalogue(csv);
+            project_.catalogue =
+                OwnCatalogue{utf8FromPath(pathFromUtf8(options_.catalogue).filename()), std::move(*text)};
         }
-        auto catalogue = catalogueOf(project_);
         if (const auto* fault = std::get_if<std::string>(&catalogue)) {
-            fail(batch::shownText(*fault));
+            fail((options_.catalogue.empty() ? "" : given + ": ") + *fault);
             return false;
         }
         catalogue_ = std::move(std::get<Catalogue>(catalogue));
@@ -336,8 +399,7 @@ private:
         writeNetwork(out, options_.format, input_, result, context);
         if (outputFile) {
             if (const std::error_code error = outputFile->commit()) {
-                fail(batch::shownText(options_.output) +
-                     ": не удалось записать результат: " + saveFailureReason(error));
+                fail(options_.output + ": не удалось записать результат: " + saveFailureReason(error));
                 return false;
             }
         } else if (!out.flush()) {
@@ -363,7 +425,8 @@ std::string_view networkHelpText() {
 int runNetworkCommand(const std::vector<std::string>& arguments, batch::Environment& environment) {
     auto parsed = parseOptions(arguments);
     if (const auto* fault = std::get_if<std::string>(&parsed)) {
-        environment.standardError << kProgram << *fault << "\nСправка: gasline-cli network --help\n";
+        environment.standardError << kProgram << batch::shownText(*fault)
+                                  << "\nСправка: gasline-cli network --help\n";
         return batch::kUsageError;
     }
     const NetworkOptions& options = std::get<NetworkOptions>(parsed);

@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 18> kResultColumns{
     "design_length",
     "transit_flow",
     "design_flow",
-    "size",
+    // The input's own column is "size": the size a section is given, if any.
+    "chosen_size",
     "internal_diameter",
     "velocity",
     "velocity_limit",
@@ -107,7 +108,7 @@ void writeNetwork(std::ostream& out, batch::Format format, const InputTable& inp
             {input.names[i], input.numeric[i] ? batch::CellKind::Number : batch::CellKind::Text});
     }
     for (const std::string_view name : kResultColumns) {
-        const bool text = name == "size" || name == "regime" || name == "status" || name == "error";
+        const bool text = name == "chosen_size" || name == "regime" || name == "status" || name == "error";
         columns.push_back({std::string(name), text ? batch::CellKind::Text : batch::CellKind::Number});
     }
     const auto rows = [&](batch::RowWriter& writer) {

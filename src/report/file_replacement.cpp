@@ -1,11 +1,15 @@
 #include "report/file_replacement.h"
 
+#include "report/pending_files.h"
+
 #include <cerrno>
 #include <fstream>
 #include <string>
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace gasline {
@@ -47,6 +51,10 @@ const ReasonRow kReasons[] = {
 
 // How many names beside the target are tried for the new file before giving up.
 constexpr int kTemporaryNameAttempts = 100;
+
+// How many links in a row are followed before the name is taken for a loop, as the
+// system itself gives up.
+constexpr int kLinkLevels = 40;
 
 // The streams give no reason of their own; the C library underneath leaves it in errno.
 std::error_code lastStreamError() {
@@ -194,23 +202,54 @@ std::string saveFailureReason(std::error_code error) {
     return "ошибка записи (" + error.message() + ")";
 }
 
+std::error_code resolveLinks(const fs::path& file, fs::path& target) {
+    target = file;
+    for (int level = 0; level < kLinkLevels; ++level) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) {
+            return {};
+        }
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            return error;
+        }
+        // A relative link names its target from the link's own folder.
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+}
+
 namespace {
 
-// A name held by a folder or by something that is not a regular file is not replaced.
+const fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+// A name held by a folder or by something that is not a regular file is not replaced, nor
+// a file the user may not write: replacing it by rename would get round its protection.
+// The mode is asked as well as the system, since the system lets the superuser write
+// anything.
 std::error_code refusedTarget(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::directory) {
         return std::make_error_code(std::errc::is_a_directory);
     }
-    if (status.type() != fs::file_type::not_found) {
-        if (error) {
-            return error;
-        }
-        if (status.type() != fs::file_type::regular) {
-            return FileReplacementError::NotRegularFile;
-        }
+    if (status.type() == fs::file_type::not_found) {
+        return {};
     }
+    if (error) {
+        return error;
+    }
+    if (status.type() != fs::file_type::regular) {
+        return FileReplacementError::NotRegularFile;
+    }
+    if ((status.permissions() & kAnyWrite) == fs::perms::none) {
+        return std::make_error_code(std::errc::permission_denied);
+    }
+#ifndef _WIN32
+    if (access(file.c_str(), W_OK) != 0) {
+        return {errno, std::generic_category()};
+    }
+#endif
     return {};
 }
 
@@ -225,18 +264,36 @@ FileReplacement::~FileReplacement() {
         std::error_code ignored;
         fs::remove(temporary_, ignored);
     }
+    forgetPendingFile(pendingPlace_);
 }
 
 std::error_code FileReplacement::open() {
+    // Something else than a regular file at the end of the links is refused before they are
+    // followed: a link of /proc names a pipe by a name that is no path.
     std::error_code error = refusedTarget(file_);
+    fs::path target;
     if (!error) {
+        error = resolveLinks(file_, target);
+    }
+    if (!error) {
+        file_ = std::move(target);
         error = freeTemporaryName(file_, temporary_);
     }
     if (!error) {
+        // Noted before it is created, so that no moment leaves it behind on an interrupt.
+        pendingPlace_ = notePendingFile(temporary_);
         error = buffer_->open(temporary_);
     }
     if (error) {
+        forgetPendingFile(pendingPlace_);
+        pendingPlace_ = -1;
         temporary_.clear(); // nothing was created
+        return error;
+    }
+    // The replacement is as private as the file it replaces before any byte goes into it.
+    std::error_code ignored;
+    if (const fs::file_status status = fs::status(file_, ignored); fs::is_regular_file(status)) {
+        fs::permissions(temporary_, status.permissions(), error);
     }
     return error;
 }
@@ -248,6 +305,10 @@ std::error_code FileReplacement::commit() {
         error = moveIntoPlace(temporary_, file_);
     }
     committed_ = !error;
+    if (committed_) {
+        forgetPendingFile(pendingPlace_);
+        pendingPlace_ = -1;
+    }
     return error;
 }
 

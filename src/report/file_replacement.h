@@ -13,9 +13,16 @@ namespace gasline {
 // in the same folder first, which then takes the name by rename. A failure at any step
 // leaves the file that had the name as it was and no partial file behind. A name held by
 // something other than a regular file (a folder, a named pipe, a device) is refused without
-// being opened: opening a named pipe would wait for a reader for ever.
+// being opened: opening a named pipe would wait for a reader for ever; so is a file without
+// write permission. A symbolic link stays a link: the file it leads to is replaced, and
+// keeps its permissions.
 // Returns what went wrong, or an empty code when the file is in place.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The file a replacement of `file` writes into `target`: `file` itself, or the end of the
+// chain of symbolic links it starts, each relative link read from its own folder. A link
+// that leads nowhere names the file that will be created.
+std::error_code resolveLinks(const std::filesystem::path& file, std::filesystem::path& target);
 
 // The same replacement for a file written piece by piece, too large to be held whole: what
 // `stream()` is given goes to the new file beside the target, and `commit()` puts it in
@@ -44,6 +51,7 @@ private:
     std::unique_ptr<RecordingBuffer> buffer_;
     std::ostream stream_;
     bool committed_ = false;
+    int pendingPlace_ = -1; // of the new file among the pending files (pending_files.h)
 };
 
 // The refusal of a name held by something that is neither a regular file nor a folder.

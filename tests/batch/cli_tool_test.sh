@@ -93,6 +93,31 @@ same_file_through_standard_input)
     grep -q 'это файл входа' "$work/err" || fail "not refused as the input: $(cat "$work/err")"
     cmp -s "$work/table.csv" "$work/copy.csv" || fail "the input table was changed: $(cat "$work/table.csv")"
     ;;
+endless_network_input)
+    # Read up to the bound and refused; with less memory than the bound, refused as well,
+    # not aborted.
+    "$tool" network /dev/zero >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "endless input: wrong status"
+    grep -q 'больше 256 МБ' "$work/err" || fail "endless input not named: $(cat "$work/err")"
+    (ulimit -v 150000 && "$tool" network /dev/zero) >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "out of memory: wrong status"
+    grep -q 'не хватает памяти' "$work/err" || fail "out of memory not named: $(cat "$work/err")"
+    ;;
+interrupted_output)
+    # Stopped while the table still arrives, the run leaves nothing beside its output.
+    # SIGTERM: a command started in the background of a script ignores SIGINT.
+    "$tool" --output "$work/result.csv" < <(slow_table) >"$work/out" 2>"$work/err" &
+    for _ in $(seq 50); do
+        [ -e "$work/result.csv.0.tmp" ] && break
+        sleep 0.02
+    done
+    [ -e "$work/result.csv.0.tmp" ] || fail "no output under way to interrupt"
+    kill -TERM $!
+    wait $!
+    status=$?
+    [ $status -eq 143 ] || fail "interrupted: status $status"
+    [ -z "$(ls "$work" | grep -v '^out$\|^err$')" ] || fail "left behind: $(ls "$work")"
+    ;;
 full_disk)
     # A small file system of its own that fills up half-way through the output; only where
     # one can be mounted (root, or a user namespace that allows it).

@@ -54,7 +54,8 @@ TEST(CsvWriterTest, QuotesWhatNeedsItAndWritesNumbersWithTheTablesMark) {
     }
 }
 
-// A text a spreadsheet would take for a formula stays text by a single quote in front;
+// A text a spreadsheet would take for a formula, blanks in front or not, stays text by a
+// single quote in front;
 // numbers, and texts that only hold such a character further on, stay as they are.
 TEST(CsvWriterTest, TextsThatLookLikeFormulasGetASingleQuote) {
     const struct {
@@ -71,7 +72,10 @@ TEST(CsvWriterTest, TextsThatLookLikeFormulasGetASingleQuote) {
         {"+0,5", "+0,5"},
         {"-1e309", "-1e309"},
         {"a=b", "a=b"},
-        {" =1", " =1"},
+        {" =1", "' =1"},
+        {"\t=cmd", "'\t=cmd"},
+        {"  @SUM(A1)", "'  @SUM(A1)"},
+        {" -5", " -5"},
         {"", ""},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace gasline::network {
@@ -14,8 +15,9 @@ namespace {
 
 using testing::ToolRun;
 
-ToolRun run(const std::vector<std::string>& arguments, const std::string& standardInput = "") {
-    return testing::runTool(runNetworkCommand, arguments, standardInput);
+ToolRun run(const std::vector<std::string>& arguments, const std::string& standardInput = "",
+            std::optional<FileIdentity> standardInputFile = std::nullopt) {
+    return testing::runTool(runNetworkCommand, arguments, standardInput, standardInputFile);
 }
 
 std::filesystem::path temporaryPath(const std::string& name) {
@@ -82,10 +84,11 @@ TEST(NetworkCommand, WritesTheInputColumnsThenTheResultsPerSection) {
     ASSERT_EQ(result.status, 0) << result.errors;
     const std::vector<std::string> table = lines(result.output);
     ASSERT_EQ(table.size(), 6U);
-    EXPECT_EQ(table[0], "\xEF\xBB\xBF"
-                        "section,from,to,length,load,path_load,design_length,transit_flow,design_flow,size,"
-                        "internal_diameter,velocity,velocity_limit,reynolds,regime,friction_factor,drop,head,"
-                        "specific_loss,end_pressure,end_loss,budget_used_percent,status,error");
+    EXPECT_EQ(table[0],
+              "\xEF\xBB\xBF"
+              "section,from,to,length,load,path_load,design_length,transit_flow,design_flow,chosen_size,"
+              "internal_diameter,velocity,velocity_limit,reynolds,regime,friction_factor,drop,head,"
+              "specific_loss,end_pressure,end_loss,budget_used_percent,status,error");
     // The head section carries everything beyond it and half its own path load.
     EXPECT_EQ(table[1].rfind("1,ГРП,A,120,,10,132.00,183,188,", 0), 0U) << table[1];
     for (std::size_t i = 1; i < table.size(); ++i) {
@@ -102,6 +105,14 @@ TEST(NetworkCommand, JsonHoldsTheSettingsSectionsAndEnds) {
     EXPECT_NE(result.output.find("\"sections\": [\n{\"section\": \"1\""), std::string::npos);
     EXPECT_NE(result.output.find("\"ends\": [\n{\"node\": \"дом 1\""), std::string::npos);
     EXPECT_NE(result.output.find("{\"node\": \"котельная\""), std::string::npos);
+
+    // The size given and the size taken are two keys of their own.
+    const ToolRun given =
+        run({"--format", "json"}, "section,from,to,length,load,size\n1,ГРП,A,100,10,57x3.0\n");
+    ASSERT_EQ(given.status, 0) << given.errors;
+    EXPECT_NE(given.output.find("\"size\": \"57x3.0\", \"design_length\""), std::string::npos)
+        << given.output;
+    EXPECT_NE(given.output.find("\"chosen_size\": \"57x3.0\""), std::string::npos) << given.output;
 }
 
 TEST(NetworkCommand, SavesATableAsAProjectThatComputesTheSame) {
@@ -149,6 +160,121 @@ TEST(NetworkCommand, OutputNeverReplacesTheInput) {
     EXPECT_NE(result.errors.find("это файл входа"), std::string::npos) << result.errors;
     EXPECT_EQ(fileText(table), kYard);
     std::filesystem::remove(table);
+}
+
+// Every file the run writes is refused, before anything is written, when it is a file the
+// run reads or one it writes under another option, whatever names they go by. In `dir`:
+// the table v.csv and the catalogue cat.csv; new.csv does not exist.
+TEST(NetworkCommand, WritesNoFileItReadsOrWritesTwice) {
+    namespace fs = std::filesystem;
+    const fs::path dir = temporaryPath("files");
+    const auto in = [&dir](const char* name) { return (dir / name).string(); };
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* standardInputFrom; // the file standard input is redirected from, if any
+        std::string error;
+    } cases[] = {
+        {"project over the table", {in("v.csv"), "--save", in("v.csv")}, nullptr, "v.csv: это файл входа"},
+        {"project over standard input's file", {"--save", in("v.csv")}, "v.csv", "v.csv: это файл входа"},
+        {"output and project one new file",
+         {in("v.csv"), "--output", in("new.csv"), "--save", in("./new.csv")},
+         nullptr,
+         "new.csv: это файл результата (--output)"},
+        {"output over the catalogue",
+         {in("v.csv"), "--catalogue", in("cat.csv"), "--output", in("cat.csv")},
+         nullptr,
+         "cat.csv: это файл каталога (--catalogue)"},
+        {"project over the catalogue",
+         {in("v.csv"), "--catalogue", in("cat.csv"), "--save", in("cat.csv")},
+         nullptr,
+         "cat.csv: это файл каталога (--catalogue)"},
+#ifndef _WIN32
+        {"output through a link to the table",
+         {in("v.csv"), "--output", in("link.csv")},
+         nullptr,
+         "link.csv: это файл входа"},
+        {"project through a link to a new file",
+         {in("v.csv"), "--output", in("new.csv"), "--save", in("dangling")},
+         nullptr,
+         "dangling: это файл результата (--output)"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "v.csv", std::ios::binary) << kYard;
+        std::ofstream(dir / "cat.csv", std::ios::binary) << "catalogue";
+#ifndef _WIN32
+        fs::create_symlink("v.csv", dir / "link.csv");
+        fs::create_symlink("new.csv", dir / "dangling");
+#endif
+        std::set<std::string> before;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+            before.insert(entry.path().filename().string());
+        }
+        const ToolRun result = c.standardInputFrom != nullptr
+                                   ? run(c.arguments, kYard, fileIdentity(dir / c.standardInputFrom))
+                                   : run(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.errors.find(c.error), std::string::npos) << result.errors;
+        EXPECT_TRUE(result.output.empty());
+        std::set<std::string> after;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+            after.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(fileText(dir / "v.csv"), kYard);
+        EXPECT_EQ(fileText(dir / "cat.csv"), "catalogue");
+    }
+    fs::remove_all(dir);
+}
+
+// A run that fails to write its result leaves no project: the project comes after it.
+TEST(NetworkCommand, SavesTheProjectOnlyAfterTheResult) {
+    const std::filesystem::path project = temporaryPath("yard.gasline");
+    std::filesystem::remove(project);
+    const ToolRun result = run(
+        {"--output", temporaryPath("missing-folder/out.csv").string(), "--save", project.string()}, kYard);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("такой папки нет"), std::string::npos) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(project));
+}
+
+// Names from the input or the command line reach the terminal escaped in every message:
+// a control sequence in a node's name must not act on it.
+TEST(NetworkCommand, MessagesShowControlCharactersEscaped) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string shown; // a part of the message
+    } cases[] = {
+        {"the network's own error", {}, kYard + "6,\x1b[2J,\x1b[2J,10,\n", "узле «\\x1b[2J»"},
+        {"a source named on the command line",
+         {"--source", "\xC2\x9B"
+                      "2J"},
+         kYard,
+         "источника «\\u009b2J»"},
+        {"a project that cannot be saved",
+         {"--save", "/nonexistent/\x1b]0;t\x07.gasline"},
+         kYard,
+         "/nonexistent/\\x1b]0;t\\x07.gasline: не удалось сохранить проект"},
+        {"a bad option value", {"--density\x1b", "1"}, kYard, "«--density\\x1b»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun result = run(c.arguments, c.input);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.errors.find(c.shown), std::string::npos) << result.errors;
+        EXPECT_TRUE(result.output.empty()) << result.output;
+        for (std::size_t i = 0; i < result.errors.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(result.errors[i]);
+            EXPECT_TRUE(byte >= 0x20 || byte == '\n') << i;
+            EXPECT_FALSE(byte == 0xC2 && static_cast<unsigned char>(result.errors[i + 1]) < 0xA0) << i;
+        }
+    }
 }
 
 TEST(NetworkCommand, HelpAndManPageNameEveryResultColumn) {

@@ -326,6 +326,22 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             {{0, "у сети несколько источников (узлов, которые не питает ни один участок): «S», «T», "
                  "«U», «V», «W»; сеть должна быть одним деревом от одного источника"}}},
+        // Pieces by the thousand are named by the first twenty and a count.
+        StructureCase{
+            "ManySources",
+            [] {
+                std::vector<NetworkSection> pieces;
+                for (std::size_t i = 0; i < 1000; ++i) {
+                    pieces.push_back(
+                        section(i + 2, std::to_string(i), "S" + std::to_string(i), "E" + std::to_string(i)));
+                }
+                return pieces;
+            }(),
+            "",
+            {{0, "у сети несколько источников (узлов, которые не питает ни один участок): «S0», «S1», "
+                 "«S2», «S3», «S4», «S5», «S6», «S7», «S8», «S9», «S10», «S11», «S12», «S13», «S14», "
+                 "«S15», «S16», «S17», «S18», «S19» … и еще 980; сеть должна быть одним деревом от "
+                 "одного источника"}}},
         StructureCase{"NoSource",
                       {section(2, "1", "A", "B"), section(3, "2", "B", "A")},
                       "",

@@ -2,8 +2,12 @@
 
 #ifndef _WIN32
 #include "file_size_limit.h"
+#include "report/pending_files.h"
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -141,6 +145,139 @@ TEST_F(FileReplacementTest, FailureKeepsThePreviousFileAndLeavesNoPartialFile) {
         }
     }
 }
+
+#ifndef _WIN32
+// Saving through a link writes the file at the end of the links and leaves the links as
+// they were; the file keeps its permissions, and one the user may not write is not
+// replaced. Links of several kinds lead to `data/report.doc`, which holds kOld with `mode`
+// unless it is missing.
+TEST_F(FileReplacementTest, SavesThroughLinksIntoTheFileTheyLeadTo) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links; // name, what it holds
+        const char* saved;
+        bool targetExists;
+        fs::perms mode;
+        std::error_code expected;
+    } rows[] = {
+        {"a relative link", {{"report.doc", "data/report.doc"}}, "report.doc", true, fs::perms(0600), {}},
+        {"an absolute link",
+         {{"report.doc", "ABS/data/report.doc"}},
+         "report.doc",
+         true,
+         fs::perms(0640),
+         {}},
+        {"a chain read from each link's folder",
+         {{"report.doc", "links/next.doc"}, {"links/next.doc", "../data/report.doc"}},
+         "report.doc",
+         true,
+         fs::perms(0604),
+         {}},
+        {"a link that leads nowhere yet", {{"report.doc", "data/report.doc"}}, "report.doc", false, {}, {}},
+        {"a read-only file",
+         {{"report.doc", "data/report.doc"}},
+         "report.doc",
+         true,
+         fs::perms(0444),
+         std::make_error_code(std::errc::permission_denied)},
+        {"a read-only file by its own name",
+         {},
+         "data/report.doc",
+         true,
+         fs::perms(0400),
+         std::make_error_code(std::errc::permission_denied)},
+        {"a loop of links",
+         {{"report.doc", "links/next.doc"}, {"links/next.doc", "../report.doc"}},
+         "report.doc",
+         true,
+         fs::perms(0600),
+         std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path dir = directory / row.name;
+        fs::create_directories(dir / "data");
+        fs::create_directories(dir / "links");
+        const fs::path target = dir / "data" / "report.doc";
+        if (row.targetExists) {
+            writeBytes(target, kOld);
+            fs::permissions(target, row.mode);
+        }
+        for (const auto& [name, holds] : row.links) {
+            std::string text = holds;
+            if (text.starts_with("ABS/")) {
+                text = (dir / text.substr(4)).string();
+            }
+            fs::create_symlink(text, dir / name);
+        }
+        const std::set<std::string> before = namesIn(dir / "data");
+
+        const std::error_code error = replaceFile(dir / row.saved, kNew);
+
+        EXPECT_EQ(error, row.expected) << error.message();
+        for (const auto& [name, holds] : row.links) {
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / name))) << name;
+        }
+        if (row.expected) {
+            EXPECT_EQ(namesIn(dir / "data"), before);
+            if (row.targetExists) {
+                EXPECT_EQ(readBytes(target), kOld);
+            }
+            continue;
+        }
+        EXPECT_EQ(readBytes(target), kNew);
+        EXPECT_EQ(namesIn(dir / "data"), std::set<std::string>{"report.doc"});
+        if (row.targetExists) {
+            EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, row.mode);
+        }
+    }
+}
+#endif
+
+#ifndef _WIN32
+// A tool stopped by SIGINT or SIGTERM in the middle of a replacement removes the new file
+// and still ends by the signal; a signal it was started ignoring stays ignored. Each case
+// runs in a child process, which the signal ends.
+TEST_F(FileReplacementTest, AnInterruptRemovesTheNewFileAndEndsByTheSignal) {
+    const struct {
+        int signal;
+        bool ignoredBefore;
+    } rows[] = {{SIGINT, false}, {SIGTERM, false}, {SIGINT, true}};
+    constexpr int kNotInterrupted = 4;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.signal) + (row.ignoredBefore ? " ignored" : ""));
+        const fs::path file = directory / "report.doc";
+        writeBytes(file, kOld);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (row.ignoredBefore) {
+                std::signal(row.signal, SIG_IGN);
+            }
+            removePendingFilesOnInterrupt();
+            FileReplacement replacement(file);
+            if (replacement.open()) {
+                _exit(3);
+            }
+            replacement.stream() << kNew;
+            replacement.stream().flush();
+            std::raise(row.signal);
+            _exit(kNotInterrupted); // leaves the new file: no destructor runs
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(readBytes(file), kOld);
+        if (row.ignoredBefore) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kNotInterrupted) << status;
+            EXPECT_EQ(namesIn(directory), (std::set<std::string>{"report.doc", "report.doc.0.tmp"}));
+            fs::remove(directory / "report.doc.0.tmp");
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << status;
+            EXPECT_EQ(namesIn(directory), std::set<std::string>{"report.doc"});
+        }
+    }
+}
+#endif
 
 TEST(SaveFailureReason, UsualCausesAreNamedInRussian) {
     const struct {

@@ -19,8 +19,10 @@ struct ToolRun {
 
 using Command = int (*)(const std::vector<std::string>& arguments, batch::Environment& environment);
 
+// `standardInputFile` stands for the file standard input is redirected from.
 inline ToolRun runTool(Command command, const std::vector<std::string>& arguments,
-                       const std::string& standardInput = "") {
+                       const std::string& standardInput = "",
+                       std::optional<FileIdentity> standardInputFile = std::nullopt) {
     std::istringstream in(standardInput);
     std::ostringstream out;
     std::ostringstream err;
@@ -31,7 +33,8 @@ inline ToolRun runTool(Command command, const std::vector<std::string>& argument
         false,
         0,
         [] { return std::chrono::steady_clock::time_point{}; },
-        [](const batch::CheckOptions& check) { return std::make_unique<batch::SectionColumns>(check); }};
+        [](const batch::CheckOptions& check) { return std::make_unique<batch::SectionColumns>(check); },
+        standardInputFile};
     const int status = command(arguments, environment);
     return {status, out.str(), err.str()};
 }

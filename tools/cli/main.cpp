@@ -3,6 +3,8 @@
 #include "batch/batch_run.h"
 #include "batch/section_columns.h"
 #include "network_files/network_command.h"
+#include "report/pending_files.h"
+#include "shared/guarded_main.h"
 #include "support/portable_io.h"
 
 #include <cstdio>
@@ -38,9 +40,7 @@ std::uint64_t regularFileSize(std::FILE* stream) {
     return regular ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     using namespace gasline::batch;
     const std::vector<std::string> arguments = gasline::tools::utf8Arguments(argc, argv);
     gasline::tools::useLfLineEnds();
@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
+    // A long --output stopped by Ctrl+C leaves no half-written file beside the target.
+    gasline::removePendingFilesOnInterrupt();
     Environment environment{std::cin,
                             std::cout,
                             std::cerr,
@@ -64,4 +66,10 @@ int main(int argc, char** argv) {
         return gasline::network::runNetworkCommand(rest, environment);
     }
     return runCommandLine(rest, environment);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return gasline::guardedMain("gasline-cli", 2, [&] { return run(argc, argv); });
 }

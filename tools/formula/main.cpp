@@ -2,6 +2,7 @@
 // does, with each further command-line argument handed to its argument point as text.
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
+#include "shared/guarded_main.h"
 #include "support/portable_io.h"
 
 #include <iostream>
@@ -16,9 +17,7 @@ public:
     void show(const std::string&, const std::string&) override {}
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     using namespace gasline;
     tools::useLfLineEnds();
     const std::vector<std::string> args = tools::utf8Arguments(argc, argv);
@@ -49,4 +48,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return gasline::guardedMain("gasline-formula", 1, [&] { return run(argc, argv); });
 }

@@ -6,6 +6,7 @@
 // TEMPLATE_RESOURCE is the template as the program carries it (the encoded "STR1").
 #include "report/report_block.h"
 #include "shared/cp1251.h"
+#include "shared/guarded_main.h"
 #include "shared/manual_timers.h"
 #include "shared/utf8_path.h"
 #include "support/portable_io.h"
@@ -38,9 +39,7 @@ public:
     bool shown = false;
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     tools::useLfLineEnds();
     const std::vector<std::string> args = tools::utf8Arguments(argc, argv);
     if (args.size() < 2 || args.size() > 3) {
@@ -77,4 +76,10 @@ int main(int argc, char** argv) {
     block.start();
     timers.runAll();
     return boxes.shown ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return gasline::guardedMain("gasline-report", 1, [&] { return run(argc, argv); });
 }

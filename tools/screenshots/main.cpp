@@ -13,6 +13,7 @@
 #include "network_window/network_scheme_view.h"
 #include "network_window/network_window.h"
 #include "report/file_replacement.h"
+#include "shared/guarded_main.h"
 #include "shared/utf8_path.h"
 
 #include <QApplication>
@@ -127,9 +128,7 @@ QWidget* shownWindowTitled(const QString& title) {
     return nullptr;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("docs/screenshots"));
@@ -277,4 +276,10 @@ int main(int argc, char** argv) {
     });
     pacer.start(kPollMs);
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return gasline::guardedMain("gasline-screenshots", 1, [&] { return run(argc, argv); });
 }

@@ -4,6 +4,7 @@
 // end every file with one do not change the text.
 #include "report/file_replacement.h"
 #include "shared/cp1251.h"
+#include "shared/guarded_main.h"
 #include "shared/utf8_path.h"
 #include "support/portable_io.h"
 
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     gasline::tools::useLfLineEnds();
     const std::vector<std::string> args = gasline::tools::utf8Arguments(argc, argv);
     if (args.size() != 3) {
@@ -48,4 +51,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return gasline::guardedMain("gasline-text-resource", 1, [&] { return run(argc, argv); });
 }
