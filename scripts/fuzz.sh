@@ -9,6 +9,9 @@
 #                           lines and rows, the page's and the check's columns, CSV and JSON
 #                           out; one row out per record in, valid UTF-8, escaped messages,
 #                           the CSV output reading back to its cells
+#   gasline_project_fuzzer  .gasline projects and the network calculation: short valid
+#                           refusals, a project read, written and read again is the same
+#                           network, the figures of every ok section finite
 # The build directory is $BUILD_DIR (default build-fuzz); the corpora they grow stay there
 # between runs. A crash leaves its input in the build directory and makes the script fail.
 set -euo pipefail
@@ -20,7 +23,8 @@ build="${BUILD_DIR:-$root/build-fuzz}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DGASLINE_CORE_ONLY=ON -DGASLINE_SANITIZE=ON -DGASLINE_BUILD_FUZZERS=ON -DGASLINE_BUILD_BENCHMARKS=OFF
-cmake --build "$build" --target gasline_formula_fuzzer gasline_text_fuzzer gasline_table_fuzzer
+cmake --build "$build" --target gasline_formula_fuzzer gasline_text_fuzzer gasline_table_fuzzer \
+    gasline_project_fuzzer
 
 # Formulas at the length limit of 32 766 characters and one past it: a flat sum, a nesting
 # as deep as the limit allows, and the same text one character too long.
@@ -51,3 +55,6 @@ run text 33000 "$root/fuzz/formula.dict" "$root/fuzz/text-seeds"
 # Tables of a few kilobytes reach every path of the reader and the run; the line and cell
 # limits have tests of their own at full size.
 run table 4096 "$root/fuzz/table.dict" "$root/fuzz/table-seeds"
+# Projects of a few kilobytes hold every member and several sections; the name limit and
+# large projects have tests of their own at full size.
+run project 8192 "$root/fuzz/project.dict" "$root/fuzz/project-seeds"

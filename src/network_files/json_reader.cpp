@@ -1,5 +1,7 @@
 #include "network_files/json_reader.h"
 
+#include "batch/text_decoder.h"
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -135,17 +137,30 @@ bool JsonReader::readString(std::string& value) {
     }
     value.clear();
     while (position_ < text_.size()) {
+        // The plain bytes up to the next quote, backslash or control character at once: a
+        // name of megabytes costs one copy, not a step per byte. A UTF-8 sequence never holds
+        // those bytes, so each run is valid UTF-8 on its own or the text is not UTF-8.
+        const std::size_t run = position_;
+        while (position_ < text_.size() && text_[position_] != '"' && text_[position_] != '\\' &&
+               static_cast<unsigned char>(text_[position_]) >= 0x20) {
+            ++position_;
+        }
+        const std::string_view plain = text_.substr(run, position_ - run);
+        if (!batch::isValidUtf8(plain)) {
+            fail("текст не в кодировке UTF-8");
+            return false;
+        }
+        value += plain;
+        if (position_ >= text_.size()) {
+            break;
+        }
         const char c = text_[position_++];
         if (c == '"') {
             return true;
         }
-        if (static_cast<unsigned char>(c) < 0x20) {
+        if (c != '\\') {
             fail("перевод строки или управляющий знак внутри текста");
             return false;
-        }
-        if (c != '\\') {
-            value += c;
-            continue;
         }
         if (position_ >= text_.size()) {
             break;

@@ -25,6 +25,7 @@ public:
     bool beginArray();
     // Whether the array begun has another item; false at its closing bracket.
     bool nextItem();
+    // A text must be valid UTF-8, byte for byte and in its \u escapes.
     bool readString(std::string& value);
     bool readNumber(double& value);
     bool readBoolean(bool& value);

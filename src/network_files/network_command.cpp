@@ -10,6 +10,8 @@
 #include "shared/utf8_path.h"
 #include "shared/whole_file.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <sstream>
 
@@ -133,7 +135,22 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
             return "у " + batch::shownText(name) + " нет значения";
         }
         const auto number = [&](std::optional<double>& target) -> std::string {
+            // The table's number text, valued correctly rounded: an option saved into a project
+            // is written as its shortest text, which reads back as the very same double only
+            // if the text it came from was read exactly (0.73 used to be saved as
+            // 0.7300000000000001). What the exact reading refuses (an underflow, which is
+            // zero) keeps the table's value.
             target = batch::readNumber(value);
+            if (target) {
+                std::string text(batch::trimmedCell(value));
+                std::replace(text.begin(), text.end(), ',', '.');
+                std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '+'; });
+                double exact = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), exact);
+                if (error == std::errc{} && end == text.data() + text.size()) {
+                    target = exact;
+                }
+            }
             return target ? std::string() : name + ": не число " + batch::quotedCell(value);
         };
         std::string fault;

@@ -1,7 +1,10 @@
 #include "network_files/project_file.h"
 
 #include "batch/catalogue_file.h"
+#include "batch/line_reader.h"
+#include "batch/message_text.h"
 #include "batch/row_writer.h"
+#include "batch/section_row.h"
 #include "network_files/json_object_writer.h"
 #include "network_files/json_reader.h"
 #include "report/file_replacement.h"
@@ -9,7 +12,11 @@
 #include "shared/whole_file.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <sstream>
 #include <unordered_set>
 
@@ -38,6 +45,71 @@ void appendSection(std::string& out, const NetworkSection& section) {
     object.close();
 }
 
+// The members of one kind of object that this version knows. Each may be given once: of
+// two "sections" a reader could only guess which the file means (they used to be joined).
+class KnownMembers {
+public:
+    explicit KnownMembers(std::span<const std::string_view> names) : names_(names) {}
+
+    // Whether `key` is one of them, given before in the same object.
+    bool repeated(std::string_view key) {
+        const auto at = std::find(names_.begin(), names_.end(), key);
+        if (at == names_.end()) {
+            return false;
+        }
+        const std::uint32_t bit = 1U << (at - names_.begin());
+        const bool again = (seen_ & bit) != 0;
+        seen_ |= bit;
+        return again;
+    }
+
+private:
+    std::span<const std::string_view> names_;
+    std::uint32_t seen_ = 0;
+};
+
+constexpr std::array<std::string_view, 6> kTopMembers{"format",    "version", "settings",
+                                                      "catalogue", "nodes",   "sections"};
+constexpr std::array<std::string_view, 9> kSettingsMembers{"pressure", "allowable_loss", "source_pressure",
+                                                           "density",  "viscosity",      "path_factor",
+                                                           "material", "allowance",      "source"};
+constexpr std::array<std::string_view, 2> kCatalogueMembers{"name", "csv"};
+constexpr std::array<std::string_view, 1> kNodeMembers{"name"};
+constexpr std::array<std::string_view, 10> kSectionMembers{
+    "section", "from", "to", "length", "load", "path_load", "material", "size", "allowance", "rise"};
+
+// A project holds the same network a table does, so its names are held to the table's
+// limit: no cell of a table can be longer than its line. A name of megabytes would
+// otherwise be carried into every message, every output row and every save.
+constexpr std::size_t kMaxNameBytes = batch::LineReader::kMaxLineBytes;
+static_assert(kMaxNameBytes == 65536, "the message names the limit");
+
+// What a file that is not UTF-8 text is, said plainly rather than as a stray byte where a
+// brace belongs; empty for UTF-8 text.
+std::string encodingFault(std::string_view text) {
+    constexpr std::string_view kUtf16 =
+        "файл в кодировке UTF-16, а проект читается только в UTF-8; сохраните его в UTF-8";
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        return std::string(kUtf16);
+    }
+    if (text.starts_with("\xEF\xBB\xBF\xEF\xBB\xBF")) {
+        return "знак порядка байтов (BOM) в начале файла записан дважды; уберите лишний";
+    }
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        const auto line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + nul, '\n')) + 1;
+        return batch::lineMessage(line, "нулевой байт: похоже, " + std::string(kUtf16));
+    }
+    return {};
+}
+
+std::string knownMaterials() {
+    std::string names;
+    for (const CatalogueMaterial& material : catalogueMaterials()) {
+        names += (names.empty() ? "" : ", ") + std::string(material.name);
+    }
+    return names;
+}
+
 // Reads the members of one object by name; an unknown member is passed over, so that a
 // file of the same version with a member added by hand still opens.
 class ProjectReader {
@@ -45,39 +117,54 @@ public:
     explicit ProjectReader(std::string_view text) : json_(text) {}
 
     std::variant<Project, std::string> read() {
+        if (const JsonReader::Kind top = json_.peek(); top != JsonReader::Kind::Object) {
+            if (top == JsonReader::Kind::End) {
+                return std::string("файл пуст: это не проект gasline");
+            }
+            return batch::lineMessage(json_.line(), top == JsonReader::Kind::Array
+                                                        ? "это не проект gasline: файл начинается со списка "
+                                                          "[ … ], а проект — объект { … }"
+                                                        : "это не проект gasline: проект — объект { … }");
+        }
         Project project;
         bool sawFormat = false;
         std::optional<double> version;
         std::string key;
-        if (json_.beginObject()) {
-            while (json_.nextMember(key)) {
-                if (key == "format") {
-                    std::string format;
-                    if (json_.readString(format) && format != kProjectFormat) {
-                        json_.fail("это не проект gasline (format «" + format + "»)");
-                    }
-                    sawFormat = true;
-                } else if (key == "version") {
-                    double number = 0;
-                    if (json_.readNumber(number)) {
-                        version = number;
-                        if (number > kProjectFormatVersion) {
-                            return "проект записан более новой версией программы (формат " +
-                                   numberText(number) + "), эта версия читает формат до " +
-                                   std::to_string(kProjectFormatVersion) + "; обновите программу";
-                        }
-                    }
-                } else if (key == "settings") {
-                    readSettings(project.settings);
-                } else if (key == "catalogue") {
-                    readCatalogue(project);
-                } else if (key == "nodes") {
-                    readNodes(project.nodes);
-                } else if (key == "sections") {
-                    readSections(project.sections);
-                } else {
-                    json_.skipValue();
+        KnownMembers members(kTopMembers);
+        json_.beginObject();
+        while (json_.nextMember(key) && once(members, key)) {
+            if (key == "format") {
+                std::string format;
+                if (json_.readString(format) && format != kProjectFormat) {
+                    json_.fail("это не проект gasline (format " + batch::quotedCell(format) + ")");
                 }
+                sawFormat = true;
+            } else if (key == "version") {
+                double number = 0;
+                if (json_.readNumber(number)) {
+                    version = number;
+                    const bool whole = number >= 1 && number == std::floor(number);
+                    if (whole && number > kProjectFormatVersion) {
+                        return "проект записан более новой версией программы (формат " + numberText(number) +
+                               "), эта версия читает формат до " + std::to_string(kProjectFormatVersion) +
+                               "; обновите программу";
+                    }
+                    if (!whole) {
+                        json_.fail("версия формата " + numberText(number) +
+                                   ": ожидается целое число от 1 до " +
+                                   std::to_string(kProjectFormatVersion));
+                    }
+                }
+            } else if (key == "settings") {
+                readSettings(project.settings);
+            } else if (key == "catalogue") {
+                readCatalogue(project);
+            } else if (key == "nodes") {
+                readNodes(project.nodes);
+            } else if (key == "sections") {
+                readSections(project.sections);
+            } else {
+                json_.skipValue();
             }
         }
         json_.finish();
@@ -87,11 +174,7 @@ public:
         if (!sawFormat || !version) {
             return std::string("это не проект gasline: нет полей format и version");
         }
-        for (const std::string& node : nodesOf(project.sections)) {
-            if (std::find(project.nodes.begin(), project.nodes.end(), node) == project.nodes.end()) {
-                project.nodes.push_back(node);
-            }
-        }
+        addUnlistedNodes(project);
         return project;
     }
 
@@ -102,12 +185,42 @@ private:
         return text;
     }
 
-    void readText(std::string& value) {
-        if (json_.peek() == JsonReader::Kind::Null) {
+    // The nodes the sections name and the list leaves out, after the listed ones: one look-up
+    // per name, so that 100 000 sections read in time linear in their number.
+    static void addUnlistedNodes(Project& project) {
+        std::vector<std::string> named = nodesOf(project.sections);
+        // No reallocation below, so the views of the listed names stay valid.
+        project.nodes.reserve(project.nodes.size() + named.size());
+        const std::unordered_set<std::string_view> listed(project.nodes.begin(), project.nodes.end());
+        for (std::string& node : named) {
+            if (!listed.contains(node)) {
+                project.nodes.push_back(std::move(node));
+            }
+        }
+    }
+
+    // Whether `key` is not a known member given twice; records the fault when it is.
+    bool once(KnownMembers& members, const std::string& key) {
+        if (members.repeated(key)) {
+            json_.fail("поле " + batch::quotedCell(key) + " указано дважды");
+            return false;
+        }
+        return true;
+    }
+
+    enum class Null { Refused, Empty };
+
+    // A name, within the table's limit; `what` names it in the message. With Null::Empty a
+    // null stands for the empty name.
+    void readName(std::string& value, std::string_view what, Null null = Null::Refused) {
+        if (null == Null::Empty && json_.peek() == JsonReader::Kind::Null) {
             json_.readNull();
             value.clear();
-        } else {
-            json_.readString(value);
+            return;
+        }
+        if (json_.readString(value) && value.size() > kMaxNameBytes) {
+            json_.fail(std::string(what) + " длиннее " + std::to_string(kMaxNameBytes) +
+                       " байт (предел ячейки таблицы)");
         }
     }
 
@@ -128,7 +241,8 @@ private:
         if (!json_.beginObject()) {
             return;
         }
-        while (json_.nextMember(key)) {
+        KnownMembers members(kSettingsMembers);
+        while (json_.nextMember(key) && once(members, key)) {
             if (key == "pressure") {
                 std::string pressure;
                 if (json_.readString(pressure)) {
@@ -137,7 +251,8 @@ private:
                     } else if (pressure == kMediumHigh) {
                         settings.pressureClass = NetworkPressure::MediumHigh;
                     } else {
-                        json_.fail("давление «" + pressure + "»: ожидается low или medium-high");
+                        json_.fail("давление " + batch::quotedCell(pressure) +
+                                   ": ожидается low или medium-high");
                     }
                 }
             } else if (key == "allowable_loss") {
@@ -153,9 +268,15 @@ private:
             } else if (key == "allowance") {
                 json_.readNumber(settings.allowance);
             } else if (key == "material") {
-                json_.readString(settings.material);
+                readName(settings.material, "материал в настройках");
+                // Refused here rather than when computed: the window would otherwise show a
+                // project whose every section has no material it can offer.
+                if (!json_.failed() && catalogueMaterialNamed(settings.material) == nullptr) {
+                    json_.fail("неизвестный материал " + batch::quotedCell(settings.material) +
+                               " в настройках; известны: " + knownMaterials());
+                }
             } else if (key == "source") {
-                readText(settings.source);
+                readName(settings.source, "узел-источник в настройках", Null::Empty);
             } else {
                 json_.skipValue();
             }
@@ -172,9 +293,10 @@ private:
         if (!json_.beginObject()) {
             return;
         }
-        while (json_.nextMember(key)) {
+        KnownMembers members(kCatalogueMembers);
+        while (json_.nextMember(key) && once(members, key)) {
             if (key == "name") {
-                json_.readString(catalogue.name);
+                readName(catalogue.name, "имя каталога");
             } else if (key == "csv") {
                 json_.readString(catalogue.csv);
             } else {
@@ -194,9 +316,10 @@ private:
             if (!json_.beginObject()) {
                 return;
             }
-            while (json_.nextMember(key)) {
+            KnownMembers members(kNodeMembers);
+            while (json_.nextMember(key) && once(members, key)) {
                 if (key == "name") {
-                    json_.readString(name);
+                    readName(name, "имя узла");
                 } else {
                     json_.skipValue();
                 }
@@ -217,13 +340,14 @@ private:
             if (!json_.beginObject()) {
                 return;
             }
-            while (json_.nextMember(key)) {
+            KnownMembers members(kSectionMembers);
+            while (json_.nextMember(key) && once(members, key)) {
                 if (key == "section") {
-                    json_.readString(section.id);
+                    readName(section.id, "обозначение участка");
                 } else if (key == "from") {
-                    json_.readString(section.from);
+                    readName(section.from, "узел начала участка");
                 } else if (key == "to") {
-                    json_.readString(section.to);
+                    readName(section.to, "узел конца участка");
                 } else if (key == "length") {
                     json_.readNumber(section.length);
                 } else if (key == "load") {
@@ -231,9 +355,9 @@ private:
                 } else if (key == "path_load") {
                     json_.readNumber(section.pathLoad);
                 } else if (key == "material") {
-                    readText(section.material);
+                    readName(section.material, "материал участка", Null::Empty);
                 } else if (key == "size") {
-                    readText(section.size);
+                    readName(section.size, "размер участка", Null::Empty);
                 } else if (key == "allowance") {
                     readOptional(section.allowance);
                 } else if (key == "rise") {
@@ -262,6 +386,32 @@ std::vector<std::string> nodesOf(const std::vector<NetworkSection>& sections) {
         }
     }
     return nodes;
+}
+
+bool sameProject(const Project& a, const Project& b) {
+    // To the bit, so that -0 and 0 differ as their texts do.
+    const auto same = [](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    };
+    const auto sameOptional = [&](const std::optional<double>& x, const std::optional<double>& y) {
+        return x.has_value() == y.has_value() && (!x || same(*x, *y));
+    };
+    const auto sameSection = [&](const NetworkSection& x, const NetworkSection& y) {
+        return x.id == y.id && x.from == y.from && x.to == y.to && same(x.length, y.length) &&
+               same(x.load, y.load) && same(x.pathLoad, y.pathLoad) && x.material == y.material &&
+               x.size == y.size && sameOptional(x.allowance, y.allowance) && same(x.rise, y.rise);
+    };
+    const NetworkSettings& s = a.settings;
+    const NetworkSettings& t = b.settings;
+    const bool sameCatalogue =
+        a.catalogue.has_value() == b.catalogue.has_value() &&
+        (!a.catalogue || (a.catalogue->name == b.catalogue->name && a.catalogue->csv == b.catalogue->csv));
+    return s.pressureClass == t.pressureClass && sameOptional(s.allowableLoss, t.allowableLoss) &&
+           sameOptional(s.sourcePressure, t.sourcePressure) && same(s.density, t.density) &&
+           same(s.viscosity, t.viscosity) && same(s.pathFactor, t.pathFactor) && s.material == t.material &&
+           same(s.allowance, t.allowance) && s.source == t.source && sameCatalogue && a.nodes == b.nodes &&
+           std::equal(a.sections.begin(), a.sections.end(), b.sections.begin(), b.sections.end(),
+                      sameSection);
 }
 
 std::string projectText(const Project& project) {
@@ -312,14 +462,17 @@ std::string projectText(const Project& project) {
 }
 
 std::variant<Project, std::string> readProject(std::string_view text) {
+    if (std::string fault = encodingFault(text); !fault.empty()) {
+        return fault;
+    }
     return ProjectReader(text).read();
 }
 
 bool looksLikeProject(std::string_view firstBytes) {
-    if (firstBytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        firstBytes.remove_prefix(3);
-    }
-    const auto first = firstBytes.find_first_not_of(" \t\r\n");
+    // Byte-order marks of any kind, even two, and the NULs of UTF-16 are passed over, so that
+    // such a project goes to the project reader, which says what is wrong with it.
+    constexpr std::string_view kPassedOver(" \t\r\n\0\xEF\xBB\xBF\xFF\xFE", 10);
+    const auto first = firstBytes.find_first_not_of(kPassedOver);
     return first != std::string_view::npos && firstBytes[first] == '{';
 }
 

@@ -31,6 +31,10 @@ struct Project {
 // The nodes `sections` name, in the order they first name them.
 std::vector<std::string> nodesOf(const std::vector<NetworkSection>& sections);
 
+// Whether two projects hold the same network: settings, catalogue, nodes and sections alike,
+// every figure to the bit (where a section stands in its file is no part of it).
+bool sameProject(const Project& a, const Project& b);
+
 std::string projectText(const Project& project);
 // The project of `text`, or why it is not one (in Russian, with the line).
 std::variant<Project, std::string> readProject(std::string_view text);

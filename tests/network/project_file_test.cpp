@@ -1,0 +1,250 @@
+// Project files under hostile input: what is refused and in which words, the limits a project
+// shares with a table, and numbers that read back exactly as they were written.
+#include "batch/row_writer.h"
+#include "network_files/json_reader.h"
+#include "network_files/network_command.h"
+#include "network_files/project_file.h"
+#include "support/tool_run.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace gasline::network {
+namespace {
+
+// A small project laid out so that a fault's line is plain to see: the format and version on
+// line 1, the settings from line 3 (line 3 alone when they are one line), the section on line 6.
+std::string smallProject(std::string_view settings = "\"material\": \"steel\"",
+                         std::string_view section = "\"section\": \"1\", \"from\": \"A\", \"to\": \"B\", "
+                                                    "\"length\": 10",
+                         std::string_view top = "\"version\": 1") {
+    return "{\"format\": \"gasline-project\", " + std::string(top) + ",\n\"settings\": {\n" +
+           std::string(settings) + "\n},\n\"sections\": [\n{" + std::string(section) + "}\n]}\n";
+}
+
+std::string faultOf(std::string_view text) {
+    const auto read = readProject(text);
+    return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "(прочитан)";
+}
+
+TEST(ProjectFileHostile, RefusesWithAMessageThatSaysWhatIsWrong) {
+    using namespace std::string_literals;
+    const std::string utf16 =
+        "файл в кодировке UTF-16, а проект читается только в UTF-8; сохраните его в UTF-8";
+    const std::string twice = "поле «sections» указано дважды";
+    const std::string versionRule = ": ожидается целое число от 1 до 1";
+    struct Case {
+        std::string text;
+        std::string fault; // the whole message
+    };
+    const Case cases[] = {
+        // Encodings and the shape of the file.
+        {"\xFF\xFE{\0\"\0"s, utf16},
+        {"\xFE\xFF\0{\0\""s, utf16},
+        {"{\n\0\"\0f\0"s, "строка 2: нулевой байт: похоже, " + utf16},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" + smallProject(),
+         "знак порядка байтов (BOM) в начале файла записан дважды; уберите лишний"},
+        {"\n[" + smallProject() + "]",
+         "строка 2: это не проект gasline: файл начинается со списка [ … ], а проект — объект { … }"},
+        {"\"gasline-project\"", "строка 1: это не проект gasline: проект — объект { … }"},
+        {"42", "строка 1: это не проект gasline: проект — объект { … }"},
+        {" \n", "файл пуст: это не проект gasline"},
+        // Text that is not UTF-8, in a name, in a key, in a member passed over.
+        {smallProject("\"material\": \"steel\"", "\"section\": \"\xD0\", \"from\": \"A\", \"to\": \"B\""),
+         "строка 6: текст не в кодировке UTF-8"},
+        {smallProject("\"material\": \"steel\",\n\"\xC0\xAF\": 1"), "строка 4: текст не в кодировке UTF-8"},
+        {smallProject("\"note\": [\"\xED\xA0\x80\"]"), "строка 3: текст не в кодировке UTF-8"},
+        {smallProject("\"note\": \"ok \\u00e9 \xF4\x90\x80\x80\""), "строка 3: текст не в кодировке UTF-8"},
+        // Versions.
+        {smallProject("", "", "\"version\": 0"), "строка 1: версия формата 0" + versionRule},
+        {smallProject("", "", "\"version\": -1"), "строка 1: версия формата -1" + versionRule},
+        {smallProject("", "", "\"version\": 0.5"), "строка 1: версия формата 0.5" + versionRule},
+        {smallProject("", "", "\"version\": 1.5"), "строка 1: версия формата 1.5" + versionRule},
+        // A known member given twice, at each level.
+        {smallProject("\"density\": 0.7,\n\"density\": 0.8"), "строка 4: поле «density» указано дважды"},
+        {smallProject("", "\"length\": 1, \"length\": 2"), "строка 6: поле «length» указано дважды"},
+        {smallProject("", "", "\"version\": 1, \"version\": 1"), "строка 1: поле «version» указано дважды"},
+        // An unknown material, with the list of known ones.
+        {smallProject("\"material\": \"copper\""), "строка 3: неизвестный материал «copper» в настройках; "
+                                                   "известны: steel, steel-vgp, pe-sdr11, pe-sdr17.6"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(faultOf(c.text), c.fault) << c.text;
+    }
+    // "sections" twice: the second list used to be appended to the first.
+    std::string sectionsTwice = smallProject();
+    sectionsTwice.insert(sectionsTwice.rfind(']') + 1, ",\n\"sections\": []");
+    EXPECT_EQ(faultOf(sectionsTwice), "строка 8: " + twice);
+    std::string settingsTwice = smallProject();
+    settingsTwice.insert(settingsTwice.find("\n\"sections\""), "\n\"settings\": {},");
+    EXPECT_EQ(faultOf(settingsTwice), "строка 5: поле «settings» указано дважды");
+}
+
+TEST(ProjectFileHostile, ReadsWhatIsMerelyUnusual) {
+    const std::string cases[] = {
+        smallProject("", "", "\"version\": 1.0"),                   // a whole number written with a point
+        smallProject("\"note\": 1,\n\"note\": 2"),                  // an unknown member twice is passed over
+        "\xEF\xBB\xBF" + smallProject(),                            // one byte-order mark
+        smallProject("\"material\": \"pe-sdr17.6\""),               // every catalogue material is known
+        smallProject("", "\"section\": \"\\u0416\\ud83d\\ude00\""), // escapes make valid UTF-8
+    };
+    for (const std::string& text : cases) {
+        EXPECT_EQ(faultOf(text), "(прочитан)") << text;
+    }
+}
+
+// A project and a name of it that a test makes long; `what` is how the message calls it.
+struct NameCase {
+    std::string what;
+    std::function<void(Project&, const std::string&)> set;
+};
+
+Project sectionProject() {
+    Project project;
+    NetworkSection section;
+    section.id = "1";
+    section.from = "A";
+    section.to = "B";
+    section.length = 10;
+    project.sections = {section};
+    project.nodes = nodesOf(project.sections);
+    return project;
+}
+
+// Every name a project holds is held to the 65536 bytes of a table's line, on its own line:
+// exactly that many still reads, one byte more is refused, and the message never quotes it.
+TEST(ProjectFileHostile, NamesAreHeldToTheTablesCellLimit) {
+    const NameCase cases[] = {
+        {"обозначение участка", [](Project& p, const std::string& n) { p.sections[0].id = n; }},
+        {"узел начала участка", [](Project& p, const std::string& n) { p.sections[0].from = n; }},
+        {"узел конца участка", [](Project& p, const std::string& n) { p.sections[0].to = n; }},
+        {"материал участка", [](Project& p, const std::string& n) { p.sections[0].material = n; }},
+        {"размер участка", [](Project& p, const std::string& n) { p.sections[0].size = n; }},
+        {"узел-источник в настройках", [](Project& p, const std::string& n) { p.settings.source = n; }},
+        {"имя узла", [](Project& p, const std::string& n) { p.nodes = {n}; }},
+        {"имя каталога",
+         [](Project& p, const std::string& n) {
+             p.catalogue = OwnCatalogue{n, ""};
+         }},
+    };
+    for (const NameCase& c : cases) {
+        for (const std::size_t length : {std::size_t{65536}, std::size_t{65537}}) {
+            Project project = sectionProject();
+            const std::string name(length, 'x');
+            c.set(project, name);
+            const std::string text = projectText(project);
+            const auto read = readProject(text);
+            if (length == 65536) {
+                ASSERT_TRUE(std::holds_alternative<Project>(read))
+                    << c.what << ": " << std::get<std::string>(read);
+                // The nodes the list leaves out follow the listed ones.
+                for (const std::string& node : nodesOf(project.sections)) {
+                    if (std::find(project.nodes.begin(), project.nodes.end(), node) == project.nodes.end()) {
+                        project.nodes.push_back(node);
+                    }
+                }
+                EXPECT_TRUE(sameProject(std::get<Project>(read), project)) << c.what;
+                continue;
+            }
+            const auto line =
+                std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(name)), '\n') +
+                1;
+            ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.what;
+            EXPECT_EQ(std::get<std::string>(read), "строка " + std::to_string(line) + ": " + c.what +
+                                                       " длиннее 65536 байт (предел ячейки таблицы)");
+        }
+    }
+    // The settings' material is a name too; past the limit it is refused for its length, not
+    // quoted whole as an unknown material.
+    EXPECT_EQ(faultOf(smallProject("\"material\": \"" + std::string(65537, 'x') + "\"")),
+              "строка 3: материал в настройках длиннее 65536 байт (предел ячейки таблицы)");
+}
+
+// Sends every project-like input to the project reader, so that it is told what is wrong.
+TEST(ProjectFileHostile, ProjectsInOtherEncodingsStillLookLikeProjects) {
+    using namespace std::string_literals;
+    for (const std::string& text :
+         {"\xFF\xFE{\0"s, "\xFE\xFF\0{"s, "\xEF\xBB\xBF\xEF\xBB\xBF {"s, " \r\n{"s}) {
+        EXPECT_TRUE(looksLikeProject(text)) << text;
+    }
+    for (const std::string& text : {"section,from\n"s, "\xFF\xFEs\0"s, ""s, "[{}]"s}) {
+        EXPECT_FALSE(looksLikeProject(text)) << text;
+    }
+}
+
+double readBack(const std::string& text) {
+    JsonReader json(text);
+    double value = -1;
+    EXPECT_TRUE(json.readNumber(value) && json.finish()) << text;
+    return value;
+}
+
+// What the writer writes for any finite double reads back as that very double: random bit
+// patterns (every exponent, subnormals included), random short decimals such as a user types,
+// and the extremes.
+TEST(ProjectFileNumbers, EveryFiniteDoubleReadsBackToTheBit) {
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<int> digits(0, 99999);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    std::vector<double> values = {0.73,
+                                  0.1 + 0.2,
+                                  -0.0,
+                                  0.0,
+                                  5e-324,
+                                  2.2250738585072014e-308,
+                                  1.7976931348623157e308,
+                                  -1.7976931348623157e308,
+                                  1e22,
+                                  14.3e-6};
+    for (int i = 0; i < 200000; ++i) {
+        const double bits = std::bit_cast<double>(random());
+        if (std::isfinite(bits)) {
+            values.push_back(bits);
+        }
+        values.push_back(digits(random) * std::pow(10.0, exponent(random)));
+    }
+    for (const double value : values) {
+        std::string text;
+        batch::appendJsonNumber(text, value);
+        const double back = readBack(text);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
+    }
+}
+
+// An unchanged project saved again is the same text: 0.73 stays 0.73.
+TEST(ProjectFileNumbers, AProjectSavedUnchangedIsTheSameText) {
+    const std::string text = projectText(sectionProject());
+    const auto read = readProject(text);
+    ASSERT_TRUE(std::holds_alternative<Project>(read));
+    EXPECT_EQ(projectText(std::get<Project>(read)), text);
+    EXPECT_NE(text.find("\"density\": 0.73,"), std::string::npos) << text;
+}
+
+// The command's options are read correctly rounded too: what they set is saved as typed.
+TEST(ProjectFileNumbers, OptionNumbersAreSavedAsTyped) {
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / "gasline-option-numbers.gasline";
+    const testing::ToolRun run =
+        testing::runTool(runNetworkCommand,
+                         {"--density", "0.73", "--viscosity", "1.43E-5", "--path-factor", "0,55",
+                          "--allowance", "+7.3", "--save", saved.string()},
+                         "section,from,to,length,load\n1,A,B,10,5\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::ifstream in(saved, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(saved);
+    for (const char* member : {"\"density\": 0.73,", "\"viscosity\": 1.43e-05,", "\"path_factor\": 0.55,",
+                               "\"allowance\": 7.3,"}) {
+        EXPECT_NE(text.find(member), std::string::npos) << member << " in\n" << text;
+    }
+}
+
+} // namespace
+} // namespace gasline::network
