@@ -36,6 +36,14 @@ const CatalogueMaterial* catalogueMaterialNamed(std::string_view name) {
     return order < kCatalogueMaterials.size() ? &kCatalogueMaterials[order] : nullptr;
 }
 
+std::string catalogueMaterialNames() {
+    std::string names;
+    for (const CatalogueMaterial& material : kCatalogueMaterials) {
+        names += (names.empty() ? "" : ", ") + std::string(material.name);
+    }
+    return names;
+}
+
 const PipeMaterial& pipeMaterialOf(const CatalogueMaterial& material) {
     return *pipeMaterialAt(material.pipeMaterial);
 }

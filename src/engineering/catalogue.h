@@ -35,6 +35,8 @@ struct CatalogueMaterial {
 // steel (ГОСТ 10704), steel-vgp (ГОСТ 3262), pe-sdr11 and pe-sdr17.6 (ГОСТ Р 50838).
 std::span<const CatalogueMaterial> catalogueMaterials();
 const CatalogueMaterial* catalogueMaterialNamed(std::string_view name);
+// The materials' names, comma-separated, for a message about one that is not among them.
+std::string catalogueMaterialNames();
 const PipeMaterial& pipeMaterialOf(const CatalogueMaterial& material);
 
 // The rows of one or more catalogues, grouped by material in the order of

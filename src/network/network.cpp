@@ -49,16 +49,8 @@ std::string sectionName(const NetworkSection& section) {
     return section.id.empty() ? std::string("участок без обозначения") : "участок " + quoted(section.id);
 }
 
-std::string knownMaterials() {
-    std::string names;
-    for (const CatalogueMaterial& material : catalogueMaterials()) {
-        names += (names.empty() ? "" : ", ") + std::string(material.name);
-    }
-    return names;
-}
-
 std::string unknownMaterial(std::string_view name) {
-    return "неизвестный материал " + quoted(name) + "; известны: " + knownMaterials();
+    return "неизвестный материал " + quoted(name) + "; известны: " + catalogueMaterialNames();
 }
 
 // A name as the index compares it: its hash and, for the usual short name, its characters

@@ -314,21 +314,11 @@ private:
     // The text read whole, or nothing with the reason told; `what` names the file or stream
     // and the option it came by, `kind` what it was opened as.
     std::optional<std::string> wholeText(std::variant<std::string, WholeTextFault> text,
-                                         const std::string& what, std::string_view kind = "файл") {
+                                         const std::string& what) {
         if (auto* bytes = std::get_if<std::string>(&text)) {
             return std::move(*bytes);
         }
-        switch (std::get<WholeTextFault>(text)) {
-        case WholeTextFault::CannotOpen:
-            fail(what + ": не удалось открыть " + std::string(kind));
-            break;
-        case WholeTextFault::CannotRead:
-            fail(what + ": не удалось прочитать");
-            break;
-        case WholeTextFault::TooLarge:
-            fail(what + ": больше " + kWholeTextLimitText + " — это не таблица, не проект и не каталог");
-            break;
-        }
+        fail(what + ": " + wholeTextFaultText(std::get<WholeTextFault>(text), "файл"));
         return std::nullopt;
     }
 
@@ -372,26 +362,18 @@ private:
     }
 
     // The catalogue given on the command line, else the project's own, else the built-in one.
-    // One given here is read within the bound of the input and becomes the project's own.
     bool useCatalogue() {
-        const std::string given = "--catalogue: " + options_.catalogue;
-        std::variant<Catalogue, std::string> catalogue;
-        if (options_.catalogue.empty()) {
-            catalogue = catalogueOf(project_);
-        } else {
-            std::optional<std::string> text =
-                wholeText(boundedFileText(options_.catalogue), given, "каталог");
-            if (!text) {
+        if (!options_.catalogue.empty()) {
+            auto own = readOwnCatalogue(options_.catalogue);
+            if (const auto* fault = std::get_if<std::string>(&own)) {
+                fail("--catalogue: " + *fault);
                 return false;
             }
-            TextBuffer buffer(*text);
-            std::istream csv(&buffer);
-            catalogue = batch::readCatalogue(csv);
-            project_.catalogue =
-                OwnCatalogue{utf8FromPath(pathFromUtf8(options_.catalogue).filename()), std::move(*text)};
+            project_.catalogue = std::move(std::get<OwnCatalogue>(own));
         }
+        auto catalogue = catalogueOf(project_);
         if (const auto* fault = std::get_if<std::string>(&catalogue)) {
-            fail((options_.catalogue.empty() ? "" : given + ": ") + *fault);
+            fail(*fault);
             return false;
         }
         catalogue_ = std::move(std::get<Catalogue>(catalogue));

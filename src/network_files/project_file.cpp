@@ -102,14 +102,6 @@ std::string encodingFault(std::string_view text) {
     return {};
 }
 
-std::string knownMaterials() {
-    std::string names;
-    for (const CatalogueMaterial& material : catalogueMaterials()) {
-        names += (names.empty() ? "" : ", ") + std::string(material.name);
-    }
-    return names;
-}
-
 // Reads the members of one object by name; an unknown member is passed over, so that a
 // file of the same version with a member added by hand still opens.
 class ProjectReader {
@@ -273,7 +265,7 @@ private:
                 // project whose every section has no material it can offer.
                 if (!json_.failed() && catalogueMaterialNamed(settings.material) == nullptr) {
                     json_.fail("неизвестный материал " + batch::quotedCell(settings.material) +
-                               " в настройках; известны: " + knownMaterials());
+                               " в настройках; известны: " + catalogueMaterialNames());
                 }
             } else if (key == "source") {
                 readName(settings.source, "узел-источник в настройках", Null::Empty);
@@ -531,15 +523,16 @@ std::string saveProjectFile(const std::string& utf8Path, const Project& project)
 }
 
 std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8Path) {
-    std::optional<std::string> text = wholeFileText(utf8Path);
-    if (!text) {
-        return utf8Path + ": не удалось открыть каталог";
+    auto text = boundedFileText(utf8Path);
+    if (const auto* fault = std::get_if<WholeTextFault>(&text)) {
+        return utf8Path + ": " + wholeTextFaultText(*fault, "каталог");
     }
-    std::istringstream csv(*text);
+    std::istringstream csv(std::get<std::string>(text));
     if (const auto read = batch::readCatalogue(csv); std::holds_alternative<std::string>(read)) {
         return utf8Path + ": " + std::get<std::string>(read);
     }
-    return OwnCatalogue{utf8FromPath(pathFromUtf8(utf8Path).filename()), std::move(*text)};
+    return OwnCatalogue{utf8FromPath(pathFromUtf8(utf8Path).filename()),
+                        std::move(std::get<std::string>(text))};
 }
 
 std::variant<Catalogue, std::string> catalogueOf(const Project& project) {

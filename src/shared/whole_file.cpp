@@ -8,6 +8,18 @@
 
 namespace gasline {
 
+std::string wholeTextFaultText(WholeTextFault fault, std::string_view kind) {
+    switch (fault) {
+    case WholeTextFault::CannotOpen:
+        return "не удалось открыть " + std::string(kind);
+    case WholeTextFault::CannotRead:
+        return "не удалось прочитать";
+    case WholeTextFault::TooLarge:
+        break;
+    }
+    return std::string("больше ") + kWholeTextLimitText + " — это не таблица, не проект и не каталог";
+}
+
 std::variant<std::string, WholeTextFault> boundedText(std::istream& in, std::size_t limit) {
     std::string text;
     std::array<char, std::size_t{1} << 16> chunk;

@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace gasline {
@@ -16,6 +17,10 @@ inline constexpr std::size_t kWholeTextLimit = std::size_t{256} << 20;
 inline constexpr const char* kWholeTextLimitText = "256 МБ";
 
 enum class WholeTextFault { CannotOpen, CannotRead, TooLarge };
+
+// Why a text was not read whole, in the words of the interface; `kind` is what the file was
+// to be opened as ("файл", "каталог").
+std::string wholeTextFaultText(WholeTextFault fault, std::string_view kind);
 
 // All that `in` holds, or why not: a failed read (not a mere end), or more than `limit`
 // bytes, in which case no more than one byte past the limit is read.
