@@ -2,7 +2,8 @@
 // never crashing, hanging or running into undefined behaviour they keep their promises: a
 // refusal is one short line of valid UTF-8 (never a copy of the file); a project that reads
 // is written as valid UTF-8 and reads back as the same network; and where the network is
-// computed, every figure of a section that is ok is finite.
+// computed, every figure of every section and every end is finite, whatever its status: no
+// figure the program writes is ever inf or nan.
 #include "batch/catalogue_file.h"
 #include "batch/text_decoder.h"
 #include "network/network.h"
@@ -53,11 +54,12 @@ void compute(const Project& project) {
     }
     check(result->sections.size() == project.sections.size());
     for (const SectionResult& s : result->sections) {
-        if (s.status == SectionStatus::Ok) {
-            check(allFinite({s.designLength, s.transitFlow, s.designFlow, s.internalDiameter, s.velocity,
-                             s.velocityLimit, s.reynolds, s.frictionFactor, s.drop, s.head, s.specificLoss,
-                             s.endPressure, s.endLoss, s.budgetUsedPercent}));
-        }
+        check(allFinite({s.designLength, s.transitFlow, s.designFlow, s.internalDiameter, s.velocity,
+                         s.velocityLimit, s.reynolds, s.frictionFactor, s.drop, s.head, s.specificLoss,
+                         s.endPressure, s.endLoss, s.budgetUsedPercent}));
+    }
+    for (const EndResult& end : result->ends) {
+        check(allFinite({end.loss, end.endPressure, end.margin}));
     }
 }
 
