@@ -11,7 +11,7 @@
 namespace gasline::network {
 namespace {
 
-constexpr std::array<std::string_view, 18> kResultColumns{
+constexpr std::array<std::string_view, kResultCellCount> kResultColumns{
     "design_length",
     "transit_flow",
     "design_flow",
@@ -70,28 +70,56 @@ std::span<const std::string_view> resultColumnNames() {
     return kResultColumns;
 }
 
+std::string resultCell(const SectionResult& section, const NetworkSettings& settings, ResultCell cell) {
+    switch (cell) {
+    case ResultCell::DesignLength:
+        return fixedText(section.designLength, 2);
+    case ResultCell::TransitFlow:
+        return plainText(section.transitFlow);
+    case ResultCell::DesignFlow:
+        return plainText(section.designFlow);
+    case ResultCell::ChosenSize:
+        return section.pipe != nullptr ? section.pipe->size : std::string();
+    case ResultCell::InternalDiameter:
+        return fixedText(section.internalDiameter, 1);
+    case ResultCell::Velocity:
+        return fixedText(section.velocity, 2);
+    case ResultCell::VelocityLimit:
+        return section.velocityLimit > 0 ? fixedText(section.velocityLimit, 2) : std::string();
+    case ResultCell::Reynolds:
+        return fixedText(section.reynolds, 2);
+    case ResultCell::Regime:
+        return section.designFlow > 0 ? regimeName(section.regime) : std::string();
+    case ResultCell::FrictionFactor:
+        return significantText(section.frictionFactor, 7);
+    case ResultCell::Drop:
+        return pressureText(section.drop, settings);
+    case ResultCell::Head:
+        return fixedText(section.head, 2);
+    case ResultCell::SpecificLoss:
+        return significantText(section.specificLoss, 6);
+    case ResultCell::EndPressure:
+        return isMediumHigh(settings) ? significantText(section.endPressure, 6) : std::string();
+    case ResultCell::EndLoss:
+        return pressureText(section.endLoss, settings);
+    case ResultCell::BudgetUsed:
+        return fixedText(section.budgetUsedPercent, 2);
+    case ResultCell::Status:
+        return std::string(statusText(section.status));
+    case ResultCell::Error:
+        return exhausted(section, settings) ? "давление исчерпано: конечное давление не выше нуля"
+                                            : std::string();
+    }
+    return {};
+}
+
 std::vector<std::string> resultCells(const SectionResult& section, const NetworkSettings& settings) {
-    const bool checked = section.velocityLimit > 0;
-    return {
-        fixedText(section.designLength, 2),
-        plainText(section.transitFlow),
-        plainText(section.designFlow),
-        section.pipe != nullptr ? section.pipe->size : std::string(),
-        fixedText(section.internalDiameter, 1),
-        fixedText(section.velocity, 2),
-        checked ? fixedText(section.velocityLimit, 2) : std::string(),
-        fixedText(section.reynolds, 2),
-        section.designFlow > 0 ? regimeName(section.regime) : std::string(),
-        significantText(section.frictionFactor, 7),
-        pressureText(section.drop, settings),
-        fixedText(section.head, 2),
-        significantText(section.specificLoss, 6),
-        isMediumHigh(settings) ? significantText(section.endPressure, 6) : std::string(),
-        pressureText(section.endLoss, settings),
-        fixedText(section.budgetUsedPercent, 2),
-        std::string(statusText(section.status)),
-        exhausted(section, settings) ? "давление исчерпано: конечное давление не выше нуля" : std::string(),
-    };
+    std::vector<std::string> cells;
+    cells.reserve(kResultCellCount);
+    for (std::size_t cell = 0; cell < kResultCellCount; ++cell) {
+        cells.push_back(resultCell(section, settings, static_cast<ResultCell>(cell)));
+    }
+    return cells;
 }
 
 std::vector<std::string> endCells(const EndResult& end, const NetworkSettings& settings) {

@@ -16,6 +16,7 @@ namespace {
 
 using network::NetworkSection;
 using network::NetworkSettings;
+using network::ResultCell;
 using network::SectionResult;
 
 // Fifteen columns across landscape A4.
@@ -24,28 +25,6 @@ const std::string kBlank = "____________________";
 // The room a picture may take on a landscape page under its heading, in 96 dpi pixels.
 constexpr int kPictureWidth = 860;
 constexpr int kPictureHeight = 470;
-
-// The positions of the result texts of network::resultCells.
-enum ResultCell {
-    kDesignLength,
-    kTransitFlow,
-    kDesignFlow,
-    kSize,
-    kInternalDiameter,
-    kVelocity,
-    kVelocityLimit,
-    kReynolds,
-    kRegime,
-    kFrictionFactor,
-    kDrop,
-    kHead,
-    kSpecificLoss,
-    kEndPressure,
-    kEndLoss,
-    kBudgetUsed,
-    kStatus,
-    kError,
-};
 
 std::string n(double value) {
     return plainText(value);
@@ -127,7 +106,9 @@ void sectionTables(NoteDocument& note, Headings& headings, const NetworkNoteCont
         count,
         [&](std::size_t i) {
             const NetworkSection& section = c.sections[i];
-            const std::vector<std::string> r = network::resultCells(c.result.sections[i], s);
+            const auto cell = [&](ResultCell which) {
+                return network::resultCell(c.result.sections[i], s, which);
+            };
             return std::vector<std::string>{std::to_string(i + 1),
                                             section.id,
                                             section.from,
@@ -138,11 +119,11 @@ void sectionTables(NoteDocument& note, Headings& headings, const NetworkNoteCont
                                             n(section.rise),
                                             materialOf(section, c.result.sections[i], s),
                                             n(section.allowance.value_or(s.allowance)),
-                                            r[kDesignLength],
-                                            r[kTransitFlow],
-                                            r[kDesignFlow],
-                                            r[kSize],
-                                            r[kInternalDiameter]};
+                                            cell(ResultCell::DesignLength),
+                                            cell(ResultCell::TransitFlow),
+                                            cell(ResultCell::DesignFlow),
+                                            cell(ResultCell::ChosenSize),
+                                            cell(ResultCell::InternalDiameter)};
         },
         {Figure, Name, Name, Name, Figure, Figure, Figure, Figure, Name, Figure, Figure, Figure, Figure,
          Figure, Figure},
@@ -172,20 +153,24 @@ void sectionTables(NoteDocument& note, Headings& headings, const NetworkNoteCont
     note.pagedTable(
         header, count,
         [&](std::size_t i) {
-            const std::vector<std::string> r = network::resultCells(c.result.sections[i], s);
+            const auto cell = [&](ResultCell which) {
+                return network::resultCell(c.result.sections[i], s, which);
+            };
             std::vector<std::string> row{c.sections[i].id,
-                                         r[kVelocity],
-                                         r[kVelocityLimit],
-                                         r[kReynolds],
-                                         r[kRegime],
-                                         r[kFrictionFactor],
-                                         r[kDrop],
-                                         r[kHead],
-                                         r[kSpecificLoss],
-                                         r[kEndPressure],
-                                         r[kEndLoss],
-                                         r[kBudgetUsed],
-                                         r[kError].empty() ? r[kStatus] : r[kStatus] + "; " + r[kError]};
+                                         cell(ResultCell::Velocity),
+                                         cell(ResultCell::VelocityLimit),
+                                         cell(ResultCell::Reynolds),
+                                         cell(ResultCell::Regime),
+                                         cell(ResultCell::FrictionFactor),
+                                         cell(ResultCell::Drop),
+                                         cell(ResultCell::Head),
+                                         cell(ResultCell::SpecificLoss),
+                                         cell(ResultCell::EndPressure),
+                                         cell(ResultCell::EndLoss),
+                                         cell(ResultCell::BudgetUsed),
+                                         cell(ResultCell::Error).empty()
+                                             ? cell(ResultCell::Status)
+                                             : cell(ResultCell::Status) + "; " + cell(ResultCell::Error)};
             row.erase(row.begin() + static_cast<std::ptrdiff_t>(dropped));
             return row;
         },
@@ -238,11 +223,11 @@ void ends(NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
 }
 
 // The first section of the table worked through the code's formulas with its own numbers.
-void firstSection(NoteDocument& note, Headings& headings, const NetworkNoteContent& c,
-                  const std::vector<std::string>& cells) {
+void firstSection(NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
     const NetworkSection& section = c.sections.front();
     const SectionResult& r = c.result.sections.front();
     const NetworkSettings& s = c.settings;
+    const auto cell = [&](ResultCell which) { return network::resultCell(r, s, which); };
     const bool low = isLow(s);
     headings.next("Расчет участка «" + section.id + "» по СП 42-101-2003");
     if (r.pipe == nullptr) {
@@ -264,38 +249,39 @@ void firstSection(NoteDocument& note, Headings& headings, const NetworkNoteConte
     const codecheck::Friction friction = codecheck::frictionFactor(r.reynolds, roughness, d);
     note.line(reynoldsLine(r.designFlow, d, s.viscosity, r.reynolds));
     note.line(regimeReasoning(r.reynolds, friction, roughness, d));
-    note.line(lambdaFormula(r.reynolds, friction, roughness, d, cells[kFrictionFactor]));
-    const std::string drop = cells[kDrop] + (low ? " Па" : " МПа" + sup("2"));
-    note.line(frictionDropLine(s.pressureClass, cells[kFrictionFactor], r.designFlow, s.density,
+    note.line(lambdaFormula(r.reynolds, friction, roughness, d, cell(ResultCell::FrictionFactor)));
+    const std::string drop = cell(ResultCell::Drop) + (low ? " Па" : " МПа" + sup("2"));
+    note.line(frictionDropLine(s.pressureClass, cell(ResultCell::FrictionFactor), r.designFlow, s.density,
                                r.designLength, d, drop));
     const double normalVelocity = codecheck::velocity(r.designFlow, d);
     note.line(velocityLine(r.designFlow, d, normalVelocity));
     if (low) {
         note.line("ΔPг = g·Δz·(1.293 − ρ) = 9.81·" + n(section.rise) + "·(1.293 − " + n(s.density) +
-                  ") = " + cells[kHead] + " Па");
+                  ") = " + cell(ResultCell::Head) + " Па");
         const double start = r.endLoss - r.drop + r.head;
         note.line("Потери от источника до конца участка: ΔPнач + ΔP − ΔPг = " + fixedText(start, 2) + " + " +
-                  cells[kDrop] + " − " + cells[kHead] + " = " + cells[kEndLoss] + " Па (" +
-                  cells[kBudgetUsed] + " % допустимых)");
+                  cell(ResultCell::Drop) + " − " + cell(ResultCell::Head) + " = " +
+                  cell(ResultCell::EndLoss) + " Па (" + cell(ResultCell::BudgetUsed) + " % допустимых)");
     } else if (r.endPressure > 0) {
         const double startPressure = std::sqrt(r.endPressure * r.endPressure + r.drop);
         const double average = (startPressure + r.endPressure) / 2;
         note.line("P₂ = √(P₁" + sup("2") + " − (P₁" + sup("2") + " − P₂" + sup("2") + ")) = √(" +
-                  significantText(startPressure, 6) + sup("2") + " − " + cells[kDrop] +
-                  ") = " + cells[kEndPressure] + " МПа");
+                  significantText(startPressure, 6) + sup("2") + " − " + cell(ResultCell::Drop) +
+                  ") = " + cell(ResultCell::EndPressure) + " МПа");
         note.line("vp = v·P₀/Pm = " + fixedText(normalVelocity, 2) + "·0.101325/" +
-                  significantText(average, 6) + " = " + cells[kVelocity] + " м/с, Pm = (P₁ + P₂)/2");
+                  significantText(average, 6) + " = " + cell(ResultCell::Velocity) +
+                  " м/с, Pm = (P₁ + P₂)/2");
     } else {
         note.line("Давление в начале участка не покрывает потерь: конечное давление не выше нуля.");
     }
     if (r.velocityLimit > 0) {
-        note.line("Предельная скорость " + cells[kVelocityLimit] + " м/с — " +
+        note.line("Предельная скорость " + cell(ResultCell::VelocityLimit) + " м/с — " +
                   passText(r.velocity <= r.velocityLimit) +
                   " (предел относится к надземным и внутренним газопроводам)");
     }
     note.line("Удельные потери, отведенные участку на пути к самому дальнему концу: ΔPуд = " +
-              cells[kSpecificLoss] + (low ? " Па/м" : " МПа" + sup("2") + "/м") +
-              "; состояние участка: " + cells[kStatus]);
+              cell(ResultCell::SpecificLoss) + (low ? " Па/м" : " МПа" + sup("2") + "/м") +
+              "; состояние участка: " + cell(ResultCell::Status));
 }
 
 } // namespace
@@ -312,7 +298,7 @@ void composeNetworkNote(NoteDocument& note, const NetworkNoteContent& c) {
     picture(note, headings, "Продольный профиль", kProfilePicture, c.profile);
     ends(note, headings, c);
     if (!c.sections.empty() && !c.result.sections.empty()) {
-        firstSection(note, headings, c, network::resultCells(c.result.sections.front(), c.settings));
+        firstSection(note, headings, c);
     }
     note.signatures(c.performer, c.checker, noteDate(c.date));
 }

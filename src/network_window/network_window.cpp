@@ -172,8 +172,9 @@ bool NetworkWindow::isModified() const {
 }
 
 void NetworkWindow::inputEdited() {
-    result_.reset();
+    // The table shows the result it is given: it lets go of it before it goes.
     model_->clearResults();
+    result_.reset();
     results_->markOutOfDate();
     showPictures();
     showTitle();
@@ -191,8 +192,8 @@ void NetworkWindow::calculate() {
     for (std::size_t row = 0; row < shown.sections.size(); ++row) {
         shown.sections[row].line = row + 1;
     }
-    result_.reset();
     model_->clearResults();
+    result_.reset();
     auto catalogue = catalogueOf(shown);
     if (const auto* fault = std::get_if<std::string>(&catalogue)) {
         results_->showErrors({{0, *fault}});

@@ -6,32 +6,33 @@ namespace gasline::network {
 namespace {
 
 struct ResultColumn {
-    std::size_t cell; // of resultCells()
-    const char* low;  // caption for a low-pressure network
+    ResultCell cell;
+    const char* low; // caption for a low-pressure network
     const char* mediumHigh;
 };
 
 // The state first, so that it is in view beside the inputs; then the size chosen and the
 // figures in the order of the calculation.
-constexpr std::array<ResultColumn, 18> kResultColumns{{
-    {16, "Состояние", "Состояние"},
-    {3, "Принятый размер", "Принятый размер"},
-    {4, "Внутренний диаметр, мм", "Внутренний диаметр, мм"},
-    {0, "Расчетная длина, м", "Расчетная длина, м"},
-    {1, "Транзитный расход, нм³/ч", "Транзитный расход, нм³/ч"},
-    {2, "Расчетный расход, нм³/ч", "Расчетный расход, нм³/ч"},
-    {5, "Скорость, м/с", "Скорость, м/с"},
-    {6, "Предельная скорость, м/с", "Предельная скорость, м/с"},
-    {7, "Число Рейнольдса", "Число Рейнольдса"},
-    {8, "Режим", "Режим"},
-    {9, "Коэффициент трения λ", "Коэффициент трения λ"},
-    {10, "Потери на трение, Па", "P²н − P²к, МПа²"},
-    {11, "Гидростатический напор, Па", "Гидростатический напор, Па"},
-    {12, "Удельные потери, Па/м", "Удельные потери, МПа²/м"},
-    {13, "Давление в конце, МПа", "Давление в конце, МПа"},
-    {14, "Потери от источника, Па", "Потери от источника, МПа"},
-    {15, "Использовано допустимых потерь, %", "Использовано допустимых потерь, %"},
-    {17, "Примечание", "Примечание"},
+using enum ResultCell;
+constexpr std::array<ResultColumn, kResultCellCount> kResultColumns{{
+    {Status, "Состояние", "Состояние"},
+    {ChosenSize, "Принятый размер", "Принятый размер"},
+    {InternalDiameter, "Внутренний диаметр, мм", "Внутренний диаметр, мм"},
+    {DesignLength, "Расчетная длина, м", "Расчетная длина, м"},
+    {TransitFlow, "Транзитный расход, нм³/ч", "Транзитный расход, нм³/ч"},
+    {DesignFlow, "Расчетный расход, нм³/ч", "Расчетный расход, нм³/ч"},
+    {Velocity, "Скорость, м/с", "Скорость, м/с"},
+    {VelocityLimit, "Предельная скорость, м/с", "Предельная скорость, м/с"},
+    {Reynolds, "Число Рейнольдса", "Число Рейнольдса"},
+    {Regime, "Режим", "Режим"},
+    {FrictionFactor, "Коэффициент трения λ", "Коэффициент трения λ"},
+    {Drop, "Потери на трение, Па", "P²н − P²к, МПа²"},
+    {Head, "Гидростатический напор, Па", "Гидростатический напор, Па"},
+    {SpecificLoss, "Удельные потери, Па/м", "Удельные потери, МПа²/м"},
+    {EndPressure, "Давление в конце, МПа", "Давление в конце, МПа"},
+    {EndLoss, "Потери от источника, Па", "Потери от источника, МПа"},
+    {BudgetUsed, "Использовано допустимых потерь, %", "Использовано допустимых потерь, %"},
+    {Error, "Примечание", "Примечание"},
 }};
 
 constexpr std::array<const char*, kInputColumnCount> kInputCaptions{
@@ -57,7 +58,7 @@ int resultColumnCount() {
     return static_cast<int>(kResultColumns.size());
 }
 
-std::size_t resultCellAt(int column) {
+ResultCell resultCellAt(int column) {
     return kResultColumns.at(static_cast<std::size_t>(column)).cell;
 }
 

@@ -4,6 +4,7 @@
 // project's table, then the results of the calculation, each with its caption.
 
 #include "network/network.h"
+#include "network_files/network_output.h"
 #include "network_files/network_table.h"
 
 #include <QString>
@@ -17,9 +18,9 @@ inline constexpr int kInputColumnCount = static_cast<int>(SectionColumn::Rise) +
 std::optional<SectionColumn> inputColumnAt(int column);
 bool isNumericInput(int column);
 
-// The result columns shown, the section's state first: indices into resultCells().
+// The result columns shown, the section's state first.
 int resultColumnCount();
-std::size_t resultCellAt(int column); // `column` counts from the first result column
+ResultCell resultCellAt(int column); // `column` counts from the first result column
 // The result column of the section's state, counted from the first result column.
 int statusResultColumn();
 

@@ -31,36 +31,24 @@ SectionsTableModel::SectionsTableModel(QObject* parent) : QAbstractTableModel(pa
 void SectionsTableModel::resetSections(std::vector<NetworkSection> sections) {
     beginResetModel();
     sections_ = std::move(sections);
-    results_.clear();
-    statuses_.clear();
+    result_ = nullptr;
     endResetModel();
     undoStack_.clear();
 }
 
 void SectionsTableModel::showResults(const NetworkResult& result, const NetworkSettings& settings) {
-    results_.clear();
-    statuses_.clear();
-    results_.reserve(result.sections.size());
-    for (const SectionResult& section : result.sections) {
-        const std::vector<std::string> cells = resultCells(section, settings);
-        std::vector<QString>& shown = results_.emplace_back();
-        shown.reserve(static_cast<std::size_t>(resultColumnCount()));
-        for (int column = 0; column < resultColumnCount(); ++column) {
-            shown.push_back(QString::fromStdString(cells[resultCellAt(column)]));
-        }
-        statuses_.push_back(section.status);
-    }
+    result_ = &result;
+    resultSettings_ = settings;
     if (!sections_.empty()) {
         emit dataChanged(index(0, kInputColumnCount), index(rowCount() - 1, columnCount() - 1));
     }
 }
 
 void SectionsTableModel::clearResults() {
-    if (results_.empty()) {
+    if (result_ == nullptr) {
         return;
     }
-    results_.clear();
-    statuses_.clear();
+    result_ = nullptr;
     if (!sections_.empty()) {
         emit dataChanged(index(0, kInputColumnCount), index(rowCount() - 1, columnCount() - 1));
     }
@@ -186,15 +174,16 @@ QVariant SectionsTableModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     }
-    if (results_.empty()) {
+    if (result_ == nullptr || row >= result_->sections.size()) {
         return {};
     }
+    const SectionResult& section = result_->sections[row];
     const int result = index.column() - kInputColumnCount;
     if (role == Qt::DisplayRole) {
-        return results_[row][static_cast<std::size_t>(result)];
+        return QString::fromStdString(resultCell(section, resultSettings_, resultCellAt(result)));
     }
     if (role == Qt::BackgroundRole && result == statusResultColumn()) {
-        return statusColour(statuses_[row]);
+        return statusColour(section.status);
     }
     return {};
 }

@@ -32,10 +32,12 @@ public:
     // A table of its own: another project, no history to undo into.
     void resetSections(std::vector<NetworkSection> sections);
 
-    // The per-section results of a calculation of exactly these sections.
+    // The per-section results of a calculation of exactly these sections. `result` is the
+    // caller's and is only read, a row at a time as the view asks for it, so that a network
+    // of a million sections holds no text per cell; it must stay until `clearResults`.
     void showResults(const NetworkResult& result, const NetworkSettings& settings);
     void clearResults();
-    bool hasResults() const { return !results_.empty(); }
+    bool hasResults() const { return result_ != nullptr; }
     // Result captions carry the pressure class's units.
     void setPressureClass(NetworkPressure pressureClass);
 
@@ -69,8 +71,8 @@ private:
     void replaceRows(int first, int count, const std::vector<NetworkSection>& rows);
 
     std::vector<NetworkSection> sections_;
-    std::vector<std::vector<QString>> results_; // per section: the texts of the result columns
-    std::vector<SectionStatus> statuses_;
+    const NetworkResult* result_ = nullptr; // null: no results shown
+    NetworkSettings resultSettings_;        // what `result_` was computed with
     NetworkPressure pressureClass_ = NetworkPressure::Low;
     QUndoStack undoStack_;
 };
