@@ -99,9 +99,13 @@ endless_network_input)
     "$tool" network /dev/zero >"$work/out" 2>"$work/err"
     [ $? -eq 2 ] || fail "endless input: wrong status"
     grep -q 'больше 256 МБ' "$work/err" || fail "endless input not named: $(cat "$work/err")"
-    (ulimit -v 150000 && "$tool" network /dev/zero) >"$work/out" 2>"$work/err"
-    [ $? -eq 2 ] || fail "out of memory: wrong status"
-    grep -q 'не хватает памяти' "$work/err" || fail "out of memory not named: $(cat "$work/err")"
+    # A build under AddressSanitizer reserves terabytes of address space for its shadow at
+    # start, so a bound on the address space ends it before main; that build skips this part.
+    if [ -z "${GASLINE_SANITIZED:-}" ]; then
+        (ulimit -v 150000 && "$tool" network /dev/zero) >"$work/out" 2>"$work/err"
+        [ $? -eq 2 ] || fail "out of memory: wrong status"
+        grep -q 'не хватает памяти' "$work/err" || fail "out of memory not named: $(cat "$work/err")"
+    fi
     ;;
 interrupted_output)
     # Stopped while the table still arrives, the run leaves nothing beside its output.
