@@ -585,6 +585,19 @@ bool NetworkResult::allOk() const {
                        [](const SectionResult& section) { return section.status == SectionStatus::Ok; });
 }
 
+std::string_view pressureClassName(NetworkPressure pressure) {
+    return pressure == NetworkPressure::Low ? "low" : "medium-high";
+}
+
+std::optional<NetworkPressure> pressureClassNamed(std::string_view name) {
+    for (const NetworkPressure pressure : {NetworkPressure::Low, NetworkPressure::MediumHigh}) {
+        if (name == pressureClassName(pressure)) {
+            return pressure;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<NetworkError> checkSettings(const NetworkSettings& settings) {
     std::vector<NetworkError> errors;
     const auto fault = [&](std::string message) { errors.push_back({0, std::move(message)}); };

@@ -51,6 +51,11 @@ struct NetworkSettings {
 
 inline constexpr double kDefaultLowAllowableLoss = 120; // daPa
 
+// The pressure class as files, options and output name it: "low" or "medium-high".
+std::string_view pressureClassName(NetworkPressure pressure);
+// The class `name` names; nothing for any other text.
+std::optional<NetworkPressure> pressureClassNamed(std::string_view name);
+
 // The range an input figure must lie in, both ends included. Beyond it a figure is a slip of
 // the keyboard or a damaged file, not a gas network: the formulas would overflow, or lose
 // every digit, and show figures no engineer could sign.

@@ -155,11 +155,8 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
         };
         std::string fault;
         if (name == "--pressure") {
-            if (value == "low") {
-                options.pressure = NetworkPressure::Low;
-            } else if (value == "medium-high") {
-                options.pressure = NetworkPressure::MediumHigh;
-            } else {
+            options.pressure = pressureClassNamed(value);
+            if (!options.pressure) {
                 fault = "--pressure: ожидается low или medium-high, а не " + batch::quotedCell(value);
             }
         } else if (name == "--allowable-loss") {
@@ -416,10 +413,6 @@ private:
 };
 
 } // namespace
-
-std::string_view networkHelpText() {
-    return kHelp;
-}
 
 int runNetworkCommand(const std::vector<std::string>& arguments, batch::Environment& environment) {
     auto parsed = parseOptions(arguments);

@@ -17,7 +17,4 @@ inline constexpr std::string_view kNetworkCommand = "network";
 // Runs the command with the arguments after its name.
 int runNetworkCommand(const std::vector<std::string>& arguments, batch::Environment& environment);
 
-// The text of gasline-cli network --help, in Russian.
-std::string_view networkHelpText();
-
 } // namespace gasline::network

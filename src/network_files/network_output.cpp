@@ -50,7 +50,7 @@ std::string settingsObject(const OutputContext& context, const NetworkResult& re
     const NetworkSettings& settings = context.settings;
     std::string out;
     JsonObjectWriter object(out, std::nullopt);
-    object.text("pressure", isMediumHigh(settings) ? "medium-high" : "low");
+    object.text("pressure", pressureClassName(settings.pressureClass));
     object.number("allowable_loss", settings.allowableLoss.value_or(kDefaultLowAllowableLoss));
     object.number("source_pressure", isMediumHigh(settings) ? settings.sourcePressure : std::nullopt);
     object.number("density", settings.density);

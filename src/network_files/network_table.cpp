@@ -195,10 +195,6 @@ std::string setSectionCell(NetworkSection& section, SectionColumn column, std::s
     return {};
 }
 
-std::string_view columnName(SectionColumn column) {
-    return kColumns[static_cast<std::size_t>(column)].name;
-}
-
 std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream& in) {
     batch::PeekedInput peeked(in, batch::kWorkbookSignatureSize);
     if (const auto workbook = batch::workbookKind(peeked.peeked())) {

@@ -18,10 +18,6 @@ namespace gasline::network {
 // The columns of a section table, in the order a project's table is written.
 enum class SectionColumn { Section, From, To, Length, Load, PathLoad, Material, Size, Allowance, Rise };
 
-// The name of a column as written: section, from, to, length, load, path_load, material,
-// size, allowance, rise.
-std::string_view columnName(SectionColumn column);
-
 // Whether the column holds numbers.
 bool isNumericColumn(SectionColumn column);
 

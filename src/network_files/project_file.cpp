@@ -26,9 +26,6 @@ namespace {
 using batch::appendJsonNumber;
 using batch::appendJsonString;
 
-constexpr std::string_view kLow = "low";
-constexpr std::string_view kMediumHigh = "medium-high";
-
 void appendSection(std::string& out, const NetworkSection& section) {
     // One line per section, so that a project reads like its table and diffs line by line.
     JsonObjectWriter object(out, std::nullopt);
@@ -238,10 +235,8 @@ private:
             if (key == "pressure") {
                 std::string pressure;
                 if (json_.readString(pressure)) {
-                    if (pressure == kLow) {
-                        settings.pressureClass = NetworkPressure::Low;
-                    } else if (pressure == kMediumHigh) {
-                        settings.pressureClass = NetworkPressure::MediumHigh;
+                    if (const std::optional<NetworkPressure> named = pressureClassNamed(pressure)) {
+                        settings.pressureClass = *named;
                     } else {
                         json_.fail("давление " + batch::quotedCell(pressure) +
                                    ": ожидается low или medium-high");
@@ -414,7 +409,7 @@ std::string projectText(const Project& project) {
 
     const NetworkSettings& settings = project.settings;
     JsonObjectWriter written(file.key("settings"), "  ");
-    written.text("pressure", settings.pressureClass == NetworkPressure::Low ? kLow : kMediumHigh);
+    written.text("pressure", pressureClassName(settings.pressureClass));
     written.number("allowable_loss", settings.allowableLoss);
     written.number("source_pressure", settings.sourcePressure);
     written.number("density", settings.density);

@@ -37,7 +37,6 @@ public:
     // of a million sections holds no text per cell; it must stay until `clearResults`.
     void showResults(const NetworkResult& result, const NetworkSettings& settings);
     void clearResults();
-    bool hasResults() const { return result_ != nullptr; }
     // Result captions carry the pressure class's units.
     void setPressureClass(NetworkPressure pressureClass);
 
