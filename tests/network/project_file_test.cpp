@@ -237,8 +237,12 @@ TEST(ProjectFileNumbers, OptionNumbersAreSavedAsTyped) {
                           "--allowance", "+7.3", "--save", saved.string()},
                          "section,from,to,length,load\n1,A,B,10,5\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    std::ifstream in(saved, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    {
+        // Closed before it is removed: Windows removes no file that is open.
+        std::ifstream in(saved, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     std::filesystem::remove(saved);
     for (const char* member : {"\"density\": 0.73,", "\"viscosity\": 1.43e-05,", "\"path_factor\": 0.55,",
                                "\"allowance\": 7.3,"}) {
