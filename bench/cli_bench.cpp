@@ -153,10 +153,11 @@ void runTool(benchmark::State& state, bool withCheck) {
     for (auto _ : state) {
         std::istringstream in(text);
         batch::SectionColumns columns(withCheck);
-        batch::ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
-        status = batch::runTable(in, out, errors, batch::Format::Csv, columns, progress);
+        tables::ProgressBar progress(errors, false, 0,
+                                     [] { return std::chrono::steady_clock::time_point{}; });
+        status = batch::runTable(in, out, errors, tables::Format::Csv, columns, progress);
     }
-    if (status == batch::kUsageError) {
+    if (status == tables::kUsageError) {
         state.SkipWithError("the table run failed");
     }
     setRate(state);
@@ -236,8 +237,8 @@ long peakAfterRun(int sections, bool withCheck) {
     std::ostream out(&discard);
     std::ostringstream errors;
     batch::SectionColumns columns(withCheck);
-    batch::ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
-    batch::runTable(in, out, errors, batch::Format::Csv, columns, progress);
+    tables::ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
+    batch::runTable(in, out, errors, tables::Format::Csv, columns, progress);
     return peakResidentKilobytes();
 }
 

@@ -1,8 +1,8 @@
 // Sizing and computing whole networks at low pressure on the built-in catalogue: bushy random
 // trees of 1 000 to 100 000 sections and chains as deep as they are long. The time should grow
 // with the number of sections alone, whatever the shape.
-#include "batch/catalogue_file.h"
 #include "network/network.h"
+#include "tables/catalogue_file.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -50,7 +50,7 @@ std::vector<NetworkSection> chain(int sections) {
 }
 
 void compute(benchmark::State& state, const std::vector<NetworkSection>& sections) {
-    const gasline::Catalogue& catalogue = gasline::batch::builtInCatalogue();
+    const gasline::Catalogue& catalogue = gasline::tables::builtInCatalogue();
     for (auto _ : state) {
         auto outcome = gasline::network::computeNetwork(sections, {}, catalogue);
         if (!std::holds_alternative<gasline::network::NetworkResult>(outcome)) {

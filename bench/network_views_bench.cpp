@@ -2,10 +2,10 @@
 // well under 100 ms for 1 000 sections), at 100 % where a part is in view and fitted where
 // all of it is, the picture for a note, the profile, and the layout of 100 000 sections. On
 // Qt's offscreen platform.
-#include "batch/catalogue_file.h"
 #include "network/scheme_layout.h"
-#include "network_window/network_profile_view.h"
-#include "network_window/network_scheme_view.h"
+#include "network_views/network_profile_view.h"
+#include "network_views/network_scheme_view.h"
+#include "tables/catalogue_file.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ struct Computed {
 
     explicit Computed(std::size_t count) : sections(tree(count)) {
         result = std::get<network::NetworkResult>(
-            network::computeNetwork(sections, settings, batch::builtInCatalogue()));
+            network::computeNetwork(sections, settings, tables::builtInCatalogue()));
     }
 };
 

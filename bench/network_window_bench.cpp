@@ -2,12 +2,12 @@
 // sections until the table and the results beside it are painted again (goal: 100 ms), a
 // project of 10 000 sections opened until the window shows it (goal: under 1 s), and the
 // calculation note of 1 000 to 100 000 sections with the memory it takes.
-#include "batch/catalogue_file.h"
 #include "network_files/project_file.h"
-#include "network_window/network_note.h"
+#include "network_note/network_note.h"
 #include "network_window/network_window.h"
 #include "network_window/sections_table_model.h"
 #include "quiet_services.h"
+#include "tables/catalogue_file.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -99,7 +99,7 @@ BENCHMARK(NetworkWindow_OpenProject)->Arg(10000)->Unit(benchmark::kMillisecond);
 void NetworkNote_Save(benchmark::State& state) {
     NetworkNoteContent content;
     content.sections = randomTree(static_cast<int>(state.range(0)));
-    auto computed = network::computeNetwork(content.sections, content.settings, batch::builtInCatalogue());
+    auto computed = network::computeNetwork(content.sections, content.settings, tables::builtInCatalogue());
     if (!std::holds_alternative<network::NetworkResult>(computed)) {
         state.SkipWithError("the generated network was not computed");
         return;
@@ -108,7 +108,7 @@ void NetworkNote_Save(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string file = (folder.path() + QStringLiteral("/note.pdf")).toStdString();
     for (auto _ : state) {
-        if (const NotePdfOutcome outcome = saveNetworkNote(file, content); !outcome.saved) {
+        if (const notes::NotePdfOutcome outcome = saveNetworkNote(file, content); !outcome.saved) {
             state.SkipWithError(outcome.failure.c_str());
             return;
         }

@@ -4,10 +4,10 @@
 // is written as valid UTF-8 and reads back as the same network; and where the network is
 // computed, every figure of every section and every end is finite, whatever its status: no
 // figure the program writes is ever inf or nan.
-#include "batch/catalogue_file.h"
-#include "batch/text_decoder.h"
 #include "network/network.h"
 #include "network_files/project_file.h"
+#include "tables/catalogue_file.h"
+#include "tables/text_decoder.h"
 
 #include <cmath>
 #include <cstddef>
@@ -46,7 +46,7 @@ void compute(const Project& project) {
     // A broken own catalogue is refused before any calculation; the built-in one still
     // exercises the calculation on the network read.
     const Catalogue& catalogue =
-        std::holds_alternative<Catalogue>(own) ? std::get<Catalogue>(own) : batch::builtInCatalogue();
+        std::holds_alternative<Catalogue>(own) ? std::get<Catalogue>(own) : tables::builtInCatalogue();
     const auto computed = computeNetwork(project.sections, project.settings, catalogue);
     const auto* result = std::get_if<NetworkResult>(&computed);
     if (result == nullptr) {
@@ -69,12 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto read = readProject(text);
     if (const auto* fault = std::get_if<std::string>(&read)) {
-        check(!fault->empty() && fault->size() < kLongestMessage && batch::isValidUtf8(*fault));
+        check(!fault->empty() && fault->size() < kLongestMessage && tables::isValidUtf8(*fault));
         return 0;
     }
     const Project& project = std::get<Project>(read);
     const std::string written = projectText(project);
-    check(batch::isValidUtf8(written) && looksLikeProject(written));
+    check(tables::isValidUtf8(written) && looksLikeProject(written));
     const auto again = readProject(written);
     check(std::holds_alternative<Project>(again) && sameProject(std::get<Project>(again), project));
     compute(project);

@@ -6,10 +6,10 @@
 //
 // Input: one byte of settings (bit 0 the check's columns), then the table.
 #include "batch/batch_run.h"
-#include "batch/csv_reader.h"
-#include "batch/row_writer.h"
 #include "batch/section_columns.h"
-#include "batch/text_decoder.h"
+#include "tables/csv_reader.h"
+#include "tables/row_writer.h"
+#include "tables/text_decoder.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,15 +1,16 @@
 #include "batch/batch_run.h"
 
-#include "batch/catalogue_file.h"
-#include "batch/csv_reader.h"
-#include "batch/message_text.h"
-#include "batch/output_file.h"
-#include "batch/row_writer.h"
 #include "batch/section_row.h"
-#include "batch/workbook_check.h"
 #include "report/file_replacement.h"
 #include "shared/file_identity.h"
 #include "shared/utf8_path.h"
+#include "tables/catalogue_file.h"
+#include "tables/csv_reader.h"
+#include "tables/message_text.h"
+#include "tables/number_cells.h"
+#include "tables/output_file.h"
+#include "tables/row_writer.h"
+#include "tables/workbook_check.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,13 +24,13 @@ constexpr std::string_view kProgram = "gasline-cli: ";
 
 int usageError(std::ostream& errors, std::string_view message) {
     errors << kProgram << message << '\n';
-    return kUsageError;
+    return tables::kUsageError;
 }
 
-std::vector<OutputColumn> outputColumns(const SectionTable& table, const ResultColumns& columns) {
-    std::vector<OutputColumn> all;
+std::vector<tables::OutputColumn> outputColumns(const SectionTable& table, const ResultColumns& columns) {
+    std::vector<tables::OutputColumn> all;
     for (const std::string& name : table.names()) {
-        all.push_back({name, CellKind::Text});
+        all.push_back({name, tables::CellKind::Text});
     }
     for (const ColumnSpec& column : columns.columns()) {
         all.push_back({std::string(column.name), column.kind});
@@ -46,14 +47,14 @@ std::size_t errorColumnIndex(const ResultColumns& columns) {
 
 } // namespace
 
-int runTable(std::istream& source, std::ostream& output, std::ostream& errors, Format format,
-             ResultColumns& columns, ProgressBar& progress) {
-    PeekedInput input(source, kWorkbookSignatureSize);
-    if (const auto workbook = workbookKind(input.peeked())) {
+int runTable(std::istream& source, std::ostream& output, std::ostream& errors, tables::Format format,
+             ResultColumns& columns, tables::ProgressBar& progress) {
+    tables::PeekedInput input(source, tables::kWorkbookSignatureSize);
+    if (const auto workbook = tables::workbookKind(input.peeked())) {
         return usageError(errors, "это книга " + std::string(*workbook) + ", сохраните лист как CSV");
     }
-    CsvReader reader(input.stream());
-    Record record;
+    tables::CsvReader reader(input.stream());
+    tables::Record record;
     if (!reader.next(record)) {
         return usageError(errors,
                           reader.failed() ? "не удалось прочитать вход" : "в таблице нет строки заголовка");
@@ -68,11 +69,12 @@ int runTable(std::istream& source, std::ostream& output, std::ostream& errors, F
     const SectionTable& table = std::get<SectionTable>(parsed);
 
     bool haveRecord = reader.next(record);
-    const char decimalMark = detectDecimalMark(reader.separator(), table, haveRecord ? record : Record{});
-    const std::unique_ptr<RowWriter> writer = format == Format::Json
-                                                  ? makeJsonWriter(output)
-                                                  : makeCsvWriter(output, reader.separator(), decimalMark);
-    const std::vector<OutputColumn> all = outputColumns(table, columns);
+    const char decimalMark =
+        detectDecimalMark(reader.separator(), table, haveRecord ? record : tables::Record{});
+    const std::unique_ptr<tables::RowWriter> writer =
+        format == tables::Format::Json ? tables::makeJsonWriter(output)
+                                       : tables::makeCsvWriter(output, reader.separator(), decimalMark);
+    const std::vector<tables::OutputColumn> all = outputColumns(table, columns);
     writer->begin(all);
 
     const std::size_t inputCount = table.names().size();
@@ -91,7 +93,7 @@ int runTable(std::istream& source, std::ostream& output, std::ostream& errors, F
         if (readError.empty()) {
             if (!columns.compute(row, results)) {
                 everyRowComputed = false;
-                results.at(errorIndex) = lineMessage(record.line, results.at(errorIndex));
+                results.at(errorIndex) = tables::lineMessage(record.line, results.at(errorIndex));
             }
         } else {
             everyRowComputed = false;
@@ -110,14 +112,15 @@ int runTable(std::istream& source, std::ostream& output, std::ostream& errors, F
         return usageError(errors, "не удалось дочитать вход");
     }
     writer->end();
-    return everyRowComputed ? kEveryRowComputed : kSomeRowFailed;
+    return everyRowComputed ? tables::kEveryRowComputed : tables::kSomeRowFailed;
 }
 
 namespace {
 
 // The catalogue in use: the built-in one, or the file given with --catalogue.
 std::variant<Catalogue, std::string> catalogueInUse(const std::string& file) {
-    return file.empty() ? std::variant<Catalogue, std::string>(builtInCatalogue()) : readCatalogueFile(file);
+    return file.empty() ? std::variant<Catalogue, std::string>(tables::builtInCatalogue())
+                        : tables::readCatalogueFile(file);
 }
 
 int printCatalogue(const CatalogueRequest& request, Environment& environment) {
@@ -131,12 +134,12 @@ int printCatalogue(const CatalogueRequest& request, Environment& environment) {
                           "неизвестный материал «" + request.material +
                               "» (известны: steel, steel-vgp, pe-sdr11, pe-sdr17.6)");
     }
-    writeCatalogue(environment.standardOutput,
-                   request.material.empty() ? rows.rows() : rows.rowsOf(request.material));
+    tables::writeCatalogue(environment.standardOutput,
+                           request.material.empty() ? rows.rows() : rows.rowsOf(request.material));
     if (!environment.standardOutput) {
         return usageError(environment.standardError, "не удалось записать каталог");
     }
-    return kEveryRowComputed;
+    return tables::kEveryRowComputed;
 }
 
 } // namespace
@@ -145,12 +148,12 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     const ParsedArguments parsed = parseArguments(arguments);
     if (std::holds_alternative<HelpRequest>(parsed)) {
         environment.standardOutput << helpText();
-        return kEveryRowComputed;
+        return tables::kEveryRowComputed;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         environment.standardError << kProgram << error->message << "\n"
                                   << "Справка: gasline-cli --help\n";
-        return kUsageError;
+        return tables::kUsageError;
     }
     if (const auto* request = std::get_if<CatalogueRequest>(&parsed)) {
         return printCatalogue(*request, environment);
@@ -177,19 +180,19 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
         const std::filesystem::path path = pathFromUtf8(options.input);
         if (std::filesystem::is_directory(path, error)) {
             return usageError(environment.standardError,
-                              shownText(options.input) + ": это папка, а не таблица");
+                              tables::shownText(options.input) + ": это папка, а не таблица");
         }
         file.open(path, std::ios::binary);
         if (!file) {
             return usageError(environment.standardError,
-                              shownText(options.input) + ": не удалось открыть файл");
+                              tables::shownText(options.input) + ": не удалось открыть файл");
         }
         const auto size = std::filesystem::file_size(path, error);
         inputSize = error ? 0 : size;
     }
     std::optional<FileReplacement> outputFile;
     if (!options.output.empty()) {
-        const std::string fault = openOutputFile(
+        const std::string fault = tables::openOutputFile(
             outputFile, options.output,
             fromStandardInput ? environment.standardInputFile : fileIdentity(pathFromUtf8(options.input)));
         if (!fault.empty()) {
@@ -198,17 +201,17 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     }
     std::istream& input = fromStandardInput ? environment.standardInput : file;
     std::ostream& output = outputFile ? outputFile->stream() : environment.standardOutput;
-    ProgressBar progress(environment.standardError, environment.standardErrorIsTerminal, inputSize,
-                         environment.clock);
+    tables::ProgressBar progress(environment.standardError, environment.standardErrorIsTerminal, inputSize,
+                                 environment.clock);
     const std::unique_ptr<ResultColumns> columns = environment.makeColumns(check);
     const int status = runTable(input, output, environment.standardError, options.format, *columns, progress);
-    if (status == kUsageError) {
+    if (status == tables::kUsageError) {
         return status; // an output file is left as it was
     }
     if (outputFile) {
         if (const std::error_code error = outputFile->commit()) {
             return usageError(environment.standardError,
-                              shownText(options.output) +
+                              tables::shownText(options.output) +
                                   ": не удалось записать результат: " + saveFailureReason(error));
         }
     } else if (!output.flush()) {

@@ -1,10 +1,10 @@
 #include "batch/check_cells.h"
 
-#include "batch/catalogue_file.h"
 #include "engineering/code_check_input.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_text.h"
 #include "engineering/pipe_materials.h"
+#include "tables/catalogue_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,16 +14,16 @@ namespace gasline::batch {
 namespace {
 
 constexpr ColumnSpec kColumns[] = {
-    {"sp_internal_diameter", CellKind::Number},
-    {"sp_reynolds", CellKind::Number},
-    {"sp_regime", CellKind::Text},
-    {"sp_friction_factor", CellKind::Number},
-    {"sp_pressure_drop", CellKind::Number},
-    {"sp_loss_used_percent", CellKind::Number},
-    {"sp_velocity", CellKind::Number},
-    {"sp_velocity_limit", CellKind::Number},
-    {"sp_design_diameter", CellKind::Number},
-    {"sp_smallest_passing_size", CellKind::Number},
+    {"sp_internal_diameter", tables::CellKind::Number},
+    {"sp_reynolds", tables::CellKind::Number},
+    {"sp_regime", tables::CellKind::Text},
+    {"sp_friction_factor", tables::CellKind::Number},
+    {"sp_pressure_drop", tables::CellKind::Number},
+    {"sp_loss_used_percent", tables::CellKind::Number},
+    {"sp_velocity", tables::CellKind::Number},
+    {"sp_velocity_limit", tables::CellKind::Number},
+    {"sp_design_diameter", tables::CellKind::Number},
+    {"sp_smallest_passing_size", tables::CellKind::Number},
 };
 
 // From 10^15 on, a figure's text has more digits than the fifteen significant ones the
@@ -32,59 +32,28 @@ constexpr double kLargestShownFigure = 1e15;
 constexpr const char* kFiguresOutOfRange =
     "результаты проверки вне диапазона чисел: исходные данные слишком малы или велики";
 
-void addRows(CheckSizes& sizes, std::span<const CatalogueRow> rows) {
-    for (const CatalogueRow& row : rows) {
-        const CatalogueMaterial& kind = *catalogueMaterialNamed(row.material);
-        const auto material = static_cast<std::size_t>(kind.pipeMaterial);
-        sizes.byMaterial[material].push_back(row);
-        if (kind.sdr > 0) {
-            sizes.sdr[material] = kind.sdr;
-        }
-    }
-}
-
-CheckSizes noSizes() {
-    const std::size_t materials = pipeMaterials().size();
-    return {std::vector<std::vector<CatalogueRow>>(materials), std::vector<double>(materials, 0)};
-}
-
-void sortBySize(CheckSizes& sizes) {
-    for (std::vector<CatalogueRow>& rows : sizes.byMaterial) {
-        std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow& a, const CatalogueRow& b) {
-            return a.internalDiameter < b.internalDiameter;
-        });
-    }
-}
-
 } // namespace
-
-CheckSizes checkSizesOfRows(std::span<const CatalogueRow> rows) {
-    CheckSizes sizes = noSizes();
-    addRows(sizes, rows);
-    sortBySize(sizes);
-    return sizes;
-}
 
 std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string>& choices,
                                                    const Catalogue& catalogue) {
-    CheckSizes sizes = noSizes();
+    std::vector<CatalogueRow> rows;
     for (const std::string& choice : choices) {
         if (catalogueMaterialNamed(choice) != nullptr) {
             const auto named = catalogue.rowsOf(choice);
             if (named.empty()) {
                 return "--sizes: в каталоге нет труб " + choice;
             }
-            addRows(sizes, named);
+            rows.insert(rows.end(), named.begin(), named.end());
         } else {
-            auto file = readCatalogueFile(choice);
+            auto file = tables::readCatalogueFile(choice);
             if (const auto* error = std::get_if<std::string>(&file)) {
                 return "--sizes: " + *error;
             }
-            addRows(sizes, std::get<Catalogue>(file).rows());
+            const auto fileRows = std::get<Catalogue>(file).rows();
+            rows.insert(rows.end(), fileRows.begin(), fileRows.end());
         }
     }
-    sortBySize(sizes);
-    return sizes;
+    return checkSizesOfRows(rows);
 }
 
 std::span<const ColumnSpec> CheckCells::columns() {

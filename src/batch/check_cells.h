@@ -2,6 +2,7 @@
 
 #include "batch/result_columns.h"
 #include "engineering/catalogue.h"
+#include "engineering/check_sizes.h"
 #include "engineering/section_calculation.h"
 
 #include <optional>
@@ -11,16 +12,6 @@
 #include <vector>
 
 namespace gasline::batch {
-
-// The sizes the check weighs, for each material of the page's list: none, the page's series;
-// otherwise catalogue rows, smallest internal diameter first, and the SDR they were made to.
-struct CheckSizes {
-    std::vector<std::vector<CatalogueRow>> byMaterial;
-    std::vector<double> sdr; // 0: the check's usual SDR
-};
-
-// All the rows of a catalogue, each as a size of its material.
-CheckSizes checkSizesOfRows(std::span<const CatalogueRow> rows);
 
 // The choices of --sizes (each a catalogue material of `catalogue`, or a catalogue file whose
 // rows all count) as the sizes of each material, or why they cannot be.

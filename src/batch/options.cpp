@@ -1,6 +1,6 @@
 #include "batch/options.h"
 
-#include "batch/message_text.h"
+#include "tables/message_text.h"
 
 #include <optional>
 
@@ -166,9 +166,9 @@ ParsedArguments parseCatalogueArguments(const std::vector<std::string>& argument
             }
             request.catalogue = *value;
         } else if (argument.size() > 1 && argument.starts_with('-')) {
-            return UsageError{"неизвестный параметр " + shownText(argument)};
+            return UsageError{"неизвестный параметр " + tables::shownText(argument)};
         } else if (materialGiven) {
-            return UsageError{"лишний аргумент " + shownText(argument) + " (материал — один)"};
+            return UsageError{"лишний аргумент " + tables::shownText(argument) + " (материал — один)"};
         } else {
             request.material = argument;
             materialGiven = true;
@@ -198,9 +198,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
         } else if (!optionsEnded && isOption(argument, "--format")) {
             const auto value = optionValue(arguments, i, "--format");
             if (value == "csv") {
-                options.format = Format::Csv;
+                options.format = tables::Format::Csv;
             } else if (value == "json") {
-                options.format = Format::Json;
+                options.format = tables::Format::Json;
             } else {
                 return UsageError{"--format: ожидается csv или json"};
             }
@@ -223,9 +223,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             }
             options.output = *value;
         } else if (!optionsEnded && argument.size() > 1 && argument.starts_with('-')) {
-            return UsageError{"неизвестный параметр " + shownText(argument)};
+            return UsageError{"неизвестный параметр " + tables::shownText(argument)};
         } else if (inputGiven) {
-            return UsageError{"лишний аргумент " + shownText(argument) + " (вход — одна таблица)"};
+            return UsageError{"лишний аргумент " + tables::shownText(argument) + " (вход — одна таблица)"};
         } else {
             options.input = argument;
             inputGiven = true;

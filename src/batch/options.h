@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/row_writer.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -7,10 +9,8 @@
 
 namespace gasline::batch {
 
-enum class Format { Csv, Json };
-
 struct Options {
-    Format format = Format::Csv;
+    tables::Format format = tables::Format::Csv;
     bool check = false; // the check's columns after the page's
     std::string output; // empty: standard output
     std::string input;  // empty or "-": standard input

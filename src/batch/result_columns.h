@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/section_row.h"
+#include "tables/row_writer.h"
 
 #include <span>
 #include <string>
@@ -9,13 +10,9 @@
 
 namespace gasline::batch {
 
-// How a cell is written: a number text takes the table's decimal mark in CSV; a flag is
-// "true", "false" or empty, and a JSON boolean or null; text is written as it is.
-enum class CellKind { Number, Flag, Text };
-
 struct ColumnSpec {
     std::string_view name;
-    CellKind kind;
+    tables::CellKind kind;
 };
 
 // The name of the column that says why a section has no results.

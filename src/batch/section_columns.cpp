@@ -1,7 +1,8 @@
 #include "batch/section_columns.h"
 
 #include "batch/check_cells.h"
-#include "batch/message_text.h"
+#include "tables/message_text.h"
+#include "tables/number_cells.h"
 
 #include <cmath>
 #include <iterator>
@@ -11,11 +12,11 @@ namespace gasline::batch {
 namespace {
 
 constexpr ColumnSpec kColumns[] = {
-    {"design_diameter", CellKind::Number}, {"standard_diameter", CellKind::Number},
-    {"velocity", CellKind::Number},        {"velocity_over_limit", CellKind::Flag},
-    {"reynolds", CellKind::Number},        {"reynolds_over_100000", CellKind::Flag},
-    {"friction_factor", CellKind::Number}, {"pressure_drop", CellKind::Number},
-    {"specific_loss", CellKind::Number},   {kErrorColumn, CellKind::Text},
+    {"design_diameter", tables::CellKind::Number}, {"standard_diameter", tables::CellKind::Number},
+    {"velocity", tables::CellKind::Number},        {"velocity_over_limit", tables::CellKind::Flag},
+    {"reynolds", tables::CellKind::Number},        {"reynolds_over_100000", tables::CellKind::Flag},
+    {"friction_factor", tables::CellKind::Number}, {"pressure_drop", tables::CellKind::Number},
+    {"specific_loss", tables::CellKind::Number},   {kErrorColumn, tables::CellKind::Text},
 };
 
 const char* flag(bool value) {
@@ -28,14 +29,14 @@ const char* flag(bool value) {
 // section. Returns why, naming the first such column, or the empty text.
 std::string figureOutOfRange(const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        if (kColumns[i].kind != CellKind::Number) {
+        if (kColumns[i].kind != tables::CellKind::Number) {
             continue;
         }
-        const std::optional<double> value = readNumber(cells[i]);
+        const std::optional<double> value = tables::readNumber(cells[i]);
         const double magnitude = value ? std::fabs(*value) : 0;
         if (!(magnitude >= 1e-15 && magnitude < 1e15)) {
             return "Результат вне диапазона чисел: исходные данные слишком малы или велики (" +
-                   std::string(kColumns[i].name) + " " + quotedCell(cells[i]) + ")";
+                   std::string(kColumns[i].name) + " " + tables::quotedCell(cells[i]) + ")";
         }
     }
     return {};

@@ -1,9 +1,10 @@
 #include "batch/section_row.h"
 
-#include "batch/message_text.h"
 #include "engineering/network_categories.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
+#include "tables/message_text.h"
+#include "tables/number_cells.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +53,7 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 const ColumnName* findColumn(std::string_view headerName) {
-    const std::string wanted = comparableHeaderName(headerName);
+    const std::string wanted = tables::comparableHeaderName(headerName);
     if (wanted.empty()) {
         return nullptr; // a unit alone, "(мм)", names no column
     }
@@ -121,96 +122,25 @@ void setNumber(SectionRow& row, Column column, double value) {
     }
 }
 
-std::string lineError(const Record& record, std::string_view what) {
-    return lineMessage(record.line, what);
-}
-
-// The text of a number cell with "." as its decimal mark, when it is one.
-std::optional<std::string> numberText(std::string_view cell) {
-    std::string text(trimmedCell(cell));
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (classifyFieldText(text) != FieldText::Valid) {
-        return std::nullopt;
-    }
-    return text;
+std::string lineError(const tables::Record& record, std::string_view what) {
+    return tables::lineMessage(record.line, what);
 }
 
 } // namespace
 
-std::string_view trimmedCell(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string comparableHeaderName(std::string_view name) {
-    name = trimmedCell(name.substr(0, name.find_first_of("([,")));
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-        if (byte == ' ' || byte == '\t') {
-            if (!out.empty() && out.back() != ' ') {
-                out += ' ';
-            }
-        } else if (byte >= 'A' && byte <= 'Z') {
-            out += static_cast<char>(byte - 'A' + 'a');
-        } else if (byte == 0xD0 && next >= 0x90 && next <= 0x9F) { // А–П
-            out += static_cast<char>(0xD0);
-            out += static_cast<char>(next + 0x20);
-            ++i;
-        } else if (byte == 0xD0 && next >= 0xA0 && next <= 0xAF) { // Р–Я
-            out += static_cast<char>(0xD1);
-            out += static_cast<char>(next - 0x20);
-            ++i;
-        } else {
-            out += static_cast<char>(byte);
-        }
-    }
-    return out;
-}
-
-std::string lineMessage(std::size_t line, std::string_view what) {
-    std::string message = "строка " + std::to_string(line) + ": ";
-    message += what;
-    return message;
-}
-
-bool isNumberText(std::string_view cell) {
-    return numberText(cell).has_value();
-}
-
-std::optional<double> readNumber(std::string_view cell) {
-    const std::optional<std::string> text = numberText(cell);
-    if (!text) {
-        return std::nullopt;
-    }
-    const double value = textToReal(*text);
-    if (!std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vector<std::string>& header) {
     SectionTable table;
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const std::string_view name = trimmedCell(header[i]);
+        const std::string_view name = tables::trimmedCell(header[i]);
         if (name.empty()) {
             return "столбец " + std::to_string(i + 1) + " без имени";
         }
         const ColumnName* known = findColumn(name);
         if (known == nullptr) {
-            return "неизвестный столбец " + quotedCell(name);
+            return "неизвестный столбец " + tables::quotedCell(name);
         }
         if (std::find(table.columns_.begin(), table.columns_.end(), known->column) != table.columns_.end()) {
-            return "столбец " + quotedCell(name) + " указан дважды";
+            return "столбец " + tables::quotedCell(name) + " указан дважды";
         }
         table.names_.emplace_back(name);
         table.columns_.push_back(known->column);
@@ -223,11 +153,11 @@ bool SectionTable::isNumeric(std::size_t index) const {
     return column != Column::Name && column != Column::Category && column != Column::Material;
 }
 
-std::string SectionTable::read(const Record& record, SectionRow& row) const {
+std::string SectionTable::read(const tables::Record& record, SectionRow& row) const {
     if (!record.problem.empty()) {
         return lineError(record, record.problem);
     }
-    const auto hasText = [](const std::string& cell) { return !trimmedCell(cell).empty(); };
+    const auto hasText = [](const std::string& cell) { return !tables::trimmedCell(cell).empty(); };
     if (record.cells.size() < columns_.size()) {
         return lineError(record, "ячеек " + std::to_string(record.cells.size()) + ", а столбцов " +
                                      std::to_string(columns_.size()));
@@ -238,7 +168,7 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
     }
     row = SectionRow{};
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const std::string_view cell = trimmedCell(record.cells[i]);
+        const std::string_view cell = tables::trimmedCell(record.cells[i]);
         if (cell.empty()) {
             continue;
         }
@@ -249,54 +179,36 @@ std::string SectionTable::read(const Record& record, SectionRow& row) const {
             if (const auto category = readCategory(cell)) {
                 row.category = *category;
             } else {
-                return lineError(record, "неизвестная категория сети " + quotedCell(cell));
+                return lineError(record, "неизвестная категория сети " + tables::quotedCell(cell));
             }
             break;
         case Column::Material:
             if (const auto material = readMaterial(cell)) {
                 row.material = *material;
             } else {
-                return lineError(record, "неизвестный материал " + quotedCell(cell));
+                return lineError(record, "неизвестный материал " + tables::quotedCell(cell));
             }
             break;
         default:
-            if (const auto number = readNumber(cell)) {
+            if (const auto number = tables::readNumber(cell)) {
                 setNumber(row, columns_[i], *number);
-            } else if (isNumberText(cell)) {
+            } else if (tables::isNumberText(cell)) {
                 return lineError(record, "в столбце " + names_[i] + " число вне допустимого диапазона " +
-                                             quotedCell(cell));
+                                             tables::quotedCell(cell));
             } else {
-                return lineError(record, "в столбце " + names_[i] + " не число " + quotedCell(cell));
+                return lineError(record, "в столбце " + names_[i] + " не число " + tables::quotedCell(cell));
             }
         }
     }
     return {};
 }
 
-char detectDecimalMark(char separator, const SectionTable& table, const Record& first) {
+char detectDecimalMark(char separator, const SectionTable& table, const tables::Record& first) {
     std::vector<bool> numeric(table.names().size());
     for (std::size_t i = 0; i < numeric.size(); ++i) {
         numeric[i] = table.isNumeric(i);
     }
     return detectDecimalMark(separator, numeric, first);
-}
-
-char detectDecimalMark(char separator, const std::vector<bool>& numericColumns, const Record& first) {
-    if (separator == ',') {
-        return '.';
-    }
-    for (std::size_t i = 0; i < first.cells.size() && i < numericColumns.size(); ++i) {
-        if (!numericColumns[i] || !readNumber(first.cells[i])) {
-            continue;
-        }
-        if (first.cells[i].find(',') != std::string::npos) {
-            return ',';
-        }
-        if (first.cells[i].find('.') != std::string::npos) {
-            return '.';
-        }
-    }
-    return ',';
 }
 
 } // namespace gasline::batch

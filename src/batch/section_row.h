@@ -1,7 +1,7 @@
 #pragma once
 
-#include "batch/csv_reader.h"
 #include "engineering/section_input.h"
+#include "tables/csv_reader.h"
 
 #include <optional>
 #include <string>
@@ -42,7 +42,7 @@ public:
 
     // Reads `record` into `row`. Returns the empty text, or why the record cannot be read,
     // in Russian, beginning with its line number.
-    std::string read(const Record& record, SectionRow& row) const;
+    std::string read(const tables::Record& record, SectionRow& row) const;
 
     // The header names as given (without surrounding spaces).
     const std::vector<std::string>& names() const { return names_; }
@@ -55,30 +55,9 @@ private:
     std::vector<Column> columns_;
 };
 
-// A cell without the spaces and tabs around it.
-std::string_view trimmedCell(std::string_view cell);
-
-// A header name as it is compared with the names of the columns: without a unit in brackets
-// or after a comma ("Расход, нм3/ч", "Длина (м)", "density [кг/м3]"), blanks single, Latin
-// and Cyrillic letters in lower case.
-std::string comparableHeaderName(std::string_view name);
-
-// A message about input line `line`: "строка 5: …".
-std::string lineMessage(std::size_t line, std::string_view what);
-
-// A number cell: an optional sign, digits with "." or "," as the decimal mark, an optional
-// exponent, spaces around allowed. Valued as the page values the same text typed into a
-// field, so that a table and the page compute with the very same double. A number beyond
-// the range of a double is none.
-std::optional<double> readNumber(std::string_view cell);
-// Whether `cell` is written as a number, in range or not.
-bool isNumberText(std::string_view cell);
-
 // The decimal mark of a table with `separator` whose first section is `first`: a comma
 // separates the cells only where the point is the mark; with semicolons, the mark the
 // first section's numbers use, or the comma of Russian-locale spreadsheets if none has one.
-char detectDecimalMark(char separator, const SectionTable& table, const Record& first);
-// The same for any table, its columns that hold numbers marked in `numericColumns`.
-char detectDecimalMark(char separator, const std::vector<bool>& numericColumns, const Record& first);
+char detectDecimalMark(char separator, const SectionTable& table, const tables::Record& first);
 
 } // namespace gasline::batch

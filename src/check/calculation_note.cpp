@@ -1,6 +1,6 @@
 #include "check/calculation_note.h"
 
-#include "check/note_pdf.h"
+#include "notes/note_pdf.h"
 #include "shared/utf8_path.h"
 
 namespace gasline {
@@ -17,13 +17,13 @@ CalculationNoteWriter::CalculationNoteWriter(Shell& shell, MessageBoxes& boxes)
 NoteWriting CalculationNoteWriter::write(const CalculationNoteContent& content,
                                          const std::filesystem::path& file) {
     const std::string fileName = utf8FromPath(file);
-    const NotePdfOutcome outcome =
-        writeNotePdf({.title = QStringLiteral("Расчетная записка"),
-                      .compose = [&content](NoteDocument& note) { composeCalculationNote(note, content); },
-                      .orientation = QPageLayout::Portrait,
-                      .pictures = {},
-                      .rowCount = 0},
-                     file);
+    const notes::NotePdfOutcome outcome = notes::writeNotePdf(
+        {.title = QStringLiteral("Расчетная записка"),
+         .compose = [&content](notes::NoteDocument& note) { composeCalculationNote(note, content); },
+         .orientation = QPageLayout::Portrait,
+         .pictures = {},
+         .rowCount = 0},
+        file);
     if (!outcome.saved) {
         boxes_.show("Не удалось сохранить расчетную записку в файл «" + fileName +
                         "»!\nПричина: " + outcome.failure + ".",

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check/note_document.h"
 #include "engineering/code_check.h"
+#include "notes/note_document.h"
 #include "shared/platform.h"
 
 #include <filesystem>
@@ -25,7 +25,7 @@ struct CalculationNoteContent {
 // The note as a document: a view of the check's results with the numbers put into the
 // code's formulas, the regime reasoning, the table of sizes, the conclusion and the
 // signatures; the page's quick method and the differences in an appendix.
-void composeCalculationNote(NoteDocument& note, const CalculationNoteContent& content);
+void composeCalculationNote(notes::NoteDocument& note, const CalculationNoteContent& content);
 std::string calculationNoteHtml(const CalculationNoteContent& content);
 
 struct NoteWriting {

@@ -1,10 +1,10 @@
 #include "check/calculation_note.h"
-#include "check/note_document.h"
-#include "check/note_formulas.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
 #include "engineering/pipe_materials.h"
+#include "notes/note_document.h"
+#include "notes/note_formulas.h"
 
 namespace gasline {
 
@@ -42,19 +42,19 @@ std::string checkedSize(const CalculationNoteContent& c) {
     return n(c.input.pageDiameter) + " мм";
 }
 
-void inputs(NoteDocument& note, const CalculationNoteContent& c) {
+void inputs(notes::NoteDocument& note, const CalculationNoteContent& c) {
     const CodeCheckInput& in = c.input;
     const bool low = c.result.pressureClass == NetworkPressure::Low;
     note.heading("1. Исходные данные");
     std::vector<std::vector<std::string>> rows{
         {"Категория сети", categoryName(in.category)},
         {"Материал газопровода", materialName(in.material)},
-        {"Расход газа при нормальных условиях Q", n(in.flow) + " нм" + sup("3") + "/ч"},
-        {"Плотность газа ρ", n(in.density) + " кг/м" + sup("3")},
+        {"Расход газа при нормальных условиях Q", n(in.flow) + " нм" + notes::sup("3") + "/ч"},
+        {"Плотность газа ρ", n(in.density) + " кг/м" + notes::sup("3")},
         {"Длина газопровода L", n(in.length) + " м"},
         {"Допустимые потери давления ΔPдоп", n(allowableLossOf(in)) + (low ? " даПа" : " МПа")},
         {"Проверяемый диаметр", checkedSize(c)},
-        {"Кинематическая вязкость ν", n(c.settings.viscosity) + " м" + sup("2") + "/с"},
+        {"Кинематическая вязкость ν", n(c.settings.viscosity) + " м" + notes::sup("2") + "/с"},
         {"Шероховатость n", n(c.result.roughness) + " см"},
         {"Надбавка на местные сопротивления a", n(c.settings.allowancePercent) + " %"},
     };
@@ -67,7 +67,7 @@ void inputs(NoteDocument& note, const CalculationNoteContent& c) {
     note.table({"Величина", "Значение"}, rows);
 }
 
-void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
+void codeMethod(notes::NoteDocument& note, const CalculationNoteContent& c) {
     const CodeCheckInput& in = c.input;
     const CodeCheckResult& r = c.result;
     const DiameterFigures& s = r.section;
@@ -84,48 +84,49 @@ void codeMethod(NoteDocument& note, const CalculationNoteContent& c) {
     } else {
         note.line("Внутренний диаметр d = " + fixedText(s.diameter, 1) + " мм = " + dcm + " см");
     }
-    note.line(reynoldsLine(in.flow, s.diameter, r.viscosity, s.reynolds));
-    note.line(regimeReasoning(s.reynolds, s.friction, r.roughness, s.diameter));
-    note.line(
-        lambdaFormula(s.reynolds, s.friction, r.roughness, s.diameter, fixedText(s.friction.lambda, 7)));
-    note.line(designLengthLine(in.length, c.settings.allowancePercent, r.designLength));
+    note.line(notes::reynoldsLine(in.flow, s.diameter, r.viscosity, s.reynolds));
+    note.line(notes::regimeReasoning(s.reynolds, s.friction, r.roughness, s.diameter));
+    note.line(notes::lambdaFormula(s.reynolds, s.friction, r.roughness, s.diameter,
+                                   fixedText(s.friction.lambda, 7)));
+    note.line(notes::designLengthLine(in.length, c.settings.allowancePercent, r.designLength));
     const auto dropLine = [&](const std::string& drop) {
-        return frictionDropLine(r.pressureClass, fixedText(s.friction.lambda, 7), in.flow, in.density,
-                                r.designLength, s.diameter, drop);
+        return notes::frictionDropLine(r.pressureClass, fixedText(s.friction.lambda, 7), in.flow, in.density,
+                                       r.designLength, s.diameter, drop);
     };
     if (low) {
         note.line(dropLine(fixedText(s.pressureDrop, 2) + " Па"));
         note.line("ΔPдоп = " + n(allowableLossOf(in)) + " даПа = " + n(r.allowableLoss) +
                   " Па; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     } else {
-        const std::string squares = "P₁" + sup("2") + " − P₂" + sup("2");
-        note.line(dropLine(fixedText(s.squaredDifference, 6) + " МПа" + sup("2")));
+        const std::string squares = "P₁" + notes::sup("2") + " − P₂" + notes::sup("2");
+        note.line(dropLine(fixedText(s.squaredDifference, 6) + " МПа" + notes::sup("2")));
         note.line("ΔP ≈ (" + squares + ")/(2·Pm) = " + fixedText(s.squaredDifference, 6) + "/(2·" +
                   n(in.pressure) + ") = " + fixedText(s.pressureDrop, 4) +
                   " МПа; ΔP/ΔPдоп = " + fixedText(s.lossPercent, 2) + " % — " + passText(s.lossPasses));
     }
-    note.line(velocityLine(in.flow, s.diameter, s.velocity));
+    note.line(notes::velocityLine(in.flow, s.diameter, s.velocity));
     if (!low) {
         note.line("vp = v·P₀/Pm = " + fixedText(s.velocity, 2) + "·0.101325/" + n(in.pressure) + " = " +
                   fixedText(s.velocityAtPressure, 2) + " м/с");
     }
     note.line("Предельная скорость " + n(r.velocityLimit) + " м/с — " + passText(s.velocityPasses) +
               " (предел относится к надземным и внутренним газопроводам)");
-    note.line(low ? "A = 10" + sup("6") + "/(162π" + sup("2") + ") = " + significantText(r.coefficientA, 6)
-                  : "A = P₀/(162π" + sup("2") + "·Pm) = 0.101325/(162π" + sup("2") + "·" + n(in.pressure) +
-                        ") = " + significantText(r.coefficientA, 6));
+    note.line(low ? "A = 10" + notes::sup("6") + "/(162π" + notes::sup("2") +
+                        ") = " + significantText(r.coefficientA, 6)
+                  : "A = P₀/(162π" + notes::sup("2") + "·Pm) = 0.101325/(162π" + notes::sup("2") + "·" +
+                        n(in.pressure) + ") = " + significantText(r.coefficientA, 6));
     note.line("ΔPуд = ΔPдоп/l = " + n(r.allowableLoss) + "/" + fixedText(r.designLength, 2) + " = " +
               significantText(r.specificLoss, 6) + (low ? " Па/м" : " МПа/м"));
     const codecheck::MaterialCoefficients& k = coefficientsOf(*pipeMaterialAt(in.material));
     const std::string sizes = r.catalogueSizes ? "размер каталога" : "размер ряда";
-    note.line("d = 10·(A·B·ρ·Q" + sup("m") + "/ΔPуд)" + sup("1/m1") + " = 10·(" +
+    note.line("d = 10·(A·B·ρ·Q" + notes::sup("m") + "/ΔPуд)" + notes::sup("1/m1") + " = 10·(" +
               significantText(r.coefficientA, 6) + "·" + n(k.b) + "·" + n(in.density) + "·" + q +
-              sup(n(k.m)) + "/" + significantText(r.specificLoss, 6) + ")" + sup("1/" + n(k.m1)) + " = " +
-              fixedText(r.designDiameter, 2) + " мм; " + sizes +
+              notes::sup(n(k.m)) + "/" + significantText(r.specificLoss, 6) + ")" +
+              notes::sup("1/" + n(k.m1)) + " = " + fixedText(r.designDiameter, 2) + " мм; " + sizes +
               " не меньше расчетного: " + sizeLabel(r.designSize, r.catalogueSizes));
 }
 
-void sizeTable(NoteDocument& note, const CodeCheckResult& result) {
+void sizeTable(notes::NoteDocument& note, const CodeCheckResult& result) {
     note.heading("3. Таблица размеров");
     std::vector<std::vector<std::string>> rows;
     std::vector<bool> highlighted;
@@ -174,7 +175,7 @@ std::string conclusion(const CalculationNoteContent& c) {
     return text;
 }
 
-void pageMethodAppendix(NoteDocument& note, const CalculationNoteContent& c) {
+void pageMethodAppendix(notes::NoteDocument& note, const CalculationNoteContent& c) {
     const CodeCheckInput& in = c.input;
     const PageMethodFigures& p = c.result.pageMethod;
     const bool low = c.result.pressureClass == NetworkPressure::Low;
@@ -187,32 +188,34 @@ void pageMethodAppendix(NoteDocument& note, const CalculationNoteContent& c) {
               ") = " + (p.specificLoss ? significantText(*p.specificLoss, 6) + lossUnit : "не вычисляется"));
     const PipeMaterial* chosen = pipeMaterialAt(in.material);
     const codecheck::MaterialCoefficients& k = coefficientsOf(chosen ? *chosen : pipeMaterials().front());
-    note.line("d = 10·(A·B·ρ·Q" + sup("m") + "/ΔPуд)" + sup("1/m1") + " = 10·(" +
+    note.line("d = 10·(A·B·ρ·Q" + notes::sup("m") + "/ΔPуд)" + notes::sup("1/m1") + " = 10·(" +
               (p.coefficientA ? significantText(*p.coefficientA, 6) : "?") + "·" + n(k.b) + "·" +
-              n(in.density) + "·" + q + sup(n(k.m)) + "/" +
-              (p.specificLoss ? significantText(*p.specificLoss, 6) : "?") + ")" + sup("1/" + n(k.m1)) +
-              " = " + figure(p.designDiameter, 2) + " мм");
+              n(in.density) + "·" + q + notes::sup(n(k.m)) + "/" +
+              (p.specificLoss ? significantText(*p.specificLoss, 6) : "?") + ")" +
+              notes::sup("1/" + n(k.m1)) + " = " + figure(p.designDiameter, 2) + " мм");
     note.line("Re = 0.0354·Q/(d/10)/ν = 0.0354·" + q + "/(" + n(in.pageDiameter) +
               "/10)/0.0000145 = " + figure(p.reynolds, 2));
-    note.line(std::string(p.turbulentFormula ? "Re > 100000: λ = 1/(1.82·lg Re − 1.64)" + sup("2") + " = "
-                                             : "Re ≤ 100000: λ = 0.3164/Re" + sup("0.25") + " = ") +
+    note.line(std::string(p.turbulentFormula
+                              ? "Re > 100000: λ = 1/(1.82·lg Re − 1.64)" + notes::sup("2") + " = "
+                              : "Re ≤ 100000: λ = 0.3164/Re" + notes::sup("0.25") + " = ") +
               figure(p.lambda, 7));
     const std::string tail =
-        figure(p.lambda, 7) + "·" + q + sup("2") + "·" + n(in.density) + "·" + n(in.length);
+        figure(p.lambda, 7) + "·" + q + notes::sup("2") + "·" + n(in.density) + "·" + n(in.length);
     const std::string velocityTail =
         " = " + figure(p.velocity, 2) + " м/с, предел " + n(p.velocityLimit) + " м/с";
-    const std::string pipe = "((π/4)·" + n(in.pageDiameter * 0.001) + sup("2") + "·3600)";
-    note.line(low ? "v = Q/((π/4)·(d·0.001)" + sup("2") + "·3600) = " + q + "/" + pipe + velocityTail
-                  : "v = Q/((π/4)·(d·0.001)" + sup("2") + "·3600)/10/P = " + q + "/" + pipe + "/10/" +
+    const std::string pipe = "((π/4)·" + n(in.pageDiameter * 0.001) + notes::sup("2") + "·3600)";
+    note.line(low ? "v = Q/((π/4)·(d·0.001)" + notes::sup("2") + "·3600) = " + q + "/" + pipe + velocityTail
+                  : "v = Q/((π/4)·(d·0.001)" + notes::sup("2") + "·3600)/10/P = " + q + "/" + pipe + "/10/" +
                         n(in.pressure) + velocityTail);
     if (low) {
-        note.line("ΔP = 626.1·λ·Q" + sup("2") + "·ρ·L/(d/10)" + sup("5") + " = 626.1·" + tail + "/" +
-                  n(in.pageDiameter / 10) + sup("5") + " = " + figure(p.pressureDrop, 4) + " Па");
+        note.line("ΔP = 626.1·λ·Q" + notes::sup("2") + "·ρ·L/(d/10)" + notes::sup("5") + " = 626.1·" + tail +
+                  "/" + n(in.pageDiameter / 10) + notes::sup("5") + " = " + figure(p.pressureDrop, 4) +
+                  " Па");
     } else {
-        note.line("P₁" + sup("2") + " − P₂" + sup("2") + " = 0.151325·λ·Q" + sup("2") + "·ρ·L·1.1/(81π" +
-                  sup("2") + "·(d·0.1)" + sup("5") + ") = 0.151325·" + tail + "·1.1/(81π" + sup("2") + "·" +
-                  n(in.pageDiameter / 10) + sup("5") + ") = " + figure(p.pressureDrop, 6) + " МПа" +
-                  sup("2"));
+        note.line("P₁" + notes::sup("2") + " − P₂" + notes::sup("2") + " = 0.151325·λ·Q" + notes::sup("2") +
+                  "·ρ·L·1.1/(81π" + notes::sup("2") + "·(d·0.1)" + notes::sup("5") + ") = 0.151325·" + tail +
+                  "·1.1/(81π" + notes::sup("2") + "·" + n(in.pageDiameter / 10) + notes::sup("5") +
+                  ") = " + figure(p.pressureDrop, 6) + " МПа" + notes::sup("2"));
     }
     note.line("Отличия быстрого метода от СП 42-101-2003 на этом участке:");
     note.list(c.result.differences);
@@ -220,7 +223,7 @@ void pageMethodAppendix(NoteDocument& note, const CalculationNoteContent& c) {
 
 } // namespace
 
-void composeCalculationNote(NoteDocument& note, const CalculationNoteContent& c) {
+void composeCalculationNote(notes::NoteDocument& note, const CalculationNoteContent& c) {
     note.title("Расчетная записка", "Гидравлический расчет участка газопровода по СП 42-101-2003");
     note.fields({{"Объект:", c.object.empty() ? kBlank : c.object},
                  {"Участок:", c.section.empty() ? kBlank : c.section}});
@@ -229,12 +232,12 @@ void composeCalculationNote(NoteDocument& note, const CalculationNoteContent& c)
     sizeTable(note, c.result);
     note.heading("4. Вывод");
     note.emphasised(conclusion(c));
-    note.signatures(c.performer, c.checker, noteDate(c.date));
+    note.signatures(c.performer, c.checker, notes::noteDate(c.date));
     pageMethodAppendix(note, c);
 }
 
 std::string calculationNoteHtml(const CalculationNoteContent& content) {
-    NoteDocument note;
+    notes::NoteDocument note;
     composeCalculationNote(note, content);
     return note.html();
 }

@@ -1,11 +1,11 @@
 #include "check/check_settings_group.h"
 
-#include "batch/catalogue_file.h"
 #include "elements/catalogue_list.h"
 #include "elements/numeric_edit.h"
 #include "engineering/code_check_text.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
+#include "tables/catalogue_file.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -97,7 +97,7 @@ CheckSettingsGroup::CheckSettingsGroup(QWidget* parent)
     connect(sizes_, &CatalogueList::ownWanted, this, &CheckSettingsGroup::ownCatalogueWanted);
 }
 
-void CheckSettingsGroup::useOwnCatalogue(const QString& fileName, batch::CheckSizes sizes,
+void CheckSettingsGroup::useOwnCatalogue(const QString& fileName, CheckSizes sizes,
                                          std::vector<CatalogueRow> rows) {
     ownSizes_ = std::move(sizes);
     ownRows_ = std::move(rows);
@@ -125,7 +125,7 @@ CodeCheckSettings CheckSettingsGroup::settings() const {
         s.catalogueSizes =
             hasMaterial ? std::span<const CatalogueRow>(ownSizes_.byMaterial[index]) : ownRows_;
     } else if (!material.empty()) {
-        s.catalogueSizes = batch::builtInCatalogue().rowsOf(material);
+        s.catalogueSizes = tables::builtInCatalogue().rowsOf(material);
     }
     s.viscosity = numberOf(viscosity_);
     s.roughnessChoice = roughness_->currentIndex();

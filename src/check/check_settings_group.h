@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/check_cells.h"
+#include "engineering/check_sizes.h"
 #include "engineering/code_check.h"
 
 #include <QGroupBox>
@@ -34,7 +34,7 @@ public:
     void showDerivedDiameter(std::optional<double> diameter);
     // Weighs the sizes of a catalogue file read by the window (`rows` as the file lists them),
     // under a line named after the file.
-    void useOwnCatalogue(const QString& fileName, batch::CheckSizes sizes, std::vector<CatalogueRow> rows);
+    void useOwnCatalogue(const QString& fileName, CheckSizes sizes, std::vector<CatalogueRow> rows);
 
 signals:
     void changed();
@@ -50,7 +50,7 @@ private:
     QComboBox* roughness_;
     NumericEdit* allowance_;
     QLineEdit* performer_;
-    batch::CheckSizes ownSizes_;
+    CheckSizes ownSizes_;
     std::vector<CatalogueRow> ownRows_;
     bool diameterTyped_ = false;
     int material_ = -1;

@@ -1,17 +1,17 @@
 #include "check/code_check_window.h"
 
-#include "batch/catalogue_file.h"
 #include "check/check_figures_group.h"
 #include "check/check_settings_group.h"
 #include "check/check_size_table.h"
-#include "check/note_title_group.h"
 #include "elements/figure_label.h"
 #include "elements/saved_file_notice.h"
 #include "elements/text.h"
 #include "elements/window_size.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_text.h"
+#include "notes/note_title_group.h"
 #include "shared/utf8_path.h"
+#include "tables/catalogue_file.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -84,7 +84,7 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     differencesLayout->addWidget(differences_);
     column->addWidget(differencesGroup);
 
-    noteTitle_ = new NoteTitleGroup(services.preferences, content);
+    noteTitle_ = new notes::NoteTitleGroup(services.preferences, content);
     column->addWidget(noteTitle_);
 
     auto* scroll = new QScrollArea(this);
@@ -110,9 +110,9 @@ CodeCheckWindow::CodeCheckWindow(Services& services, std::filesystem::path noteD
     noteBar->addWidget(savedNote_, 1);
     outer->addLayout(noteBar);
 
-    settings_->setPerformer(services.preferences.read(kNotePerformerKey).value_or(""));
+    settings_->setPerformer(services.preferences.read(notes::kNotePerformerKey).value_or(""));
     connect(settings_, &CheckSettingsGroup::performerEdited, this, [this](const QString& performer) {
-        services_.preferences.write(kNotePerformerKey, toUtf8(performer));
+        services_.preferences.write(notes::kNotePerformerKey, toUtf8(performer));
     });
     restoreWindowSize(*this, services_.preferences, kSizeKey, kDefaultSize);
 
@@ -223,7 +223,7 @@ void CodeCheckWindow::readOwnCatalogue() {
     if (!chosen) {
         return;
     }
-    auto read = batch::readCatalogueFile(*chosen);
+    auto read = tables::readCatalogueFile(*chosen);
     if (const auto* error = std::get_if<std::string>(&read)) {
         services_.boxes.show("Каталог не прочитан.\n" + *error, "Каталог труб");
         return;
@@ -231,8 +231,7 @@ void CodeCheckWindow::readOwnCatalogue() {
     const std::filesystem::path file = pathFromUtf8(*chosen);
     services_.preferences.write(kCatalogueFolderKey, utf8FromPath(file.parent_path()));
     const auto rows = std::get<Catalogue>(read).rows();
-    settings_->useOwnCatalogue(QString::fromStdString(utf8FromPath(file.filename())),
-                               batch::checkSizesOfRows(rows),
+    settings_->useOwnCatalogue(QString::fromStdString(utf8FromPath(file.filename())), checkSizesOfRows(rows),
                                std::vector<CatalogueRow>(rows.begin(), rows.end()));
 }
 

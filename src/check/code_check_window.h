@@ -13,11 +13,13 @@ class QPushButton;
 class QResizeEvent;
 
 namespace gasline {
+namespace notes {
+class NoteTitleGroup;
+}
 
 class CheckFiguresGroup;
 class CheckSettingsGroup;
 class CheckSizeTable;
-class NoteTitleGroup;
 class SavedFileNotice;
 
 // The check of the section the pages calculated last, by the code's full method: a view
@@ -63,7 +65,7 @@ private:
     QLabel* velocityNote_;
     CheckSizeTable* sizes_;
     QLabel* differences_;
-    NoteTitleGroup* noteTitle_;
+    notes::NoteTitleGroup* noteTitle_;
     QPushButton* noteButton_;
     SavedFileNotice* savedNote_;
     std::filesystem::path noteDirectory_;

@@ -1,6 +1,6 @@
 #include "network_files/json_object_writer.h"
 
-#include "batch/row_writer.h"
+#include "tables/row_writer.h"
 
 namespace gasline::network {
 
@@ -18,17 +18,17 @@ std::string& JsonObjectWriter::key(std::string_view name) {
         out_ += ", ";
     }
     first_ = false;
-    batch::appendJsonString(out_, name);
+    tables::appendJsonString(out_, name);
     out_ += ": ";
     return out_;
 }
 
 void JsonObjectWriter::text(std::string_view name, std::string_view value) {
-    batch::appendJsonString(key(name), value);
+    tables::appendJsonString(key(name), value);
 }
 
 void JsonObjectWriter::number(std::string_view name, double value) {
-    batch::appendJsonNumber(key(name), value);
+    tables::appendJsonNumber(key(name), value);
 }
 
 void JsonObjectWriter::number(std::string_view name, const std::optional<double>& value) {

@@ -1,6 +1,6 @@
 #include "network_files/json_reader.h"
 
-#include "batch/text_decoder.h"
+#include "tables/text_decoder.h"
 
 #include <charconv>
 #include <cmath>
@@ -146,7 +146,7 @@ bool JsonReader::readString(std::string& value) {
             ++position_;
         }
         const std::string_view plain = text_.substr(run, position_ - run);
-        if (!batch::isValidUtf8(plain)) {
+        if (!tables::isValidUtf8(plain)) {
             fail("текст не в кодировке UTF-8");
             return false;
         }

@@ -1,14 +1,14 @@
 #include "network_files/network_command.h"
 
-#include "batch/catalogue_file.h"
-#include "batch/message_text.h"
-#include "batch/output_file.h"
-#include "batch/section_row.h"
 #include "network_files/network_output.h"
 #include "network_files/network_table.h"
 #include "network_files/project_file.h"
 #include "shared/utf8_path.h"
 #include "shared/whole_file.h"
+#include "tables/catalogue_file.h"
+#include "tables/message_text.h"
+#include "tables/number_cells.h"
+#include "tables/output_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -94,7 +94,7 @@ struct NetworkOptions {
     std::optional<double> allowance;
     std::optional<std::string> source;
     std::string catalogue;
-    batch::Format format = batch::Format::Csv;
+    tables::Format format = tables::Format::Csv;
     std::string output;
     std::string save;
     std::string input;
@@ -110,7 +110,7 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
         const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
             if (inputGiven) {
-                return "лишний аргумент " + batch::quotedCell(argument) + ": вход уже указан";
+                return "лишний аргумент " + tables::quotedCell(argument) + ": вход уже указан";
             }
             options.input = argument;
             inputGiven = true;
@@ -132,7 +132,7 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return "у " + batch::shownText(name) + " нет значения";
+            return "у " + tables::shownText(name) + " нет значения";
         }
         const auto number = [&](std::optional<double>& target) -> std::string {
             // The table's number text, valued correctly rounded: an option saved into a project
@@ -140,9 +140,9 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
             // if the text it came from was read exactly (0.73 used to be saved as
             // 0.7300000000000001). What the exact reading refuses (an underflow, which is
             // zero) keeps the table's value.
-            target = batch::readNumber(value);
+            target = tables::readNumber(value);
             if (target) {
-                std::string text(batch::trimmedCell(value));
+                std::string text(tables::trimmedCell(value));
                 std::replace(text.begin(), text.end(), ',', '.');
                 std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '+'; });
                 double exact = 0;
@@ -151,13 +151,13 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
                     target = exact;
                 }
             }
-            return target ? std::string() : name + ": не число " + batch::quotedCell(value);
+            return target ? std::string() : name + ": не число " + tables::quotedCell(value);
         };
         std::string fault;
         if (name == "--pressure") {
             options.pressure = pressureClassNamed(value);
             if (!options.pressure) {
-                fault = "--pressure: ожидается low или medium-high, а не " + batch::quotedCell(value);
+                fault = "--pressure: ожидается low или medium-high, а не " + tables::quotedCell(value);
             }
         } else if (name == "--allowable-loss") {
             fault = number(options.allowableLoss);
@@ -183,14 +183,14 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
             options.save = value;
         } else if (name == "--format") {
             if (value == "csv") {
-                options.format = batch::Format::Csv;
+                options.format = tables::Format::Csv;
             } else if (value == "json") {
-                options.format = batch::Format::Json;
+                options.format = tables::Format::Json;
             } else {
-                fault = "--format: ожидается csv или json, а не " + batch::quotedCell(value);
+                fault = "--format: ожидается csv или json, а не " + tables::quotedCell(value);
             }
         } else {
-            fault = "неизвестный параметр " + batch::quotedCell(name);
+            fault = "неизвестный параметр " + tables::quotedCell(name);
         }
         if (!fault.empty()) {
             return fault;
@@ -225,7 +225,7 @@ public:
 
 class NetworkRun {
 public:
-    NetworkRun(const NetworkOptions& options, batch::Environment& environment)
+    NetworkRun(const NetworkOptions& options, tables::CommandEnvironment& environment)
         : options_(options), environment_(environment) {}
 
     int run() {
@@ -234,18 +234,18 @@ public:
         }
         // The input's text lives only while it is read: the sections hold what is needed.
         if (std::optional<std::string> text = readInput(); !text || !readNetwork(*text)) {
-            return batch::kUsageError;
+            return tables::kUsageError;
         }
         if (!useCatalogue()) {
-            return batch::kUsageError;
+            return tables::kUsageError;
         }
         applyOptions(options_, project_.settings);
         auto computed = computeNetwork(project_.sections, project_.settings, catalogue_);
         if (const auto* errors = std::get_if<std::vector<NetworkError>>(&computed)) {
             for (const NetworkError& error : *errors) {
-                fail(error.line > 0 ? batch::lineMessage(error.line, error.message) : error.message);
+                fail(error.line > 0 ? tables::lineMessage(error.line, error.message) : error.message);
             }
-            return batch::kUsageError;
+            return tables::kUsageError;
         }
         const NetworkResult& result = std::get<NetworkResult>(computed);
         // The project's file is made ready before the result goes out, so that what stops it
@@ -259,7 +259,7 @@ public:
             }
         }
         if (!write(result)) {
-            return batch::kUsageError;
+            return tables::kUsageError;
         }
         if (projectFile) {
             project_.nodes = nodesOf(project_.sections);
@@ -269,17 +269,17 @@ public:
             }
         }
         if (environment_.standardErrorIsTerminal) {
-            environment_.standardError << batch::shownText(endsSummary(result, project_.settings)) << '\n';
+            environment_.standardError << tables::shownText(endsSummary(result, project_.settings)) << '\n';
         }
-        return result.allOk() ? batch::kEveryRowComputed : batch::kSomeRowFailed;
+        return result.allOk() ? tables::kEveryRowComputed : tables::kSomeRowFailed;
     }
 
 private:
     // Every message goes out escaped: most of them name sections, nodes and files from the
     // input, and a control character there must not reach the terminal.
     int fail(std::string_view message) {
-        environment_.standardError << kProgram << batch::shownText(message) << '\n';
-        return batch::kUsageError;
+        environment_.standardError << kProgram << tables::shownText(message) << '\n';
+        return tables::kUsageError;
     }
 
     int failToSave(std::error_code error) {
@@ -291,21 +291,21 @@ private:
     // Why a file the run would write is refused: it is one the run reads, or another one it
     // writes. Asked before anything is read or written.
     std::string clashingFile() const {
-        std::vector<batch::CommandFile> read{
+        std::vector<tables::CommandFile> read{
             fromStandardInput()
-                ? batch::CommandFile{"-", batch::kInputFile, environment_.standardInputFile, {}}
-                : batch::commandFile(options_.input, batch::kInputFile)};
+                ? tables::CommandFile{"-", tables::kInputFile, environment_.standardInputFile, {}}
+                : tables::commandFile(options_.input, tables::kInputFile)};
         if (!options_.catalogue.empty()) {
-            read.push_back(batch::commandFile(options_.catalogue, "файл каталога (--catalogue)"));
+            read.push_back(tables::commandFile(options_.catalogue, "файл каталога (--catalogue)"));
         }
-        std::vector<batch::CommandFile> written;
+        std::vector<tables::CommandFile> written;
         if (!options_.output.empty()) {
-            written.push_back(batch::commandFile(options_.output, "файл результата (--output)"));
+            written.push_back(tables::commandFile(options_.output, "файл результата (--output)"));
         }
         if (!options_.save.empty()) {
-            written.push_back(batch::commandFile(options_.save, "файл проекта (--save)"));
+            written.push_back(tables::commandFile(options_.save, "файл проекта (--save)"));
         }
-        return batch::clashingFile(read, written);
+        return tables::clashingFile(read, written);
     }
 
     // The text read whole, or nothing with the reason told; `what` names the file or stream
@@ -381,9 +381,9 @@ private:
         std::optional<FileReplacement> outputFile;
         if (!options_.output.empty()) {
             const std::string fault =
-                batch::openOutputFile(outputFile, options_.output,
-                                      fromStandardInput() ? environment_.standardInputFile
-                                                          : fileIdentity(pathFromUtf8(options_.input)));
+                tables::openOutputFile(outputFile, options_.output,
+                                       fromStandardInput() ? environment_.standardInputFile
+                                                           : fileIdentity(pathFromUtf8(options_.input)));
             if (!fault.empty()) {
                 fail(fault);
                 return false;
@@ -406,7 +406,7 @@ private:
     }
 
     const NetworkOptions& options_;
-    batch::Environment& environment_;
+    tables::CommandEnvironment& environment_;
     Project project_;
     InputTable input_;
     Catalogue catalogue_;
@@ -414,17 +414,17 @@ private:
 
 } // namespace
 
-int runNetworkCommand(const std::vector<std::string>& arguments, batch::Environment& environment) {
+int runNetworkCommand(const std::vector<std::string>& arguments, tables::CommandEnvironment& environment) {
     auto parsed = parseOptions(arguments);
     if (const auto* fault = std::get_if<std::string>(&parsed)) {
-        environment.standardError << kProgram << batch::shownText(*fault)
+        environment.standardError << kProgram << tables::shownText(*fault)
                                   << "\nСправка: gasline-cli network --help\n";
-        return batch::kUsageError;
+        return tables::kUsageError;
     }
     const NetworkOptions& options = std::get<NetworkOptions>(parsed);
     if (options.help) {
         environment.standardOutput << kHelp;
-        return batch::kEveryRowComputed;
+        return tables::kEveryRowComputed;
     }
     return NetworkRun(options, environment).run();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/batch_run.h"
+#include "tables/command_environment.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +15,6 @@ namespace gasline::network {
 inline constexpr std::string_view kNetworkCommand = "network";
 
 // Runs the command with the arguments after its name.
-int runNetworkCommand(const std::vector<std::string>& arguments, batch::Environment& environment);
+int runNetworkCommand(const std::vector<std::string>& arguments, tables::CommandEnvironment& environment);
 
 } // namespace gasline::network

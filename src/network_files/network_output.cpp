@@ -1,9 +1,9 @@
 #include "network_files/network_output.h"
 
-#include "batch/row_writer.h"
 #include "engineering/code_check_text.h"
 #include "engineering/figure_text.h"
 #include "network_files/json_object_writer.h"
+#include "tables/row_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -128,18 +128,18 @@ std::vector<std::string> endCells(const EndResult& end, const NetworkSettings& s
             pressureText(end.margin, settings)};
 }
 
-void writeNetwork(std::ostream& out, batch::Format format, const InputTable& input,
+void writeNetwork(std::ostream& out, tables::Format format, const InputTable& input,
                   const NetworkResult& result, const OutputContext& context) {
-    std::vector<batch::OutputColumn> columns;
+    std::vector<tables::OutputColumn> columns;
     for (std::size_t i = 0; i < input.names.size(); ++i) {
         columns.push_back(
-            {input.names[i], input.numeric[i] ? batch::CellKind::Number : batch::CellKind::Text});
+            {input.names[i], input.numeric[i] ? tables::CellKind::Number : tables::CellKind::Text});
     }
     for (const std::string_view name : kResultColumns) {
         const bool text = name == "chosen_size" || name == "regime" || name == "status" || name == "error";
-        columns.push_back({std::string(name), text ? batch::CellKind::Text : batch::CellKind::Number});
+        columns.push_back({std::string(name), text ? tables::CellKind::Text : tables::CellKind::Number});
     }
-    const auto rows = [&](batch::RowWriter& writer) {
+    const auto rows = [&](tables::RowWriter& writer) {
         writer.begin(columns);
         std::vector<std::string> cells;
         for (std::size_t i = 0; i < result.sections.size(); ++i) {
@@ -152,18 +152,18 @@ void writeNetwork(std::ostream& out, batch::Format format, const InputTable& inp
         }
         writer.end();
     };
-    if (format == batch::Format::Csv) {
-        rows(*batch::makeCsvWriter(out, input.separator, input.decimalMark));
+    if (format == tables::Format::Csv) {
+        rows(*tables::makeCsvWriter(out, input.separator, input.decimalMark));
         return;
     }
     out << "{\"settings\": " << settingsObject(context, result) << ",\n\"sections\": ";
-    rows(*batch::makeJsonWriter(out));
+    rows(*tables::makeJsonWriter(out));
     out << ",\n\"ends\": ";
-    const std::unique_ptr<batch::RowWriter> ends = batch::makeJsonWriter(out);
-    ends->begin({{"node", batch::CellKind::Text},
-                 {"loss", batch::CellKind::Number},
-                 {"end_pressure", batch::CellKind::Number},
-                 {"margin", batch::CellKind::Number}});
+    const std::unique_ptr<tables::RowWriter> ends = tables::makeJsonWriter(out);
+    ends->begin({{"node", tables::CellKind::Text},
+                 {"loss", tables::CellKind::Number},
+                 {"end_pressure", tables::CellKind::Number},
+                 {"margin", tables::CellKind::Number}});
     std::vector<std::string> cells;
     for (const EndResult& end : result.ends) {
         cells = endCells(end, context.settings);

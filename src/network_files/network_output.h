@@ -1,12 +1,12 @@
 #pragma once
 
 // A computed network as the command-line tool writes it: one row per section, the input's
-// columns first, then the results; CSV as the batch tool writes its tables, or one JSON object
+// columns first, then the results; CSV as the table command writes its tables, or one JSON object
 // with the settings, the sections and the ends.
 
-#include "batch/options.h"
 #include "network/network.h"
 #include "network_files/network_table.h"
+#include "tables/row_writer.h"
 
 #include <ostream>
 #include <string>
@@ -53,7 +53,7 @@ struct OutputContext {
     std::string catalogueName; // "built-in", or the file of the user's own catalogue
 };
 
-void writeNetwork(std::ostream& out, batch::Format format, const InputTable& input,
+void writeNetwork(std::ostream& out, tables::Format format, const InputTable& input,
                   const NetworkResult& result, const OutputContext& context);
 
 // A line on the ends for the person at the terminal: how many, how many within the budget,

@@ -1,10 +1,10 @@
 #include "network_files/network_table.h"
 
-#include "batch/csv_reader.h"
-#include "batch/message_text.h"
-#include "batch/section_row.h"
-#include "batch/workbook_check.h"
 #include "engineering/figure_text.h"
+#include "tables/csv_reader.h"
+#include "tables/message_text.h"
+#include "tables/number_cells.h"
+#include "tables/workbook_check.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 namespace gasline::network {
 namespace {
 
-using batch::Record;
+using tables::Record;
 
 struct ColumnName {
     SectionColumn column;
@@ -40,7 +40,7 @@ constexpr std::array<ColumnName, 10> kColumns{{
 }};
 
 const ColumnName* findColumn(std::string_view headerName) {
-    const std::string wanted = batch::comparableHeaderName(headerName);
+    const std::string wanted = tables::comparableHeaderName(headerName);
     if (wanted.empty()) {
         return nullptr;
     }
@@ -58,16 +58,16 @@ public:
     // The fault of the header, or empty.
     std::string readHeader(const std::vector<std::string>& header, InputTable& input) {
         for (std::size_t i = 0; i < header.size(); ++i) {
-            const std::string_view name = batch::trimmedCell(header[i]);
+            const std::string_view name = tables::trimmedCell(header[i]);
             if (name.empty()) {
                 return "столбец " + std::to_string(i + 1) + " без имени";
             }
             const ColumnName* known = findColumn(name);
             if (known == nullptr) {
-                return "неизвестный столбец " + batch::quotedCell(name);
+                return "неизвестный столбец " + tables::quotedCell(name);
             }
             if (std::find(columns_.begin(), columns_.end(), known) != columns_.end()) {
-                return "столбец " + batch::quotedCell(name) + " указан дважды";
+                return "столбец " + tables::quotedCell(name) + " указан дважды";
             }
             columns_.push_back(known);
             input.names.emplace_back(name);
@@ -86,7 +86,7 @@ public:
         if (!record.problem.empty()) {
             return record.problem;
         }
-        const auto hasText = [](const std::string& cell) { return !batch::trimmedCell(cell).empty(); };
+        const auto hasText = [](const std::string& cell) { return !tables::trimmedCell(cell).empty(); };
         if (record.cells.size() > columns_.size() &&
             std::any_of(record.cells.begin() + static_cast<std::ptrdiff_t>(columns_.size()),
                         record.cells.end(), hasText)) {
@@ -95,7 +95,7 @@ public:
         section = NetworkSection{};
         section.line = record.line;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            const std::string_view cell = i < record.cells.size() ? batch::trimmedCell(record.cells[i]) : "";
+            const std::string_view cell = i < record.cells.size() ? tables::trimmedCell(record.cells[i]) : "";
             if (std::string fault = setSectionCell(section, columns_[i]->column, cell); !fault.empty()) {
                 return "в столбце " + std::string(columns_[i]->name) + " " + fault;
             }
@@ -177,13 +177,13 @@ std::string setSectionCell(NetworkSection& section, SectionColumn column, std::s
         textOf(section, column) = text;
         return {};
     }
-    const std::string_view cell = batch::trimmedCell(text);
+    const std::string_view cell = tables::trimmedCell(text);
     std::optional<double> number;
     if (!cell.empty()) {
-        number = batch::readNumber(cell);
+        number = tables::readNumber(cell);
         if (!number) {
-            return (batch::isNumberText(cell) ? "число вне допустимого диапазона " : "не число ") +
-                   batch::quotedCell(cell);
+            return (tables::isNumberText(cell) ? "число вне допустимого диапазона " : "не число ") +
+                   tables::quotedCell(cell);
         }
     }
     if (std::optional<double>* optional = optionalNumberOf(section, column)) {
@@ -196,11 +196,11 @@ std::string setSectionCell(NetworkSection& section, SectionColumn column, std::s
 }
 
 std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream& in) {
-    batch::PeekedInput peeked(in, batch::kWorkbookSignatureSize);
-    if (const auto workbook = batch::workbookKind(peeked.peeked())) {
+    tables::PeekedInput peeked(in, tables::kWorkbookSignatureSize);
+    if (const auto workbook = tables::workbookKind(peeked.peeked())) {
         return std::vector<std::string>{"это книга " + std::string(*workbook) + ", сохраните лист как CSV"};
     }
-    batch::CsvReader reader(peeked.stream());
+    tables::CsvReader reader(peeked.stream());
     Record record;
     if (!reader.next(record)) {
         return std::vector<std::string>{reader.failed() ? "не удалось прочитать вход"
@@ -209,10 +209,10 @@ std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream&
     ReadTable table;
     TableReader columns;
     if (!record.problem.empty()) {
-        return std::vector<std::string>{batch::lineMessage(record.line, record.problem)};
+        return std::vector<std::string>{tables::lineMessage(record.line, record.problem)};
     }
     if (std::string fault = columns.readHeader(record.cells, table.input); !fault.empty()) {
-        return std::vector<std::string>{batch::lineMessage(record.line, fault)};
+        return std::vector<std::string>{tables::lineMessage(record.line, fault)};
     }
     table.input.separator = reader.separator();
     std::vector<std::string> faults;
@@ -220,17 +220,17 @@ std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream&
     while (reader.next(record)) {
         if (first) {
             table.input.decimalMark =
-                batch::detectDecimalMark(reader.separator(), table.input.numeric, record);
+                tables::detectDecimalMark(reader.separator(), table.input.numeric, record);
             first = false;
         }
         NetworkSection section;
         if (std::string fault = columns.read(record, section); !fault.empty()) {
-            faults.push_back(batch::lineMessage(record.line, fault));
+            faults.push_back(tables::lineMessage(record.line, fault));
             continue;
         }
         record.cells.resize(table.input.names.size());
         for (std::string& cell : record.cells) {
-            cell = std::string(batch::trimmedCell(cell));
+            cell = std::string(tables::trimmedCell(cell));
         }
         table.input.addRow(record.cells);
         table.sections.push_back(std::move(section));

@@ -1,6 +1,6 @@
 #pragma once
 
-// A network as a table of sections, one row each: read as the batch tool reads its tables
+// A network as a table of sections, one row each: read as the table command reads its tables
 // (encodings, separators, decimal marks, quoted cells), the columns by their names or by
 // Russian words for them.
 

@@ -1,15 +1,15 @@
 #include "network_files/project_file.h"
 
-#include "batch/catalogue_file.h"
-#include "batch/line_reader.h"
-#include "batch/message_text.h"
-#include "batch/row_writer.h"
-#include "batch/section_row.h"
 #include "network_files/json_object_writer.h"
 #include "network_files/json_reader.h"
 #include "report/file_replacement.h"
 #include "shared/utf8_path.h"
 #include "shared/whole_file.h"
+#include "tables/catalogue_file.h"
+#include "tables/line_reader.h"
+#include "tables/message_text.h"
+#include "tables/number_cells.h"
+#include "tables/row_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +23,8 @@
 namespace gasline::network {
 namespace {
 
-using batch::appendJsonNumber;
-using batch::appendJsonString;
+using tables::appendJsonNumber;
+using tables::appendJsonString;
 
 void appendSection(std::string& out, const NetworkSection& section) {
     // One line per section, so that a project reads like its table and diffs line by line.
@@ -78,7 +78,7 @@ constexpr std::array<std::string_view, 10> kSectionMembers{
 // A project holds the same network a table does, so its names are held to the table's
 // limit: no cell of a table can be longer than its line. A name of megabytes would
 // otherwise be carried into every message, every output row and every save.
-constexpr std::size_t kMaxNameBytes = batch::LineReader::kMaxLineBytes;
+constexpr std::size_t kMaxNameBytes = tables::LineReader::kMaxLineBytes;
 static_assert(kMaxNameBytes == 65536, "the message names the limit");
 
 // What a file that is not UTF-8 text is, said plainly rather than as a stray byte where a
@@ -94,7 +94,7 @@ std::string encodingFault(std::string_view text) {
     }
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
         const auto line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + nul, '\n')) + 1;
-        return batch::lineMessage(line, "нулевой байт: похоже, " + std::string(kUtf16));
+        return tables::lineMessage(line, "нулевой байт: похоже, " + std::string(kUtf16));
     }
     return {};
 }
@@ -110,10 +110,10 @@ public:
             if (top == JsonReader::Kind::End) {
                 return std::string("файл пуст: это не проект gasline");
             }
-            return batch::lineMessage(json_.line(), top == JsonReader::Kind::Array
-                                                        ? "это не проект gasline: файл начинается со списка "
-                                                          "[ … ], а проект — объект { … }"
-                                                        : "это не проект gasline: проект — объект { … }");
+            return tables::lineMessage(json_.line(), top == JsonReader::Kind::Array
+                                                         ? "это не проект gasline: файл начинается со списка "
+                                                           "[ … ], а проект — объект { … }"
+                                                         : "это не проект gasline: проект — объект { … }");
         }
         Project project;
         bool sawFormat = false;
@@ -125,7 +125,7 @@ public:
             if (key == "format") {
                 std::string format;
                 if (json_.readString(format) && format != kProjectFormat) {
-                    json_.fail("это не проект gasline (format " + batch::quotedCell(format) + ")");
+                    json_.fail("это не проект gasline (format " + tables::quotedCell(format) + ")");
                 }
                 sawFormat = true;
             } else if (key == "version") {
@@ -191,7 +191,7 @@ private:
     // Whether `key` is not a known member given twice; records the fault when it is.
     bool once(KnownMembers& members, const std::string& key) {
         if (members.repeated(key)) {
-            json_.fail("поле " + batch::quotedCell(key) + " указано дважды");
+            json_.fail("поле " + tables::quotedCell(key) + " указано дважды");
             return false;
         }
         return true;
@@ -238,7 +238,7 @@ private:
                     if (const std::optional<NetworkPressure> named = pressureClassNamed(pressure)) {
                         settings.pressureClass = *named;
                     } else {
-                        json_.fail("давление " + batch::quotedCell(pressure) +
+                        json_.fail("давление " + tables::quotedCell(pressure) +
                                    ": ожидается low или medium-high");
                     }
                 }
@@ -259,7 +259,7 @@ private:
                 // Refused here rather than when computed: the window would otherwise show a
                 // project whose every section has no material it can offer.
                 if (!json_.failed() && catalogueMaterialNamed(settings.material) == nullptr) {
-                    json_.fail("неизвестный материал " + batch::quotedCell(settings.material) +
+                    json_.fail("неизвестный материал " + tables::quotedCell(settings.material) +
                                " в настройках; известны: " + catalogueMaterialNames());
                 }
             } else if (key == "source") {
@@ -523,7 +523,7 @@ std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8
         return utf8Path + ": " + wholeTextFaultText(*fault, "каталог");
     }
     std::istringstream csv(std::get<std::string>(text));
-    if (const auto read = batch::readCatalogue(csv); std::holds_alternative<std::string>(read)) {
+    if (const auto read = tables::readCatalogue(csv); std::holds_alternative<std::string>(read)) {
         return utf8Path + ": " + std::get<std::string>(read);
     }
     return OwnCatalogue{utf8FromPath(pathFromUtf8(utf8Path).filename()),
@@ -532,10 +532,10 @@ std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8
 
 std::variant<Catalogue, std::string> catalogueOf(const Project& project) {
     if (!project.catalogue) {
-        return batch::builtInCatalogue();
+        return tables::builtInCatalogue();
     }
     std::istringstream csv(project.catalogue->csv);
-    auto catalogue = batch::readCatalogue(csv);
+    auto catalogue = tables::readCatalogue(csv);
     if (auto* error = std::get_if<std::string>(&catalogue)) {
         *error = "каталог проекта «" + project.catalogue->name + "»: " + *error;
     }

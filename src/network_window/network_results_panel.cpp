@@ -1,8 +1,8 @@
 #include "network_window/network_results_panel.h"
 
-#include "batch/section_row.h"
 #include "network_files/network_output.h"
 #include "network_window/network_summary.h"
+#include "tables/number_cells.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -93,7 +93,7 @@ void NetworkResultsPanel::showErrors(const std::vector<NetworkError>& errors) {
     for (const NetworkError& error : errors) {
         auto* item = new QListWidgetItem(
             QString::fromStdString(error.line == 0 ? error.message
-                                                   : batch::lineMessage(error.line, error.message)),
+                                                   : tables::lineMessage(error.line, error.message)),
             errors_);
         if (error.line > 0) {
             item->setData(kRowRole, static_cast<int>(error.line) - 1);

@@ -1,6 +1,5 @@
 // The network window's files: projects, the recent ones, tables imported, results exported
 // and one's own catalogue. The window's layout and calculation are in network_window.cpp.
-#include "batch/options.h"
 #include "elements/text.h"
 #include "network_files/network_output.h"
 #include "network_files/network_table.h"
@@ -11,6 +10,7 @@
 #include "report/file_replacement.h"
 #include "shared/file_identity.h"
 #include "shared/utf8_path.h"
+#include "tables/row_writer.h"
 
 #include <QMenu>
 #include <fstream>
@@ -192,7 +192,7 @@ void NetworkWindow::exportResults() {
     }
     const Project shown = project();
     std::ostringstream out;
-    writeNetwork(out, batch::Format::Csv, inputTableOf(shown.sections), *result_,
+    writeNetwork(out, tables::Format::Csv, inputTableOf(shown.sections), *result_,
                  {shown.settings, shown.catalogue ? shown.catalogue->name : std::string("built-in")});
     if (const std::error_code error = replaceFile(pathFromUtf8(*chosen), out.str())) {
         services_.boxes.show(*chosen + ": не удалось записать результаты: " + saveFailureReason(error),

@@ -1,12 +1,12 @@
 // The network window's pictures and note: the scheme saved as PNG, and the calculation note
 // of the network on screen.
-#include "check/note_title_group.h"
 #include "elements/saved_file_notice.h"
 #include "elements/text.h"
-#include "network_window/network_note.h"
-#include "network_window/network_profile_view.h"
-#include "network_window/network_scheme_view.h"
+#include "network_note/network_note.h"
+#include "network_views/network_profile_view.h"
+#include "network_views/network_scheme_view.h"
 #include "network_window/network_window.h"
+#include "notes/note_title_group.h"
 #include "shared/utf8_path.h"
 
 #include <QProgressDialog>
@@ -64,9 +64,9 @@ void NetworkWindow::writeNote() {
     const Project shown = project();
     const Preferences& names = services_.preferences;
     const NetworkNoteContent content{
-        .object = names.read(kNoteObjectKey).value_or(""),
-        .performer = names.read(kNotePerformerKey).value_or(""),
-        .checker = names.read(kNoteCheckerKey).value_or(""),
+        .object = names.read(notes::kNoteObjectKey).value_or(""),
+        .performer = names.read(notes::kNotePerformerKey).value_or(""),
+        .checker = names.read(notes::kNoteCheckerKey).value_or(""),
         .date = services_.clock.now(),
         .settings = shown.settings,
         .catalogueName = shown.catalogue ? shown.catalogue->name : std::string("встроенный"),
@@ -82,7 +82,7 @@ void NetworkWindow::writeNote() {
     progress.setAccessibleName(progress.windowTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kNoteProgressDelayMs);
-    const NotePdfOutcome outcome =
+    const notes::NotePdfOutcome outcome =
         saveNetworkNote(utf8FromPath(file), content, [&progress](std::size_t rowsSet, std::size_t rowCount) {
             progress.setMaximum(static_cast<int>(std::min<std::size_t>(rowCount, INT_MAX)));
             progress.setValue(static_cast<int>(std::min(rowsSet, rowCount)));

@@ -1,7 +1,7 @@
 #include "network_window/number_cell_delegate.h"
 
-#include "batch/section_row.h"
 #include "network_window/section_columns.h"
+#include "tables/number_cells.h"
 
 #include <QLineEdit>
 
@@ -9,12 +9,12 @@ namespace gasline::network {
 
 QValidator::State CellNumberValidator::validate(QString& input, int&) const {
     const std::string text = input.toStdString();
-    if (input.trimmed().isEmpty() || batch::readNumber(text)) {
+    if (input.trimmed().isEmpty() || tables::readNumber(text)) {
         return Acceptable;
     }
     // A number text cut short: one more digit would make it one ("-", "1,", "2e-"); a number
     // beyond the range of a double may still be corrected.
-    return batch::isNumberText(text + "0") || batch::isNumberText(text) ? Intermediate : Invalid;
+    return tables::isNumberText(text + "0") || tables::isNumberText(text) ? Intermediate : Invalid;
 }
 
 QWidget* NumberCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

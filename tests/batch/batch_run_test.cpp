@@ -35,8 +35,9 @@ public:
     int computed = 0;
 
 private:
-    static constexpr ColumnSpec kColumns[] = {
-        {"doubled_flow", CellKind::Number}, {"large", CellKind::Flag}, {"error", CellKind::Text}};
+    static constexpr ColumnSpec kColumns[] = {{"doubled_flow", tables::CellKind::Number},
+                                              {"large", tables::CellKind::Flag},
+                                              {"error", tables::CellKind::Text}};
 };
 
 struct ToolRun {
@@ -59,17 +60,12 @@ ToolRun runWith(const std::vector<std::string>& arguments, std::istream& in, Err
     // Every reading of the clock is a second later: long enough for the bar to appear.
     auto now = std::chrono::steady_clock::time_point{};
     bool withCheck = false;
-    Environment environment{in,
-                            out,
-                            err,
-                            stream.isTerminal,
-                            stream.standardInputSize,
-                            [&now] { return now += std::chrono::seconds(1); },
+    Environment environment{{in, out, err, stream.isTerminal, stream.standardInputSize,
+                             [&now] { return now += std::chrono::seconds(1); }, standardInputFile},
                             [&withCheck](const CheckOptions& check) {
                                 withCheck = check.enabled;
                                 return std::make_unique<EchoColumns>();
-                            },
-                            standardInputFile};
+                            }};
     const int status = runCommandLine(arguments, environment);
     return {status, out.str(), err.str(), withCheck};
 }
@@ -84,7 +80,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 TEST(BatchRunTest, EveryRowInOrderWithTheInputColumnsFirst) {
     const ToolRun run = runWith({}, "name;category;flow\nA;0;100,5\nB;3;2000\n");
-    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.status, tables::kEveryRowComputed);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output, std::string(kBom) + "name;category;flow;doubled_flow;large;error\n"
                                               "A;0;100,5;201;false;\n"
@@ -101,7 +97,7 @@ TEST(BatchRunTest, BadRowsAreReportedInPlaceAndTheRunGoesOn) {
                               "failed,,1\n"
                               "last,1,3\n";
     const ToolRun run = runWith({"--format", "json"}, table);
-    EXPECT_EQ(run.status, kSomeRowFailed);
+    EXPECT_EQ(run.status, tables::kSomeRowFailed);
     EXPECT_EQ(run.errors, "");
     const auto row = [](const char* name, const char* category, const char* flow, const char* doubled,
                         const char* large, const char* error) {
@@ -132,7 +128,7 @@ TEST(BatchRunTest, CheckAsksForTheChecksColumnsAnywhereAmongTheOptions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const ToolRun run = runWith(c.arguments, "flow,category\n1,0\n");
-        EXPECT_EQ(run.status, kEveryRowComputed);
+        EXPECT_EQ(run.status, tables::kEveryRowComputed);
         EXPECT_EQ(run.withCheck, c.withCheck);
     }
     EXPECT_EQ(runWith({"--", "--check"}).errors, "gasline-cli: --check: не удалось открыть файл\n");
@@ -190,7 +186,7 @@ TEST(BatchRunTest, UsageErrorsStopBeforeAnyOutput) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ToolRun run = runWith(c.arguments, c.input);
-        EXPECT_EQ(run.status, kUsageError);
+        EXPECT_EQ(run.status, tables::kUsageError);
         EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.errors, c.message);
     }
@@ -200,7 +196,7 @@ TEST(BatchRunTest, UsageErrorsStopBeforeAnyOutput) {
 // after a comma or in brackets, semicolons. Fewer than four bytes are a table too.
 TEST(BatchRunTest, ReadsRussianHeadersAndShortInputs) {
     const ToolRun run = runWith({}, "Участок;КАТЕГОРИЯ;Расход, нм3/ч\nA;0;100,5\n");
-    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.status, tables::kEveryRowComputed);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output, std::string(kBom) + "Участок;КАТЕГОРИЯ;Расход, нм3/ч;doubled_flow;large;error\n"
                                               "A;0;100,5;201;false;\n");
@@ -236,7 +232,7 @@ TEST(BatchRunTest, ReadsAFileAndWritesTheOutputFile) {
     { std::ofstream(input.path, std::ios::binary) << "flow;category\r\n7;0\r\n"; }
     const ToolRun run = runWith(
         {"--output=" + output.path.string(), "--format", "json", "--", input.path.string()}, "ignored");
-    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.status, tables::kEveryRowComputed);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(output.read(), "[\n{\"flow\": \"7\", \"category\": \"0\", \"doubled_flow\": \"14\", \"large\": "
                              "false, \"error\": \"\"}\n]\n");
@@ -256,7 +252,7 @@ TEST(BatchRunTest, ReadsAndWritesFilesNamedInCyrillic) {
     const std::string text{std::istreambuf_iterator<char>(written), {}};
     written.close();
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.status, tables::kEveryRowComputed);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(text, std::string(kBom) + "flow,category,doubled_flow,large,error\n7,0,14,false,\n");
 }
@@ -285,7 +281,7 @@ TEST(BatchRunTest, OnATerminalTheBarShowsHowFarTheInputIsRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ToolRun run = runWith(c.arguments, table, c.stream);
-        EXPECT_EQ(run.status, kEveryRowComputed);
+        EXPECT_EQ(run.status, tables::kEveryRowComputed);
         EXPECT_TRUE(run.errors.ends_with(c.lastDrawing)) << run.errors;
         EXPECT_EQ(run.errors.empty(), c.lastDrawing.empty());
     }
@@ -297,7 +293,7 @@ TEST(BatchRunTest, TheOutputFileMustNotBeTheInput) {
     { std::ofstream(input.path, std::ios::binary) << table; }
     const std::string alias = (input.path.parent_path() / "." / input.path.filename()).string();
     const ToolRun run = runWith({input.path.string(), "--output", alias});
-    EXPECT_EQ(run.status, kUsageError);
+    EXPECT_EQ(run.status, tables::kUsageError);
     EXPECT_EQ(run.errors, "gasline-cli: " + alias + ": это файл входа\n");
     EXPECT_EQ(input.read(), table);
 }
@@ -395,7 +391,7 @@ TEST(BatchRunTest, AnOutputThatCannotBeWrittenLeavesThePreviousFileAndNothingBes
 #endif
             run = runWith({"--output", output.string()}, in, {}, standardInputFile);
         }
-        EXPECT_EQ(run.status, kUsageError);
+        EXPECT_EQ(run.status, tables::kUsageError);
         EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.errors,
                   "gasline-cli: " + (c.namesTheOutput ? output.string() + ": " : "") + c.message + "\n");
@@ -408,7 +404,7 @@ TEST(BatchRunTest, AnOutputThatCannotBeWrittenLeavesThePreviousFileAndNothingBes
 
 TEST(BatchRunTest, AHeaderWithoutRowsGivesAHeaderWithoutRows) {
     const ToolRun run = runWith({"-"}, "flow,category\n");
-    EXPECT_EQ(run.status, kEveryRowComputed);
+    EXPECT_EQ(run.status, tables::kEveryRowComputed);
     EXPECT_EQ(run.output, std::string(kBom) + "flow,category,doubled_flow,large,error\n");
 }
 

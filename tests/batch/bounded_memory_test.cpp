@@ -3,8 +3,8 @@
 // counts every byte allocated through operator new, so the measure is exact and no timing
 // is involved.
 #include "batch/batch_run.h"
-#include "batch/line_reader.h"
 #include "batch/section_columns.h"
+#include "tables/line_reader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -114,10 +114,10 @@ Measured measureRun(GeneratedTable& table) {
     std::ostream out(&discard);
     std::ostringstream errors;
     SectionColumns columns(true);
-    ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
+    tables::ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
     const std::size_t before = liveBytes;
     peakBytes = before;
-    const int status = runTable(in, out, errors, Format::Csv, columns, progress);
+    const int status = runTable(in, out, errors, tables::Format::Csv, columns, progress);
     return {peakBytes - before, status};
 }
 
@@ -137,16 +137,16 @@ TEST(BoundedMemoryTest, AWideRowCostsNoMoreThanALineAtTheLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GeneratedTable atTheLimit(header + c.before, c.fill, LineReader::kMaxLineBytes - c.before.size(),
-                                  goodRow);
+        GeneratedTable atTheLimit(header + c.before, c.fill,
+                                  tables::LineReader::kMaxLineBytes - c.before.size(), goodRow);
         const Measured limit = measureRun(atTheLimit);
         GeneratedTable wide(header + c.before, c.fill, kTwentyMegabytes, goodRow);
         const Measured run = measureRun(wide);
-        EXPECT_EQ(run.status, kSomeRowFailed);
+        EXPECT_EQ(run.status, tables::kSomeRowFailed);
         // A little slack for the longer message of the row that is too long.
         EXPECT_LE(run.peakGrowth, limit.peakGrowth + 1024)
             << "a 20 MB row took " << run.peakGrowth << " bytes, a row at the limit " << limit.peakGrowth;
-        EXPECT_LE(run.peakGrowth, 16 * LineReader::kMaxLineBytes);
+        EXPECT_LE(run.peakGrowth, 16 * tables::LineReader::kMaxLineBytes);
     }
 }
 

@@ -73,7 +73,7 @@ private:
 
 TEST(CatalogueCommand, PrintsTheCatalogueOfAMaterialAsCsv) {
     const ToolRun vgp = run({"catalogue", "steel-vgp"});
-    EXPECT_EQ(vgp.status, kEveryRowComputed);
+    EXPECT_EQ(vgp.status, tables::kEveryRowComputed);
     EXPECT_EQ(vgp.errors, "");
     EXPECT_EQ(vgp.output, "material,size,outer_diameter,wall,internal_diameter,standard\n"
                           "steel-vgp,15,21.3,2.8,15.7,ГОСТ 3262-75\n"
@@ -86,7 +86,7 @@ TEST(CatalogueCommand, PrintsTheCatalogueOfAMaterialAsCsv) {
     EXPECT_EQ(std::count(all.output.begin(), all.output.end(), '\n'), 1 + 12 + 6 + 24 + 24);
 
     const ToolRun unknown = run({"catalogue", "copper"});
-    EXPECT_EQ(unknown.status, kUsageError);
+    EXPECT_EQ(unknown.status, tables::kUsageError);
     EXPECT_EQ(unknown.output, "");
     EXPECT_NE(unknown.errors.find("неизвестный материал «copper»"), std::string::npos);
 }
@@ -94,13 +94,13 @@ TEST(CatalogueCommand, PrintsTheCatalogueOfAMaterialAsCsv) {
 TEST(CatalogueCommand, PrintsOnesOwnCatalogueOrNamesItsBadRows) {
     const TemporaryFile own("material;size;outer_diameter;wall\nsteel;45x3;45;3\n");
     const ToolRun good = run({"catalogue", "--catalogue", own.path()});
-    EXPECT_EQ(good.status, kEveryRowComputed);
+    EXPECT_EQ(good.status, tables::kEveryRowComputed);
     EXPECT_EQ(good.output, "material,size,outer_diameter,wall,internal_diameter,standard\n"
                            "steel,45x3,45.0,3.0,39.0,\n");
 
     const TemporaryFile bad("material,size,outer_diameter,wall\nsteel,45x3,45,3\nsteel,45x30,45,30\n");
     const ToolRun refused = run({"catalogue", "--catalogue=" + bad.path()});
-    EXPECT_EQ(refused.status, kUsageError);
+    EXPECT_EQ(refused.status, tables::kUsageError);
     EXPECT_EQ(refused.output, "");
     EXPECT_NE(refused.errors.find("строка 3: стенка 30 мм"), std::string::npos) << refused.errors;
 }
@@ -113,12 +113,12 @@ TEST(CatalogueCommand, PrintsOnesOwnCatalogueOrNamesItsBadRows) {
 TEST(CheckSizes, TheCatalogueNamesTheSmallestPassingRealPipe) {
     const std::string table = "category,material,diameter\n0,steel,\n0,steel,259\n";
     const ToolRun series = run({"--check"}, table);
-    ASSERT_EQ(series.status, kEveryRowComputed) << series.errors;
+    ASSERT_EQ(series.status, tables::kEveryRowComputed) << series.errors;
     EXPECT_EQ(checkCells(series.output)[0],
               "250.0,113176.85,шероховатый,0.0195651,53.31,2.96,6.47,7,126.57,250");
 
     const ToolRun catalogue = run({"--check", "--sizes", "steel"}, table);
-    ASSERT_EQ(catalogue.status, kEveryRowComputed) << catalogue.errors;
+    ASSERT_EQ(catalogue.status, tables::kEveryRowComputed) << catalogue.errors;
     const std::vector<std::string> cells = checkCells(catalogue.output);
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0], "250.0,113176.85,шероховатый,0.0195651,53.31,2.96,6.47,7,126.57,273x7.0");
@@ -132,14 +132,14 @@ TEST(CheckSizes, TheCatalogueNamesTheSmallestPassingRealPipe) {
 TEST(CheckSizes, OnesOwnFileAndItsErrors) {
     const TemporaryFile own("material,size,outer_diameter,wall\nsteel,273x8,273,8\nsteel,325x8,325,8\n");
     const ToolRun computed = run({"--check", "--sizes", own.path()}, "category,material\n0,steel\n");
-    ASSERT_EQ(computed.status, kEveryRowComputed) << computed.errors;
+    ASSERT_EQ(computed.status, tables::kEveryRowComputed) << computed.errors;
     EXPECT_EQ(columns(computed.output, "sp_smallest_passing_size")[0], "273x8");
 
     const ToolRun missing = run({"--check", "--sizes", own.path() + ".none"}, "category,material\n0,steel\n");
-    EXPECT_EQ(missing.status, kUsageError);
+    EXPECT_EQ(missing.status, tables::kUsageError);
     EXPECT_EQ(missing.output, "");
     const ToolRun withoutCheck = run({"--sizes", "steel"}, "category,material\n0,steel\n");
-    EXPECT_EQ(withoutCheck.status, kUsageError);
+    EXPECT_EQ(withoutCheck.status, tables::kUsageError);
 }
 
 TEST(AllowanceColumn, ScalesTheCheckedDropWithTheDesignLength) {
@@ -147,7 +147,7 @@ TEST(AllowanceColumn, ScalesTheCheckedDropWithTheDesignLength) {
                                           "0,steel,259,\n"
                                           "0,steel,259,0\n"
                                           "0,steel,259,50\n");
-    ASSERT_EQ(run_.status, kEveryRowComputed) << run_.errors;
+    ASSERT_EQ(run_.status, tables::kEveryRowComputed) << run_.errors;
     EXPECT_EQ(columns(run_.output, "sp_pressure_drop", "sp_loss_used_percent"),
               (std::vector<std::string>{"44.75", "40.68", "61.03"}));
     // Only the check reads the allowance: the page's columns stay as they are.

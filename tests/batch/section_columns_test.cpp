@@ -12,11 +12,11 @@
 namespace gasline::batch {
 namespace {
 
-std::string runOn(const std::string& table, Format format, int& status, bool withCheck = false) {
+std::string runOn(const std::string& table, tables::Format format, int& status, bool withCheck = false) {
     std::istringstream in(table);
     std::ostringstream out;
     std::ostringstream errors;
-    ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
+    tables::ProgressBar progress(errors, false, 0, [] { return std::chrono::steady_clock::time_point{}; });
     SectionColumns columns(withCheck);
     status = runTable(in, out, errors, format, columns, progress);
     EXPECT_EQ(errors.str(), "");
@@ -30,8 +30,8 @@ TEST(SectionColumnsTest, TheStartValuesGiveThePagesKnownResults) {
                                   "low pe;Сеть низкого давления;Полиэтилен\n"
                                   "high steel;3;Сталь\n"
                                   "no material;0;\n",
-                                  Format::Csv, status);
-    EXPECT_EQ(status, kSomeRowFailed);
+                                  tables::Format::Csv, status);
+    EXPECT_EQ(status, tables::kSomeRowFailed);
     std::istringstream lines(csv);
     std::string line;
     std::getline(lines, line);
@@ -55,8 +55,8 @@ TEST(SectionColumnsTest, TheStartValuesGiveThePagesKnownResults) {
 
 TEST(SectionColumnsTest, JsonCarriesTheSameTextsWithPointsAndBooleans) {
     int status = -1;
-    const std::string json = runOn("category,material,allowable_loss\n0,pe,\n", Format::Json, status);
-    EXPECT_EQ(status, kEveryRowComputed);
+    const std::string json = runOn("category,material,allowable_loss\n0,pe,\n", tables::Format::Json, status);
+    EXPECT_EQ(status, tables::kEveryRowComputed);
     EXPECT_EQ(
         json.substr(0, json.find("\"friction_factor\"")),
         "[\n{\"category\": \"0\", \"material\": \"pe\", \"allowable_loss\": \"\", \"design_diameter\": "
@@ -70,9 +70,10 @@ TEST(SectionColumnsTest, JsonCarriesTheSameTextsWithPointsAndBooleans) {
 
 TEST(SectionColumnsTest, AWindows1251TableComesOutAsUtf8) {
     int status = -1;
-    const std::string csv = runOn(
-        cp1251::fromUtf8("name;category;material\nВвод;Сеть низкого давления;Сталь\n"), Format::Csv, status);
-    EXPECT_EQ(status, kEveryRowComputed);
+    const std::string csv =
+        runOn(cp1251::fromUtf8("name;category;material\nВвод;Сеть низкого давления;Сталь\n"),
+              tables::Format::Csv, status);
+    EXPECT_EQ(status, tables::kEveryRowComputed);
     EXPECT_NE(csv.find("\nВвод;Сеть низкого давления;Сталь;200,64;250;6,47;"), std::string::npos) << csv;
 }
 
@@ -92,8 +93,8 @@ TEST(SectionColumnsTest, TheCheckFollowsThePagesColumns) {
                                   "subnormal diameter;0;steel;1e-320\n"
                                   "a diameter giving a 250-digit loss;0;steel;1e-50\n"
                                   "no material;0;;\n",
-                                  Format::Csv, status, true);
-    EXPECT_EQ(status, kSomeRowFailed);
+                                  tables::Format::Csv, status, true);
+    EXPECT_EQ(status, tables::kSomeRowFailed);
     std::istringstream lines(csv);
     std::string line;
     std::getline(lines, line);
@@ -167,8 +168,8 @@ TEST(SectionColumnsTest, TheCheckFollowsThePagesColumns) {
 
 TEST(SectionColumnsTest, JsonCarriesTheChecksKeysWithPoints) {
     int status = -1;
-    const std::string json = runOn("category,material\n0,steel\n", Format::Json, status, true);
-    EXPECT_EQ(status, kEveryRowComputed);
+    const std::string json = runOn("category,material\n0,steel\n", tables::Format::Json, status, true);
+    EXPECT_EQ(status, tables::kEveryRowComputed);
     EXPECT_TRUE(json.ends_with(
         "\"error\": \"\", \"sp_internal_diameter\": \"250.0\", \"sp_reynolds\": \"113176.85\", "
         "\"sp_regime\": "
@@ -196,8 +197,8 @@ TEST(SectionColumnsTest, FiguresOutOfRangeAreARowError) {
         SCOPED_TRACE(c.name);
         int status = -1;
         const std::string csv = runOn(std::string("category;material;density;length\n") + c.row + "\n",
-                                      Format::Csv, status, true);
-        EXPECT_EQ(status, *c.error == '\0' ? kEveryRowComputed : kSomeRowFailed);
+                                      tables::Format::Csv, status, true);
+        EXPECT_EQ(status, *c.error == '\0' ? tables::kEveryRowComputed : tables::kSomeRowFailed);
         const std::string line = csv.substr(csv.find('\n') + 1);
         if (*c.error != '\0') {
             // The error names the row's input line, as a read error does.

@@ -70,7 +70,7 @@ TEST(SectionTableTest, ReadsEveryColumnInAnyOrder) {
     const SectionTable table = tableOf({" pressure ", "material", "name", "diameter", "allowable_loss",
                                         "length", "density", "flow", "category"});
     EXPECT_EQ(table.names().front(), "pressure");
-    Record record{
+    tables::Record record{
         7, {"0,4", "pe", "Участок 1", "207.8", "150", "12,5", "0.73", " 2000 ", "Сеть низкого давления"}, ""};
     SectionRow row;
     ASSERT_EQ(table.read(record, row), "");
@@ -90,7 +90,7 @@ TEST(SectionTableTest, MissingColumnsAndEmptyCellsLeaveTheValueToTheStartValue) 
     const SectionTable table = tableOf({"category", "flow", "material"});
     SectionRow row;
     row.density = 1; // a section read before must not leak into this one
-    ASSERT_EQ(table.read(Record{2, {"3", "", " "}, ""}, row), "");
+    ASSERT_EQ(table.read(tables::Record{2, {"3", "", " "}, ""}, row), "");
     EXPECT_EQ(row.category, 3);
     EXPECT_EQ(row.material, -1);
     const SectionInput start;
@@ -117,7 +117,7 @@ TEST(SectionTableTest, CategoriesAndMaterialsByIndexNameOrText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
         SectionRow row;
-        ASSERT_EQ(table.read(Record{3, {c.category, c.material}, ""}, row), "");
+        ASSERT_EQ(table.read(tables::Record{3, {c.category, c.material}, ""}, row), "");
         EXPECT_EQ(row.category, c.categoryIndex);
         EXPECT_EQ(row.material, c.materialIndex);
     }
@@ -127,7 +127,7 @@ TEST(SectionTableTest, ARowThatCannotBeReadSaysWhyWithItsLineNumber) {
     const SectionTable table = tableOf({"name", "category", "material", "flow", "length"});
     const struct {
         const char* name;
-        Record record;
+        tables::Record record;
         std::string error;
     } cases[] = {
         {"unknown category",
@@ -174,40 +174,8 @@ TEST(SectionTableTest, ARowThatCannotBeReadSaysWhyWithItsLineNumber) {
         EXPECT_EQ(table.read(c.record, row), c.error);
     }
     SectionRow row;
-    EXPECT_EQ(table.read(Record{13, {"a", "0", "pe", "1", "2", " ", ""}, ""}, row), "")
+    EXPECT_EQ(table.read(tables::Record{13, {"a", "0", "pe", "1", "2", " ", ""}, ""}, row), "")
         << "empty cells after the last column are what spreadsheets leave";
-}
-
-TEST(ReadNumberTest, TakesTheFieldsGrammarWithEitherDecimalMark) {
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"1144", 1144},
-        {" 0.325 ", textToReal("0.325")},
-        {"0,325", textToReal("0.325")},
-        {"-5", -5},
-        {"+5", 5},
-        {"2e3", 2000},
-        {"1,5E-2", textToReal("1.5e-2")},
-        {".25", textToReal(".25")},
-        {"5.", 5},
-        {"", std::nullopt},
-        {"1 144", std::nullopt},
-        {"12abc3", std::nullopt},
-        {"-", std::nullopt},
-        {"0x10", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"1e308", 1e308},
-        {"1,8e308", std::nullopt},
-        {"-1e309", std::nullopt},
-        {"5e4294967296", std::nullopt},
-        {"1e-4294967296", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(readNumber(c.text), c.value);
-    }
 }
 
 TEST(DecimalMarkTest, FollowsTheSeparatorAndTheFirstSection) {
@@ -215,7 +183,7 @@ TEST(DecimalMarkTest, FollowsTheSeparatorAndTheFirstSection) {
     const struct {
         const char* name;
         char separator;
-        Record first;
+        tables::Record first;
         char mark;
     } cases[] = {
         {"comma separator means point", ',', {2, {"1,5", "1144", "0.72"}, ""}, '.'},

@@ -7,9 +7,9 @@
 // ΔP = 626.1·λ·Q²·ρ·l/d⁵ Pa, medium P₁² − P₂² = 1.2687e-4·λ·Q²·ρ·l/d⁵ MPa²; v = Q/(π·d²/4·3600)
 // m/s, at pressure ·P₀/Pm; the head 9.81·rise·(1.293 − ρ). ρ 0.73, ν 14.3e-6, roughness
 // 0.01 cm steel, 0.0007 cm polyethylene.
-#include "batch/catalogue_file.h"
 #include "network/network.h"
 #include "support/network_fixtures.h"
+#include "tables/catalogue_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -275,7 +275,7 @@ TEST(NetworkCalculation, AChainDeeperThanAnyStack) {
         chain.push_back(section(static_cast<std::size_t>(i + 2), std::to_string(i + 1),
                                 "n" + std::to_string(i), "n" + std::to_string(i + 1)));
     }
-    const NetworkResult result = computed(chain, {}, batch::builtInCatalogue());
+    const NetworkResult result = computed(chain, {}, tables::builtInCatalogue());
     ASSERT_EQ(result.sections.size(), chain.size());
     EXPECT_EQ(result.source, "n0");
     EXPECT_EQ(result.sections.front().transitFlow, kSections);

@@ -1,10 +1,10 @@
 // Project files under hostile input: what is refused and in which words, the limits a project
 // shares with a table, and numbers that read back exactly as they were written.
-#include "batch/row_writer.h"
 #include "network_files/json_reader.h"
 #include "network_files/network_command.h"
 #include "network_files/project_file.h"
 #include "support/tool_run.h"
+#include "tables/row_writer.h"
 
 #include <algorithm>
 #include <bit>
@@ -212,7 +212,7 @@ TEST(ProjectFileNumbers, EveryFiniteDoubleReadsBackToTheBit) {
     }
     for (const double value : values) {
         std::string text;
-        batch::appendJsonNumber(text, value);
+        tables::appendJsonNumber(text, value);
         const double back = readBack(text);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
     }

@@ -17,24 +17,22 @@ struct ToolRun {
     std::string errors;
 };
 
-using Command = int (*)(const std::vector<std::string>& arguments, batch::Environment& environment);
+// A command of the tool: the table command takes the whole environment, the others its
+// common part.
+template <class Environment>
+using Command = int (*)(const std::vector<std::string>& arguments, Environment& environment);
 
 // `standardInputFile` stands for the file standard input is redirected from.
-inline ToolRun runTool(Command command, const std::vector<std::string>& arguments,
-                       const std::string& standardInput = "",
-                       std::optional<FileIdentity> standardInputFile = std::nullopt) {
+template <class Environment>
+ToolRun runTool(Command<Environment> command, const std::vector<std::string>& arguments,
+                const std::string& standardInput = "",
+                std::optional<FileIdentity> standardInputFile = std::nullopt) {
     std::istringstream in(standardInput);
     std::ostringstream out;
     std::ostringstream err;
     batch::Environment environment{
-        in,
-        out,
-        err,
-        false,
-        0,
-        [] { return std::chrono::steady_clock::time_point{}; },
-        [](const batch::CheckOptions& check) { return std::make_unique<batch::SectionColumns>(check); },
-        standardInputFile};
+        {in, out, err, false, 0, [] { return std::chrono::steady_clock::time_point{}; }, standardInputFile},
+        [](const batch::CheckOptions& check) { return std::make_unique<batch::SectionColumns>(check); }};
     const int status = command(arguments, environment);
     return {status, out.str(), err.str()};
 }

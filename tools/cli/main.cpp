@@ -52,14 +52,10 @@ int run(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     // A long --output stopped by Ctrl+C leaves no half-written file beside the target.
     gasline::removePendingFilesOnInterrupt();
-    Environment environment{std::cin,
-                            std::cout,
-                            std::cerr,
-                            isTerminal(stderr),
-                            regularFileSize(stdin),
-                            [] { return std::chrono::steady_clock::now(); },
-                            [](const auto& check) { return std::make_unique<SectionColumns>(check); },
-                            gasline::standardInputIdentity()};
+    Environment environment{{std::cin, std::cout, std::cerr, isTerminal(stderr), regularFileSize(stdin),
+                             [] { return std::chrono::steady_clock::now(); },
+                             gasline::standardInputIdentity()},
+                            [](const auto& check) { return std::make_unique<SectionColumns>(check); }};
     std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
     if (!rest.empty() && rest.front() == gasline::network::kNetworkCommand) {
         rest.erase(rest.begin());

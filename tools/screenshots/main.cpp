@@ -10,7 +10,7 @@
 #include "app/qt_services.h"
 #include "app/qt_translations.h"
 #include "elements/flat_button.h"
-#include "network_window/network_scheme_view.h"
+#include "network_views/network_scheme_view.h"
 #include "network_window/network_window.h"
 #include "report/file_replacement.h"
 #include "shared/guarded_main.h"

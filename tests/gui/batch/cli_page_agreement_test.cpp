@@ -4,7 +4,6 @@
 #include "app/font_substitutes.h"
 #include "app/main_window.h"
 #include "batch/batch_run.h"
-#include "batch/csv_reader.h"
 #include "batch/section_columns.h"
 #include "elements/rich_text_field.h"
 #include "formula/number_text.h"
@@ -12,6 +11,7 @@
 #include "gui/support/control_finder.h"
 #include "gui/support/typing.h"
 #include "support/fakes.h"
+#include "tables/csv_reader.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -149,18 +149,18 @@ std::vector<std::map<std::string, std::string>> toolResults(const std::vector<Se
     std::ostringstream out;
     std::ostringstream errors;
     std::ostringstream progressOut;
-    batch::ProgressBar progress(progressOut, false, 0,
-                                [] { return std::chrono::steady_clock::time_point{}; });
+    tables::ProgressBar progress(progressOut, false, 0,
+                                 [] { return std::chrono::steady_clock::time_point{}; });
     batch::SectionColumns columns;
-    batch::runTable(in, out, errors, batch::Format::Csv, columns, progress);
+    batch::runTable(in, out, errors, tables::Format::Csv, columns, progress);
     EXPECT_EQ(errors.str(), "");
 
     std::istringstream written(out.str());
-    batch::CsvReader reader(written);
-    batch::Record header;
+    tables::CsvReader reader(written);
+    tables::Record header;
     EXPECT_TRUE(reader.next(header));
     std::vector<std::map<std::string, std::string>> rows;
-    batch::Record record;
+    tables::Record record;
     while (reader.next(record)) {
         std::map<std::string, std::string> row;
         for (std::size_t i = 0; i < header.cells.size(); ++i) {

@@ -1,11 +1,11 @@
 // The network's calculation note: every result of every section in tables that fit A4 and
 // repeat their header on each page, the pictures it is given, the first section worked
 // through the formulas, and a save that fails leaving the previous file as it was.
-#include "batch/catalogue_file.h"
 #include "gui/support/pdf_text.h"
 #include "network_files/network_output.h"
-#include "network_window/network_note.h"
+#include "network_note/network_note.h"
 #include "support/network_fixtures.h"
+#include "tables/catalogue_file.h"
 
 #ifndef _WIN32
 #include "report/file_size_limit.h"
@@ -36,7 +36,7 @@ NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSetting
     content.settings = settings;
     content.catalogueName = "встроенный";
     content.sections = std::move(sections);
-    auto outcome = network::computeNetwork(content.sections, content.settings, batch::builtInCatalogue());
+    auto outcome = network::computeNetwork(content.sections, content.settings, tables::builtInCatalogue());
     if (const auto* errors = std::get_if<std::vector<network::NetworkError>>(&outcome)) {
         ADD_FAILURE() << errors->front().message;
     } else {
@@ -101,7 +101,7 @@ protected:
 
     fs::path note() const { return folder / fs::path(u8"Расчетная записка сети.pdf"); }
     std::string save(const NetworkNoteContent& content) {
-        const NotePdfOutcome outcome = saveNetworkNote(utf8FromPath(note()), content);
+        const notes::NotePdfOutcome outcome = saveNetworkNote(utf8FromPath(note()), content);
         return outcome.saved ? std::string() : outcome.failure;
     }
 
@@ -316,10 +316,10 @@ namespace {
 // A note longer than one part is set part by part: every row is there, the pages are
 // numbered on across the parts, and the progress is told of every part up to the last row.
 TEST_F(NetworkNoteTest, ALongNoteIsWrittenPartByPartWithItsProgress) {
-    const int count = static_cast<int>(NoteDocument::kRowsPerPart) + 20;
+    const int count = static_cast<int>(notes::NoteDocument::kRowsPerPart) + 20;
     const NetworkNoteContent content = longNetwork(count);
     std::vector<std::size_t> told;
-    const NotePdfOutcome outcome =
+    const notes::NotePdfOutcome outcome =
         saveNetworkNote(utf8FromPath(note()), content, [&](std::size_t rows, std::size_t total) {
             EXPECT_EQ(total, 2 * content.result.sections.size() + content.result.ends.size());
             told.push_back(rows);
@@ -345,9 +345,9 @@ TEST_F(NetworkNoteTest, ALongNoteIsWrittenPartByPartWithItsProgress) {
 TEST_F(NetworkNoteTest, ACancelledNoteLeavesThePreviousFileAndNothingBesideIt) {
     std::ofstream(note(), std::ios::binary) << "the previous note";
     int parts = 0;
-    const NotePdfOutcome outcome =
-        saveNetworkNote(utf8FromPath(note()), longNetwork(static_cast<int>(NoteDocument::kRowsPerPart) + 20),
-                        [&](std::size_t, std::size_t) { return ++parts < 2; });
+    const notes::NotePdfOutcome outcome = saveNetworkNote(
+        utf8FromPath(note()), longNetwork(static_cast<int>(notes::NoteDocument::kRowsPerPart) + 20),
+        [&](std::size_t, std::size_t) { return ++parts < 2; });
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(parts, 2) << "nothing is set after the cancel";

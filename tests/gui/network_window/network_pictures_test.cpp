@@ -1,8 +1,8 @@
 // The network window's scheme, profile and calculation note, as the engineer meets them after
 // a calculation.
 #include "gui/support/pdf_text.h"
-#include "network_window/network_profile_view.h"
-#include "network_window/network_scheme_view.h"
+#include "network_views/network_profile_view.h"
+#include "network_views/network_scheme_view.h"
 #include "network_window_driver.h"
 
 #include <QAccessible>

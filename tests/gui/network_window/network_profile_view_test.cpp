@@ -1,7 +1,7 @@
 // The pressure profile: drawn to the end with the least margin, with the allowable line, and
 // a line saying why there is none before a calculation.
-#include "network_window/network_profile_view.h"
-#include "network_window/network_view_look.h"
+#include "network_views/network_profile_view.h"
+#include "network_views/network_view_look.h"
 #include "small_network.h"
 
 namespace gasline::testing {

@@ -2,8 +2,8 @@
 // dashed with their status, a click on a line selecting its section, the zoom, and the
 // picture saved as a PNG.
 #include "gui/support/scratch_folder.h"
-#include "network_window/network_scheme_view.h"
-#include "network_window/network_view_look.h"
+#include "network_views/network_scheme_view.h"
+#include "network_views/network_view_look.h"
 #include "small_network.h"
 
 #include <QApplication>
