@@ -53,7 +53,7 @@ void compute(benchmark::State& state, const std::vector<NetworkSection>& section
     const gasline::Catalogue& catalogue = gasline::tables::builtInCatalogue();
     for (auto _ : state) {
         auto outcome = gasline::network::computeNetwork(sections, {}, catalogue);
-        if (!std::holds_alternative<gasline::network::NetworkResult>(outcome)) {
+        if (!outcome.ok()) {
             state.SkipWithError("the generated network is not one tree");
             break;
         }

@@ -39,8 +39,7 @@ struct Computed {
     network::NetworkResult result;
 
     explicit Computed(std::size_t count) : sections(tree(count)) {
-        result = std::get<network::NetworkResult>(
-            network::computeNetwork(sections, settings, tables::builtInCatalogue()));
+        result = network::computeNetwork(sections, settings, tables::builtInCatalogue()).value();
     }
 };
 

@@ -100,11 +100,11 @@ void NetworkNote_Save(benchmark::State& state) {
     NetworkNoteContent content;
     content.sections = randomTree(static_cast<int>(state.range(0)));
     auto computed = network::computeNetwork(content.sections, content.settings, tables::builtInCatalogue());
-    if (!std::holds_alternative<network::NetworkResult>(computed)) {
+    if (!computed.ok()) {
         state.SkipWithError("the generated network was not computed");
         return;
     }
-    content.result = std::get<network::NetworkResult>(std::move(computed));
+    content.result = std::move(computed).value();
     QTemporaryDir folder;
     const std::string file = (folder.path() + QStringLiteral("/note.pdf")).toStdString();
     for (auto _ : state) {

@@ -48,7 +48,7 @@ void compute(const Project& project) {
     const Catalogue& catalogue =
         std::holds_alternative<Catalogue>(own) ? std::get<Catalogue>(own) : tables::builtInCatalogue();
     const auto computed = computeNetwork(project.sections, project.settings, catalogue);
-    const auto* result = std::get_if<NetworkResult>(&computed);
+    const NetworkResult* result = computed.ok() ? &computed.value() : nullptr;
     if (result == nullptr) {
         return;
     }

@@ -187,7 +187,7 @@ struct Prepared {
 
 // The one pass over the input: every fault of a section on its own, and what the rest needs.
 Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings& settings,
-                 const Catalogue& catalogue, std::vector<NetworkError>& errors) {
+                 const Catalogue& catalogue, std::vector<Fault>& errors) {
     Prepared prepared;
     prepared.sections.resize(sections.size());
     prepared.ids.reserve(sections.size());
@@ -257,7 +257,7 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
 }
 
 void checkIds(std::span<const NetworkSection> sections, std::vector<KeyedName> ids,
-              std::vector<NetworkError>& errors) {
+              std::vector<Fault>& errors) {
     const std::vector<Index> first =
         firstSightings(ids, [sections](Index section) -> std::string_view { return sections[section].id; });
     for (Index i = 0; i < sections.size(); ++i) {
@@ -270,8 +270,7 @@ void checkIds(std::span<const NetworkSection> sections, std::vector<KeyedName> i
 }
 
 // Every node but the source fed by exactly one section.
-void checkFeeding(std::span<const NetworkSection> sections, const Graph& graph,
-                  std::vector<NetworkError>& errors) {
+void checkFeeding(std::span<const NetworkSection> sections, const Graph& graph, std::vector<Fault>& errors) {
     for (Index section = 0; section < sections.size(); ++section) {
         const Index first = graph.feeder[graph.to[section]];
         // A section without its end node is an error of its own.
@@ -291,7 +290,7 @@ constexpr std::size_t kNamedSources = 20;
 
 // The one node no section feeds, or the one the settings name; kNone with the errors why not.
 Index sourceOf(std::span<const NetworkSection> sections, const Graph& graph, const NetworkSettings& settings,
-               std::vector<NetworkError>& errors) {
+               std::vector<Fault>& errors) {
     std::vector<Index> unfed;
     for (Index node = 0; node < graph.nodeCount(); ++node) {
         // A section without its start node is an error of its own, not a second source.
@@ -342,7 +341,7 @@ Index sourceOf(std::span<const NetworkSection> sections, const Graph& graph, con
 // is taken up as soon as the feeder is. A section never taken up is not connected to the
 // source, an error.
 std::vector<Index> walkFromSource(std::span<const NetworkSection> sections, const Graph& graph, Index source,
-                                  std::vector<NetworkError>& errors) {
+                                  std::vector<Fault>& errors) {
     std::vector<Index> order;
     order.reserve(sections.size());
     std::vector<bool> reached(graph.nodeCount(), false);
@@ -598,8 +597,8 @@ std::optional<NetworkPressure> pressureClassNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<NetworkError> checkSettings(const NetworkSettings& settings) {
-    std::vector<NetworkError> errors;
+std::vector<Fault> checkSettings(const NetworkSettings& settings) {
+    std::vector<Fault> errors;
     const auto fault = [&](std::string message) { errors.push_back({0, std::move(message)}); };
     const bool low = settings.pressureClass == NetworkPressure::Low;
     const std::string ranges[] = {
@@ -640,10 +639,9 @@ std::vector<NetworkError> checkSettings(const NetworkSettings& settings) {
     return errors;
 }
 
-std::variant<NetworkResult, std::vector<NetworkError>>
-computeNetwork(std::span<const NetworkSection> sections, const NetworkSettings& settings,
-               const Catalogue& catalogue) {
-    std::vector<NetworkError> errors = checkSettings(settings);
+Checked<NetworkResult> computeNetwork(std::span<const NetworkSection> sections,
+                                      const NetworkSettings& settings, const Catalogue& catalogue) {
+    std::vector<Fault> errors = checkSettings(settings);
     const std::size_t settingsErrors = errors.size();
     if (sections.empty()) {
         errors.push_back({0, "в сети нет ни одного участка"});
@@ -662,7 +660,7 @@ computeNetwork(std::span<const NetworkSection> sections, const NetworkSettings& 
     if (!errors.empty()) {
         // The settings first, then the sections in the order of the input.
         std::stable_sort(errors.begin() + static_cast<std::ptrdiff_t>(settingsErrors), errors.end(),
-                         [](const NetworkError& a, const NetworkError& b) { return a.line < b.line; });
+                         [](const Fault& a, const Fault& b) { return a.line < b.line; });
         return errors;
     }
     return calculate(prepared.sections, settings, graph, source, order);

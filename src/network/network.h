@@ -8,6 +8,7 @@
 
 #include "engineering/catalogue.h"
 #include "engineering/code_formulas.h"
+#include "shared/fault.h"
 
 #include <cstddef>
 #include <optional>
@@ -121,22 +122,15 @@ struct NetworkResult {
     bool allOk() const;
 };
 
-// Why the input is not a network, or not one that can be computed: one per fault found.
-struct NetworkError {
-    std::size_t line = 0; // the section's input line; 0 for the network as a whole
-    std::string message;  // in Russian
-};
-
 // The settings a network cannot be computed without, checked before the sections: a
 // medium/high network without its source pressure or allowable loss, a figure outside its
 // range (the messages give the range) ...
-std::vector<NetworkError> checkSettings(const NetworkSettings& settings);
+std::vector<Fault> checkSettings(const NetworkSettings& settings);
 
 // Checks that `sections` form one tree and computes it: flows, sizes from `catalogue`
 // (from the source outward), the figures of every section and the ends. Errors instead
 // when the input is not one tree or names what the catalogue does not have.
-std::variant<NetworkResult, std::vector<NetworkError>>
-computeNetwork(std::span<const NetworkSection> sections, const NetworkSettings& settings,
-               const Catalogue& catalogue);
+Checked<NetworkResult> computeNetwork(std::span<const NetworkSection> sections,
+                                      const NetworkSettings& settings, const Catalogue& catalogue);
 
 } // namespace gasline::network

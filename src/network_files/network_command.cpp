@@ -241,13 +241,13 @@ public:
         }
         applyOptions(options_, project_.settings);
         auto computed = computeNetwork(project_.sections, project_.settings, catalogue_);
-        if (const auto* errors = std::get_if<std::vector<NetworkError>>(&computed)) {
-            for (const NetworkError& error : *errors) {
+        if (!computed.ok()) {
+            for (const Fault& error : computed.faults()) {
                 fail(error.line > 0 ? tables::lineMessage(error.line, error.message) : error.message);
             }
             return tables::kUsageError;
         }
-        const NetworkResult& result = std::get<NetworkResult>(computed);
+        const NetworkResult& result = computed.value();
         // The project's file is made ready before the result goes out, so that what stops it
         // (no such folder, no permission) stops the run before any output; it takes its name
         // only once the result is out, so that a failed run leaves no project behind.

@@ -87,10 +87,10 @@ void NetworkResultsPanel::showResult(std::span<const NetworkSection> sections, c
     }
 }
 
-void NetworkResultsPanel::showErrors(const std::vector<NetworkError>& errors) {
+void NetworkResultsPanel::showErrors(const std::vector<Fault>& errors) {
     clearShown();
     summary_->setText(QStringLiteral("Сеть не рассчитана: ошибок %1").arg(errors.size()));
-    for (const NetworkError& error : errors) {
+    for (const Fault& error : errors) {
         auto* item = new QListWidgetItem(
             QString::fromStdString(error.line == 0 ? error.message
                                                    : tables::lineMessage(error.line, error.message)),

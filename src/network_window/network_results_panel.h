@@ -24,7 +24,7 @@ public:
     void showResult(std::span<const NetworkSection> sections, const NetworkResult& result,
                     const NetworkSettings& settings);
     // Faults of the input; those of a section name its row of the table.
-    void showErrors(const std::vector<NetworkError>& errors);
+    void showErrors(const std::vector<Fault>& errors);
     // Faults of a file read (their lines are the file's), said as they are.
     void showFileErrors(const std::vector<std::string>& faults);
     // The input changed since the results shown: they go, and the panel says so.

@@ -202,12 +202,12 @@ void NetworkWindow::calculate() {
     }
     catalogue_ = std::move(std::get<Catalogue>(catalogue));
     auto computed = computeNetwork(shown.sections, shown.settings, *catalogue_);
-    if (const auto* errors = std::get_if<std::vector<NetworkError>>(&computed)) {
-        results_->showErrors(*errors);
+    if (!computed.ok()) {
+        results_->showErrors(computed.faults());
         showPictures();
         return;
     }
-    result_ = std::move(std::get<NetworkResult>(computed));
+    result_ = std::move(computed).value();
     model_->showResults(*result_, shown.settings);
     results_->showResult(shown.sections, *result_, shown.settings);
     showPictures();

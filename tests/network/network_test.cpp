@@ -48,13 +48,13 @@ NetworkSettings mediumSettings(double sourcePressure, double allowableLoss) {
 NetworkResult computed(const std::vector<NetworkSection>& sections, const NetworkSettings& settings,
                        const Catalogue& catalogue = smallCatalogue()) {
     auto outcome = computeNetwork(sections, settings, catalogue);
-    if (const auto* errors = std::get_if<std::vector<NetworkError>>(&outcome)) {
-        for (const NetworkError& error : *errors) {
+    if (!outcome.ok()) {
+        for (const Fault& error : outcome.faults()) {
             ADD_FAILURE() << "line " << error.line << ": " << error.message;
         }
         return {};
     }
-    return std::get<NetworkResult>(std::move(outcome));
+    return std::move(outcome).value();
 }
 
 // The hand computations give ten significant digits.
@@ -288,7 +288,7 @@ struct StructureCase {
     const char* name;
     std::vector<NetworkSection> sections;
     std::string source;
-    std::vector<NetworkError> expected;
+    std::vector<Fault> expected;
 };
 
 class StructureErrors : public ::testing::TestWithParam<StructureCase> {};
@@ -298,8 +298,8 @@ TEST_P(StructureErrors, EveryFaultWithItsLine) {
     NetworkSettings settings;
     settings.source = c.source;
     const auto outcome = computeNetwork(c.sections, settings, smallCatalogue());
-    const auto* errors = std::get_if<std::vector<NetworkError>>(&outcome);
-    ASSERT_NE(errors, nullptr) << "computed instead";
+    ASSERT_FALSE(outcome.ok()) << "computed instead";
+    const std::vector<Fault>* errors = &outcome.faults();
     ASSERT_EQ(errors->size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
         EXPECT_EQ((*errors)[i].line, c.expected[i].line) << i;
@@ -428,8 +428,8 @@ TEST(NetworkCalculation, SettingsErrorsComeFirst) {
     const std::vector<NetworkSection> sections{
         with(section(2, "1", "S", "A"), [](NetworkSection& s) { s.length = -3; })};
     const auto outcome = computeNetwork(sections, settings, smallCatalogue());
-    const auto* errors = std::get_if<std::vector<NetworkError>>(&outcome);
-    ASSERT_NE(errors, nullptr);
+    ASSERT_FALSE(outcome.ok());
+    const std::vector<Fault>* errors = &outcome.faults();
     const std::vector<std::string> expected{
         "плотность газа должна быть от 0.1 до 10 кг/м³",
         "кинематическая вязкость газа должна быть от 0.0000001 до 0.0001 м²/с",
@@ -468,7 +468,7 @@ TEST(NetworkCalculation, SettingsOutsideTheirRangesAreRefusedWithTheRange) {
          "допустимые потери давления должны быть от 0.000001 до 2 МПа"},
     };
     for (const auto& c : cases) {
-        const std::vector<NetworkError> errors = checkSettings(c.settings);
+        const std::vector<Fault> errors = checkSettings(c.settings);
         ASSERT_EQ(errors.size(), 1u) << c.message;
         EXPECT_EQ(errors[0].message, c.message);
     }
@@ -477,7 +477,7 @@ TEST(NetworkCalculation, SettingsOutsideTheirRangesAreRefusedWithTheRange) {
 TEST(NetworkCalculation, MediumPressureNeedsItsSourceAndLoss) {
     NetworkSettings settings;
     settings.pressureClass = NetworkPressure::MediumHigh;
-    const std::vector<NetworkError> errors = checkSettings(settings);
+    const std::vector<Fault> errors = checkSettings(settings);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].message,
               "для сети среднего или высокого давления нужно давление источника, МПа абсолютное");

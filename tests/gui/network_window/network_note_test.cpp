@@ -37,10 +37,10 @@ NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSetting
     content.catalogueName = "встроенный";
     content.sections = std::move(sections);
     auto outcome = network::computeNetwork(content.sections, content.settings, tables::builtInCatalogue());
-    if (const auto* errors = std::get_if<std::vector<network::NetworkError>>(&outcome)) {
-        ADD_FAILURE() << errors->front().message;
+    if (!outcome.ok()) {
+        ADD_FAILURE() << outcome.faults().front().message;
     } else {
-        content.result = std::get<network::NetworkResult>(std::move(outcome));
+        content.result = std::move(outcome).value();
     }
     return content;
 }

@@ -32,8 +32,8 @@ inline std::vector<network::NetworkSection> smallNetwork(bool tooSmallPipe) {
 inline network::NetworkResult computed(const std::vector<network::NetworkSection>& sections,
                                        const network::NetworkSettings& settings = {}) {
     auto outcome = network::computeNetwork(sections, settings, smallCatalogue());
-    EXPECT_TRUE(std::holds_alternative<network::NetworkResult>(outcome));
-    return std::get<network::NetworkResult>(std::move(outcome));
+    EXPECT_TRUE(outcome.ok());
+    return std::move(outcome).value();
 }
 
 // Whether `image` has a pixel within `reach` of `point` close to `colour`: lines are drawn
