@@ -6,47 +6,13 @@
 
 #include "network/network.h"
 #include "network_files/network_table.h"
+#include "network_files/result_columns.h"
 #include "tables/row_writer.h"
 
 #include <ostream>
 #include <string>
 
 namespace gasline::network {
-
-// The names of the result columns, after the input's.
-std::span<const std::string_view> resultColumnNames();
-
-// The result columns, in the order they are written after the input's.
-enum class ResultCell {
-    DesignLength,
-    TransitFlow,
-    DesignFlow,
-    ChosenSize,
-    InternalDiameter,
-    Velocity,
-    VelocityLimit,
-    Reynolds,
-    Regime,
-    FrictionFactor,
-    Drop,
-    Head,
-    SpecificLoss,
-    EndPressure,
-    EndLoss,
-    BudgetUsed,
-    Status,
-    Error,
-};
-inline constexpr std::size_t kResultCellCount = static_cast<std::size_t>(ResultCell::Error) + 1;
-
-// The text of one of a section's results.
-std::string resultCell(const SectionResult& section, const NetworkSettings& settings, ResultCell cell);
-// The texts of one section's results, one per result column.
-std::vector<std::string> resultCells(const SectionResult& section, const NetworkSettings& settings);
-
-// The texts of an end's figures: its loss from the source, its pressure (medium/high; empty
-// for low pressure) and its margin, in the units of the settings' pressure class.
-std::vector<std::string> endCells(const EndResult& end, const NetworkSettings& settings);
 
 struct OutputContext {
     const NetworkSettings& settings;

@@ -14,38 +14,13 @@ namespace {
 
 using tables::Record;
 
-struct ColumnName {
-    SectionColumn column;
-    std::string_view name;
-    std::array<std::string_view, 3> aliases; // in lower case, as headers are compared
-    bool numeric;
-    bool required;
-};
-
-constexpr std::array<ColumnName, 10> kColumns{{
-    {SectionColumn::Section, "section", {"участок", "номер участка", "№ участка"}, false, true},
-    {SectionColumn::From, "from", {"начало", "от узла", "начальный узел"}, false, true},
-    {SectionColumn::To, "to", {"конец", "до узла", "конечный узел"}, false, true},
-    {SectionColumn::Length, "length", {"длина", "длина участка", ""}, true, true},
-    {SectionColumn::Load, "load", {"нагрузка", "нагрузка в узле", "расход в узле"}, true, false},
-    {SectionColumn::PathLoad, "path_load", {"путевая нагрузка", "путевой расход", ""}, true, false},
-    {SectionColumn::Material, "material", {"материал", "материал газопровода", ""}, false, false},
-    {SectionColumn::Size, "size", {"размер", "типоразмер", "размер трубы"}, false, false},
-    {SectionColumn::Allowance,
-     "allowance",
-     {"надбавка", "надбавка на местные сопротивления", ""},
-     true,
-     false},
-    {SectionColumn::Rise, "rise", {"подъём", "подъем", "превышение"}, true, false},
-}};
-
-const ColumnName* findColumn(std::string_view headerName) {
+const SectionColumnRow* findColumn(std::string_view headerName) {
     const std::string wanted = tables::comparableHeaderName(headerName);
     if (wanted.empty()) {
         return nullptr;
     }
-    for (const ColumnName& column : kColumns) {
-        if (column.name == wanted ||
+    for (const SectionColumnRow& column : kSectionColumns) {
+        if (column.key == wanted ||
             std::find(column.aliases.begin(), column.aliases.end(), wanted) != column.aliases.end()) {
             return &column;
         }
@@ -62,7 +37,7 @@ public:
             if (name.empty()) {
                 return "столбец " + std::to_string(i + 1) + " без имени";
             }
-            const ColumnName* known = findColumn(name);
+            const SectionColumnRow* known = findColumn(name);
             if (known == nullptr) {
                 return "неизвестный столбец " + tables::quotedCell(name);
             }
@@ -71,11 +46,11 @@ public:
             }
             columns_.push_back(known);
             input.names.emplace_back(name);
-            input.numeric.push_back(known->numeric);
+            input.numeric.push_back(known->isNumeric());
         }
-        for (const ColumnName& column : kColumns) {
+        for (const SectionColumnRow& column : kSectionColumns) {
             if (column.required && std::find(columns_.begin(), columns_.end(), &column) == columns_.end()) {
-                return "нет столбца " + std::string(column.name);
+                return "нет столбца " + std::string(column.key);
             }
         }
         return {};
@@ -97,49 +72,15 @@ public:
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const std::string_view cell = i < record.cells.size() ? tables::trimmedCell(record.cells[i]) : "";
             if (std::string fault = setSectionCell(section, columns_[i]->column, cell); !fault.empty()) {
-                return "в столбце " + std::string(columns_[i]->name) + " " + fault;
+                return "в столбце " + std::string(columns_[i]->key) + " " + fault;
             }
         }
         return {};
     }
 
 private:
-    std::vector<const ColumnName*> columns_;
+    std::vector<const SectionColumnRow*> columns_;
 };
-
-// One accessor for reading and writing: `Section` is NetworkSection or its const.
-template <class Section> auto& textOf(Section& section, SectionColumn column) {
-    switch (column) {
-    case SectionColumn::Section:
-        return section.id;
-    case SectionColumn::From:
-        return section.from;
-    case SectionColumn::To:
-        return section.to;
-    case SectionColumn::Material:
-        return section.material;
-    default:
-        return section.size;
-    }
-}
-
-// The number of a numeric column; the allowance's is null while the section gives none.
-template <class Section> auto* optionalNumberOf(Section& section, SectionColumn column) {
-    return column == SectionColumn::Allowance ? &section.allowance : nullptr;
-}
-
-template <class Section> auto& numberOf(Section& section, SectionColumn column) {
-    switch (column) {
-    case SectionColumn::Length:
-        return section.length;
-    case SectionColumn::Load:
-        return section.load;
-    case SectionColumn::PathLoad:
-        return section.pathLoad;
-    default:
-        return section.rise;
-    }
-}
 
 } // namespace
 
@@ -158,23 +99,26 @@ void InputTable::appendRow(std::size_t row, std::vector<std::string>& out) const
     }
 }
 
-bool isNumericColumn(SectionColumn column) {
-    return kColumns[static_cast<std::size_t>(column)].numeric;
+const SectionColumnRow& sectionColumn(SectionColumn column) {
+    return kSectionColumns[static_cast<std::size_t>(column)];
 }
 
 std::string sectionCell(const NetworkSection& section, SectionColumn column) {
-    if (!isNumericColumn(column)) {
-        return textOf(section, column);
+    const SectionColumnRow& row = sectionColumn(column);
+    if (row.text != nullptr) {
+        return section.*row.text;
     }
-    if (const std::optional<double>* optional = optionalNumberOf(section, column)) {
-        return *optional ? plainText(**optional) : std::string();
+    if (row.optionalNumber != nullptr) {
+        const std::optional<double>& number = section.*row.optionalNumber;
+        return number ? plainText(*number) : std::string();
     }
-    return plainText(numberOf(section, column));
+    return plainText(section.*row.number);
 }
 
 std::string setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text) {
-    if (!isNumericColumn(column)) {
-        textOf(section, column) = text;
+    const SectionColumnRow& row = sectionColumn(column);
+    if (row.text != nullptr) {
+        section.*row.text = text;
         return {};
     }
     const std::string_view cell = tables::trimmedCell(text);
@@ -186,11 +130,10 @@ std::string setSectionCell(NetworkSection& section, SectionColumn column, std::s
                    tables::quotedCell(cell);
         }
     }
-    if (std::optional<double>* optional = optionalNumberOf(section, column)) {
-        *optional = number;
+    if (row.optionalNumber != nullptr) {
+        section.*row.optionalNumber = number;
     } else {
-        NetworkSection defaults;
-        numberOf(section, column) = number.value_or(numberOf(defaults, column));
+        section.*row.number = number.value_or(NetworkSection{}.*row.number);
     }
     return {};
 }
@@ -246,13 +189,13 @@ std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream&
 
 InputTable inputTableOf(const std::vector<NetworkSection>& sections) {
     InputTable table;
-    for (const ColumnName& column : kColumns) {
-        table.names.emplace_back(column.name);
-        table.numeric.push_back(column.numeric);
+    for (const SectionColumnRow& column : kSectionColumns) {
+        table.names.emplace_back(column.key);
+        table.numeric.push_back(column.isNumeric());
     }
     for (const NetworkSection& section : sections) {
         std::vector<std::string> row;
-        for (const ColumnName& column : kColumns) {
+        for (const SectionColumnRow& column : kSectionColumns) {
             row.push_back(sectionCell(section, column.column));
         }
         table.addRow(row);

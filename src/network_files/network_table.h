@@ -6,10 +6,13 @@
 
 #include "network/network.h"
 
+#include <array>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,8 +21,118 @@ namespace gasline::network {
 // The columns of a section table, in the order a project's table is written.
 enum class SectionColumn { Section, From, To, Length, Load, PathLoad, Material, Size, Allowance, Rise };
 
-// Whether the column holds numbers.
-bool isNumericColumn(SectionColumn column);
+// One input column: how files and the window name it, and where a section keeps its value.
+struct SectionColumnRow {
+    SectionColumn column;
+    std::string_view key;                    // its name in files
+    std::array<std::string_view, 3> aliases; // Russian words for it, in lower case as headers are compared
+    std::string_view caption;                // in the window
+    bool required;                           // a table without it is no network
+    // Where the section keeps it: exactly one of them. An optional number is null while the
+    // section gives none.
+    std::string NetworkSection::*text;
+    double NetworkSection::*number;
+    std::optional<double> NetworkSection::*optionalNumber;
+
+    constexpr bool isNumeric() const { return text == nullptr; }
+};
+
+// One row per column, in the order of `SectionColumn`.
+inline constexpr std::array<SectionColumnRow, 10> kSectionColumns{{
+    {SectionColumn::Section,
+     "section",
+     {"участок", "номер участка", "№ участка"},
+     "Участок",
+     true,
+     &NetworkSection::id,
+     nullptr,
+     nullptr},
+    {SectionColumn::From,
+     "from",
+     {"начало", "от узла", "начальный узел"},
+     "Начало",
+     true,
+     &NetworkSection::from,
+     nullptr,
+     nullptr},
+    {SectionColumn::To,
+     "to",
+     {"конец", "до узла", "конечный узел"},
+     "Конец",
+     true,
+     &NetworkSection::to,
+     nullptr,
+     nullptr},
+    {SectionColumn::Length,
+     "length",
+     {"длина", "длина участка", ""},
+     "Длина, м",
+     true,
+     nullptr,
+     &NetworkSection::length,
+     nullptr},
+    {SectionColumn::Load,
+     "load",
+     {"нагрузка", "нагрузка в узле", "расход в узле"},
+     "Нагрузка, нм³/ч",
+     false,
+     nullptr,
+     &NetworkSection::load,
+     nullptr},
+    {SectionColumn::PathLoad,
+     "path_load",
+     {"путевая нагрузка", "путевой расход", ""},
+     "Путевая нагрузка, нм³/ч",
+     false,
+     nullptr,
+     &NetworkSection::pathLoad,
+     nullptr},
+    {SectionColumn::Material,
+     "material",
+     {"материал", "материал газопровода", ""},
+     "Материал",
+     false,
+     &NetworkSection::material,
+     nullptr,
+     nullptr},
+    {SectionColumn::Size,
+     "size",
+     {"размер", "типоразмер", "размер трубы"},
+     "Размер",
+     false,
+     &NetworkSection::size,
+     nullptr,
+     nullptr},
+    {SectionColumn::Allowance,
+     "allowance",
+     {"надбавка", "надбавка на местные сопротивления", ""},
+     "Надбавка, %",
+     false,
+     nullptr,
+     nullptr,
+     &NetworkSection::allowance},
+    {SectionColumn::Rise,
+     "rise",
+     {"подъём", "подъем", "превышение"},
+     "Подъем, м",
+     false,
+     nullptr,
+     &NetworkSection::rise,
+     nullptr},
+}};
+
+constexpr bool inEnumerationOrder(std::span<const SectionColumnRow> columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (static_cast<std::size_t>(columns[i].column) != i) {
+            return false;
+        }
+    }
+    return columns.size() == static_cast<std::size_t>(SectionColumn::Rise) + 1;
+}
+static_assert(inEnumerationOrder(kSectionColumns),
+              "one row per section column, in the order of SectionColumn");
+
+const SectionColumnRow& sectionColumn(SectionColumn column);
 
 // One cell of a section as a table shows it: numbers with a point, an allowance not given
 // as an empty text.

@@ -2,6 +2,7 @@
 #include "engineering/figure_text.h"
 #include "engineering/pipe_materials.h"
 #include "network_files/network_output.h"
+#include "network_files/result_columns.h"
 #include "network_note/network_note.h"
 #include "network_note/network_note_pictures.h"
 #include "notes/note_document.h"
@@ -16,7 +17,7 @@ namespace {
 
 using network::NetworkSection;
 using network::NetworkSettings;
-using network::ResultCell;
+using network::ResultColumn;
 using network::SectionResult;
 
 // Fifteen columns across landscape A4.
@@ -106,7 +107,7 @@ void sectionTables(notes::NoteDocument& note, Headings& headings, const NetworkN
         count,
         [&](std::size_t i) {
             const NetworkSection& section = c.sections[i];
-            const auto cell = [&](ResultCell which) {
+            const auto cell = [&](ResultColumn which) {
                 return network::resultCell(c.result.sections[i], s, which);
             };
             return std::vector<std::string>{std::to_string(i + 1),
@@ -119,59 +120,59 @@ void sectionTables(notes::NoteDocument& note, Headings& headings, const NetworkN
                                             n(section.rise),
                                             materialOf(section, c.result.sections[i], s),
                                             n(section.allowance.value_or(s.allowance)),
-                                            cell(ResultCell::DesignLength),
-                                            cell(ResultCell::TransitFlow),
-                                            cell(ResultCell::DesignFlow),
-                                            cell(ResultCell::ChosenSize),
-                                            cell(ResultCell::InternalDiameter)};
+                                            cell(ResultColumn::DesignLength),
+                                            cell(ResultColumn::TransitFlow),
+                                            cell(ResultColumn::DesignFlow),
+                                            cell(ResultColumn::ChosenSize),
+                                            cell(ResultColumn::InternalDiameter)};
         },
         {Figure, Name, Name, Name, Figure, Figure, Figure, Figure, Name, Figure, Figure, Figure, Figure,
          Figure, Figure},
         kTablePoints);
 
     headings.next("Гидравлический расчет участков");
-    std::vector<std::string> header{
-        "Участок",
-        low ? "Скорость v, м/с" : "Скорость v при Pm, м/с",
-        "Предельная скорость, м/с",
-        "Re",
-        "Режим течения",
-        "λ",
-        low ? "ΔP, Па" : "P₁" + notes::sup("2") + " − P₂" + notes::sup("2") + ", МПа" + notes::sup("2"),
-        "Напор ΔPг, Па",
-        low ? "ΔPуд, Па/м" : "ΔPуд, МПа" + notes::sup("2") + "/м",
-        "Давление в конце P₂, МПа",
-        "Потери от источника, " + lossUnit(s),
-        "Использовано ΔPдоп, %",
-        "Состояние"};
-    std::vector<notes::NoteCell> columns{Name,   Figure, Figure, Figure, Words,  Figure, Figure,
-                                         Figure, Figure, Figure, Figure, Figure, Words};
-    // A low-pressure network has no end pressures; a medium/high one no head.
-    const std::size_t dropped = low ? 9 : 7;
-    header.erase(header.begin() + static_cast<std::ptrdiff_t>(dropped));
-    columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(dropped));
+    using enum network::ResultColumn;
+    const std::string squared = notes::sup("2");
+    const struct {
+        network::ResultColumn column;
+        std::string header;
+        notes::NoteCell kind;
+    } figures[] = {
+        {Velocity, low ? "Скорость v, м/с" : "Скорость v при Pm, м/с", Figure},
+        {VelocityLimit, "Предельная скорость, м/с", Figure},
+        {Reynolds, "Re", Figure},
+        {Regime, "Режим течения", Words},
+        {FrictionFactor, "λ", Figure},
+        {Drop, low ? "ΔP, Па" : "P₁" + squared + " − P₂" + squared + ", МПа" + squared, Figure},
+        {Head, "Напор ΔPг, Па", Figure},
+        {SpecificLoss, low ? "ΔPуд, Па/м" : "ΔPуд, МПа" + squared + "/м", Figure},
+        {EndPressure, "Давление в конце P₂, МПа", Figure},
+        {EndLoss, "Потери от источника, " + lossUnit(s), Figure},
+        {BudgetUsed, "Использовано ΔPдоп, %", Figure},
+    };
+    std::vector<network::ResultColumn> shown;
+    std::vector<std::string> header{"Участок"};
+    std::vector<notes::NoteCell> columns{Name};
+    for (const auto& figure : figures) {
+        if (network::isShownFor(network::resultColumn(figure.column), s.pressureClass)) {
+            shown.push_back(figure.column);
+            header.push_back(figure.header);
+            columns.push_back(figure.kind);
+        }
+    }
+    header.push_back("Состояние");
+    columns.push_back(Words);
     note.pagedTable(
         header, count,
         [&](std::size_t i) {
-            const auto cell = [&](ResultCell which) {
+            const auto cell = [&](network::ResultColumn which) {
                 return network::resultCell(c.result.sections[i], s, which);
             };
-            std::vector<std::string> row{c.sections[i].id,
-                                         cell(ResultCell::Velocity),
-                                         cell(ResultCell::VelocityLimit),
-                                         cell(ResultCell::Reynolds),
-                                         cell(ResultCell::Regime),
-                                         cell(ResultCell::FrictionFactor),
-                                         cell(ResultCell::Drop),
-                                         cell(ResultCell::Head),
-                                         cell(ResultCell::SpecificLoss),
-                                         cell(ResultCell::EndPressure),
-                                         cell(ResultCell::EndLoss),
-                                         cell(ResultCell::BudgetUsed),
-                                         cell(ResultCell::Error).empty()
-                                             ? cell(ResultCell::Status)
-                                             : cell(ResultCell::Status) + "; " + cell(ResultCell::Error)};
-            row.erase(row.begin() + static_cast<std::ptrdiff_t>(dropped));
+            std::vector<std::string> row{c.sections[i].id};
+            for (const network::ResultColumn column : shown) {
+                row.push_back(cell(column));
+            }
+            row.push_back(cell(Error).empty() ? cell(Status) : cell(Status) + "; " + cell(Error));
             return row;
         },
         columns, kTablePoints);
@@ -193,26 +194,39 @@ void ends(notes::NoteDocument& note, Headings& headings, const NetworkNoteConten
     const NetworkSettings& s = c.settings;
     const std::string unit = ", " + lossUnit(s);
     headings.next("Концы сети");
-    std::vector<std::string> header{"Узел", "Потери от источника" + unit, "Давление P, МПа",
-                                    "Запас до ΔPдоп" + unit, "Оценка"};
-    std::vector<notes::NoteCell> columns{notes::NoteCell::Name, notes::NoteCell::Figure,
-                                         notes::NoteCell::Figure, notes::NoteCell::Figure,
-                                         notes::NoteCell::Words};
-    // A low-pressure network has no end pressures.
-    if (isLow(s)) {
-        header.erase(header.begin() + 2);
-        columns.erase(columns.begin() + 2);
+    using network::EndColumn;
+    using enum notes::NoteCell;
+    const struct {
+        EndColumn column;
+        std::string header;
+    } figures[] = {
+        {EndColumn::Loss, "Потери от источника" + unit},
+        {EndColumn::EndPressure, "Давление P, МПа"},
+        {EndColumn::Margin, "Запас до ΔPдоп" + unit},
+    };
+    std::vector<EndColumn> shown;
+    std::vector<std::string> header{"Узел"};
+    std::vector<notes::NoteCell> columns{Name};
+    for (const auto& figure : figures) {
+        // A low-pressure network has no end pressures.
+        if (figure.column == EndColumn::EndPressure && isLow(s)) {
+            continue;
+        }
+        shown.push_back(figure.column);
+        header.push_back(figure.header);
+        columns.push_back(Figure);
     }
+    header.push_back("Оценка");
+    columns.push_back(Words);
     note.pagedTable(
         header, c.result.ends.size(),
         [&](std::size_t i) {
             const network::EndResult& end = c.result.ends[i];
-            std::vector<std::string> row = network::endCells(end, s);
-            row.insert(row.begin(), end.node);
-            row.push_back(end.margin >= 0 ? "в пределах допустимых потерь" : "сверх допустимых потерь");
-            if (isLow(s)) {
-                row.erase(row.begin() + 2);
+            std::vector<std::string> row{end.node};
+            for (const EndColumn column : shown) {
+                row.push_back(network::endCell(end, s, column));
             }
+            row.push_back(end.margin >= 0 ? "в пределах допустимых потерь" : "сверх допустимых потерь");
             return row;
         },
         columns, kTablePoints);
@@ -228,7 +242,7 @@ void firstSection(notes::NoteDocument& note, Headings& headings, const NetworkNo
     const NetworkSection& section = c.sections.front();
     const SectionResult& r = c.result.sections.front();
     const NetworkSettings& s = c.settings;
-    const auto cell = [&](ResultCell which) { return network::resultCell(r, s, which); };
+    const auto cell = [&](ResultColumn which) { return network::resultCell(r, s, which); };
     const bool low = isLow(s);
     headings.next("Расчет участка «" + section.id + "» по СП 42-101-2003");
     if (r.pipe == nullptr) {
@@ -251,39 +265,39 @@ void firstSection(notes::NoteDocument& note, Headings& headings, const NetworkNo
     const codecheck::Friction friction = codecheck::frictionFactor(r.reynolds, roughness, d);
     note.line(notes::reynoldsLine(r.designFlow, d, s.viscosity, r.reynolds));
     note.line(notes::regimeReasoning(r.reynolds, friction, roughness, d));
-    note.line(notes::lambdaFormula(r.reynolds, friction, roughness, d, cell(ResultCell::FrictionFactor)));
-    const std::string drop = cell(ResultCell::Drop) + (low ? " Па" : " МПа" + notes::sup("2"));
-    note.line(notes::frictionDropLine(s.pressureClass, cell(ResultCell::FrictionFactor), r.designFlow,
+    note.line(notes::lambdaFormula(r.reynolds, friction, roughness, d, cell(ResultColumn::FrictionFactor)));
+    const std::string drop = cell(ResultColumn::Drop) + (low ? " Па" : " МПа" + notes::sup("2"));
+    note.line(notes::frictionDropLine(s.pressureClass, cell(ResultColumn::FrictionFactor), r.designFlow,
                                       s.density, r.designLength, d, drop));
     const double normalVelocity = codecheck::velocity(r.designFlow, d);
     note.line(notes::velocityLine(r.designFlow, d, normalVelocity));
     if (low) {
         note.line("ΔPг = g·Δz·(1.293 − ρ) = 9.81·" + n(section.rise) + "·(1.293 − " + n(s.density) +
-                  ") = " + cell(ResultCell::Head) + " Па");
+                  ") = " + cell(ResultColumn::Head) + " Па");
         const double start = r.endLoss - r.drop + r.head;
         note.line("Потери от источника до конца участка: ΔPнач + ΔP − ΔPг = " + fixedText(start, 2) + " + " +
-                  cell(ResultCell::Drop) + " − " + cell(ResultCell::Head) + " = " +
-                  cell(ResultCell::EndLoss) + " Па (" + cell(ResultCell::BudgetUsed) + " % допустимых)");
+                  cell(ResultColumn::Drop) + " − " + cell(ResultColumn::Head) + " = " +
+                  cell(ResultColumn::EndLoss) + " Па (" + cell(ResultColumn::BudgetUsed) + " % допустимых)");
     } else if (r.endPressure > 0) {
         const double startPressure = std::sqrt(r.endPressure * r.endPressure + r.drop);
         const double average = (startPressure + r.endPressure) / 2;
         note.line("P₂ = √(P₁" + notes::sup("2") + " − (P₁" + notes::sup("2") + " − P₂" + notes::sup("2") +
                   ")) = √(" + significantText(startPressure, 6) + notes::sup("2") + " − " +
-                  cell(ResultCell::Drop) + ") = " + cell(ResultCell::EndPressure) + " МПа");
+                  cell(ResultColumn::Drop) + ") = " + cell(ResultColumn::EndPressure) + " МПа");
         note.line("vp = v·P₀/Pm = " + fixedText(normalVelocity, 2) + "·0.101325/" +
-                  significantText(average, 6) + " = " + cell(ResultCell::Velocity) +
+                  significantText(average, 6) + " = " + cell(ResultColumn::Velocity) +
                   " м/с, Pm = (P₁ + P₂)/2");
     } else {
         note.line("Давление в начале участка не покрывает потерь: конечное давление не выше нуля.");
     }
     if (r.velocityLimit > 0) {
-        note.line("Предельная скорость " + cell(ResultCell::VelocityLimit) + " м/с — " +
+        note.line("Предельная скорость " + cell(ResultColumn::VelocityLimit) + " м/с — " +
                   passText(r.velocity <= r.velocityLimit) +
                   " (предел относится к надземным и внутренним газопроводам)");
     }
     note.line("Удельные потери, отведенные участку на пути к самому дальнему концу: ΔPуд = " +
-              cell(ResultCell::SpecificLoss) + (low ? " Па/м" : " МПа" + notes::sup("2") + "/м") +
-              "; состояние участка: " + cell(ResultCell::Status));
+              cell(ResultColumn::SpecificLoss) + (low ? " Па/м" : " МПа" + notes::sup("2") + "/м") +
+              "; состояние участка: " + cell(ResultColumn::Status));
 }
 
 } // namespace

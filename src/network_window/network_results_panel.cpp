@@ -80,10 +80,10 @@ void NetworkResultsPanel::showResult(std::span<const NetworkSection> sections, c
     for (int row = 0; row < ends_->rowCount(); ++row) {
         const EndResult& end = result.ends[static_cast<std::size_t>(row)];
         // Loss, pressure (medium/high only) and margin, as gasline-cli writes them.
-        const std::vector<std::string> cells = endCells(end, settings);
+        const auto cell = [&](EndColumn column) { return readOnlyItem(endCell(end, settings, column)); };
         ends_->setItem(row, 0, readOnlyItem(end.node));
-        ends_->setItem(row, 1, readOnlyItem(low ? cells[0] : cells[1]));
-        ends_->setItem(row, 2, readOnlyItem(cells[2]));
+        ends_->setItem(row, 1, cell(low ? EndColumn::Loss : EndColumn::EndPressure));
+        ends_->setItem(row, 2, cell(EndColumn::Margin));
     }
 }
 

@@ -1,44 +1,27 @@
 #include "network_window/section_columns.h"
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace gasline::network {
 namespace {
 
-struct ResultColumn {
-    ResultCell cell;
-    const char* low; // caption for a low-pressure network
-    const char* mediumHigh;
-};
-
-// The state first, so that it is in view beside the inputs; then the size chosen and the
-// figures in the order of the calculation.
-using enum ResultCell;
-constexpr std::array<ResultColumn, kResultCellCount> kResultColumns{{
-    {Status, "Состояние", "Состояние"},
-    {ChosenSize, "Принятый размер", "Принятый размер"},
-    {InternalDiameter, "Внутренний диаметр, мм", "Внутренний диаметр, мм"},
-    {DesignLength, "Расчетная длина, м", "Расчетная длина, м"},
-    {TransitFlow, "Транзитный расход, нм³/ч", "Транзитный расход, нм³/ч"},
-    {DesignFlow, "Расчетный расход, нм³/ч", "Расчетный расход, нм³/ч"},
-    {Velocity, "Скорость, м/с", "Скорость, м/с"},
-    {VelocityLimit, "Предельная скорость, м/с", "Предельная скорость, м/с"},
-    {Reynolds, "Число Рейнольдса", "Число Рейнольдса"},
-    {Regime, "Режим", "Режим"},
-    {FrictionFactor, "Коэффициент трения λ", "Коэффициент трения λ"},
-    {Drop, "Потери на трение, Па", "P²н − P²к, МПа²"},
-    {Head, "Гидростатический напор, Па", "Гидростатический напор, Па"},
-    {SpecificLoss, "Удельные потери, Па/м", "Удельные потери, МПа²/м"},
-    {EndPressure, "Давление в конце, МПа", "Давление в конце, МПа"},
-    {EndLoss, "Потери от источника, Па", "Потери от источника, МПа"},
-    {BudgetUsed, "Использовано допустимых потерь, %", "Использовано допустимых потерь, %"},
-    {Error, "Примечание", "Примечание"},
-}};
-
-constexpr std::array<const char*, kInputColumnCount> kInputCaptions{
-    "Участок",  "Начало", "Конец",       "Длина, м",  "Нагрузка, нм³/ч", "Путевая нагрузка, нм³/ч",
-    "Материал", "Размер", "Надбавка, %", "Подъем, м",
-};
+// The result columns in the order the window shows them: by their place, then as the table
+// lists them.
+const std::vector<ResultColumn>& shownResultColumns() {
+    static const std::vector<ResultColumn> shown = [] {
+        std::vector<ResultColumnRow> rows(resultColumns().begin(), resultColumns().end());
+        std::stable_sort(rows.begin(), rows.end(), [](const ResultColumnRow& a, const ResultColumnRow& b) {
+            return a.place < b.place;
+        });
+        std::vector<ResultColumn> columns;
+        for (const ResultColumnRow& row : rows) {
+            columns.push_back(row.column);
+        }
+        return columns;
+    }();
+    return shown;
+}
 
 } // namespace
 
@@ -51,27 +34,29 @@ std::optional<SectionColumn> inputColumnAt(int column) {
 
 bool isNumericInput(int column) {
     const std::optional<SectionColumn> input = inputColumnAt(column);
-    return input && isNumericColumn(*input);
+    return input && sectionColumn(*input).isNumeric();
 }
 
 int resultColumnCount() {
-    return static_cast<int>(kResultColumns.size());
+    return static_cast<int>(shownResultColumns().size());
 }
 
-ResultCell resultCellAt(int column) {
-    return kResultColumns.at(static_cast<std::size_t>(column)).cell;
+ResultColumn resultColumnAt(int column) {
+    return shownResultColumns().at(static_cast<std::size_t>(column));
 }
 
-int statusResultColumn() {
-    return 0;
+int resultColumnIndex(ResultColumn column) {
+    const auto& shown = shownResultColumns();
+    return static_cast<int>(std::find(shown.begin(), shown.end(), column) - shown.begin());
 }
 
 QString columnCaption(int column, NetworkPressure pressureClass) {
-    if (column < kInputColumnCount) {
-        return QString::fromUtf8(kInputCaptions.at(static_cast<std::size_t>(column)));
+    if (const std::optional<SectionColumn> input = inputColumnAt(column)) {
+        const std::string_view caption = sectionColumn(*input).caption;
+        return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     }
-    const ResultColumn& result = kResultColumns.at(static_cast<std::size_t>(column - kInputColumnCount));
-    return QString::fromUtf8(pressureClass == NetworkPressure::Low ? result.low : result.mediumHigh);
+    return QString::fromStdString(
+        resultCaption(resultColumn(resultColumnAt(column - kInputColumnCount)), pressureClass));
 }
 
 } // namespace gasline::network

@@ -180,9 +180,9 @@ QVariant SectionsTableModel::data(const QModelIndex& index, int role) const {
     const SectionResult& section = result_->sections[row];
     const int result = index.column() - kInputColumnCount;
     if (role == Qt::DisplayRole) {
-        return QString::fromStdString(resultCell(section, resultSettings_, resultCellAt(result)));
+        return QString::fromStdString(resultCell(section, resultSettings_, resultColumnAt(result)));
     }
-    if (role == Qt::BackgroundRole && result == statusResultColumn()) {
+    if (role == Qt::BackgroundRole && result == resultColumnIndex(ResultColumn::Status)) {
         return statusColour(section.status);
     }
     return {};

@@ -96,6 +96,35 @@ TEST(NetworkCommand, WritesTheInputColumnsThenTheResultsPerSection) {
     }
 }
 
+// A result column is one row of its table: the CSV header and every JSON section carry each
+// row's key after the input's columns, in the table's order, and nothing else.
+TEST(NetworkCommand, EveryResultColumnIsWrittenInTheOrderOfItsTable) {
+    std::vector<std::string> expected{"section", "from", "to", "length", "load", "path_load"};
+    for (const ResultColumnRow& column : resultColumns()) {
+        expected.emplace_back(column.key);
+    }
+    const ToolRun csv = run({"--source", "ГРП"}, kYard);
+    ASSERT_EQ(csv.status, 0) << csv.errors;
+    std::vector<std::string> header;
+    std::istringstream headerLine(lines(csv.output).front().substr(3)); // past the byte-order mark
+    for (std::string name; std::getline(headerLine, name, ',');) {
+        header.push_back(name);
+    }
+    EXPECT_EQ(header, expected);
+
+    const ToolRun json = run({"--format=json", "--source", "ГРП"}, kYard);
+    ASSERT_EQ(json.status, 0) << json.errors;
+    const std::size_t first = json.output.find("{\"section\": \"1\"");
+    ASSERT_NE(first, std::string::npos) << json.output;
+    const std::string section = json.output.substr(first, json.output.find('}', first) - first);
+    std::vector<std::string> keys; // no value of this network holds the text ":
+    for (std::size_t at = 0; (at = section.find("\": ", at)) != std::string::npos; at += 3) {
+        const std::size_t open = section.rfind('"', at - 1);
+        keys.push_back(section.substr(open + 1, at - open - 1));
+    }
+    EXPECT_EQ(keys, expected) << section;
+}
+
 TEST(NetworkCommand, JsonHoldsTheSettingsSectionsAndEnds) {
     const ToolRun result = run({"--format=json", "--source", "ГРП"}, kYard);
     ASSERT_EQ(result.status, 0) << result.errors;
@@ -283,10 +312,10 @@ TEST(NetworkCommand, HelpAndManPageNameEveryResultColumn) {
     ASSERT_FALSE(man.empty());
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const std::string_view column : resultColumnNames()) {
-        SCOPED_TRACE(column);
-        EXPECT_NE(help.output.find(column), std::string::npos);
-        EXPECT_NE(man.find(column), std::string::npos);
+    for (const ResultColumnRow& column : resultColumns()) {
+        SCOPED_TRACE(column.key);
+        EXPECT_NE(help.output.find(column.key), std::string::npos);
+        EXPECT_NE(man.find(column.key), std::string::npos);
     }
 }
 

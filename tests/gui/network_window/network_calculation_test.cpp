@@ -32,7 +32,7 @@ TEST_F(NetworkCalculationTest, CalculateShowsEachSectionsStateTheEndsAndASummary
     EXPECT_EQ(statuses(), (QStringList{"ok", "ok", "ok"}));
     EXPECT_EQ(model().index(0, kStatus).data(Qt::BackgroundRole).value<QColor>(),
               SectionsTableModel::statusColour(network::SectionStatus::Ok));
-    EXPECT_FALSE(cell(0, kStatus + 1).isEmpty()) << "the size chosen";
+    EXPECT_FALSE(cell(0, resultAt(network::ResultColumn::ChosenSize)).isEmpty()) << "the size chosen";
     EXPECT_TRUE(summary().startsWith(QStringLiteral("участков: 3; концов сети: 2")))
         << summary().toStdString();
     EXPECT_TRUE(summary().endsWith(QStringLiteral("самый длинный путь от источника: 180 м")))
@@ -117,8 +117,33 @@ TEST_F(NetworkCalculationTest, MediumPressureNeedsTheSourcePressureWhichOnlyItAs
     retype(QStringLiteral("Давление источника, МПа (абсолютное)"), QStringLiteral("0.4"));
     calculate();
     ASSERT_TRUE(window.result().has_value());
-    EXPECT_EQ(model().headerData(kStatus + 15, Qt::Horizontal, Qt::DisplayRole).toString(),
+    EXPECT_EQ(model()
+                  .headerData(resultAt(network::ResultColumn::EndLoss), Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
               QStringLiteral("Потери от источника, МПа"));
+}
+
+// A result column is one row of its table: the window heads a column with each row's caption,
+// the section's state first, the figures in the table's order.
+TEST_F(NetworkCalculationTest, EveryResultColumnOfItsTableHasItsCaptionInTheWindow) {
+    for (const NetworkPressure pressure : {NetworkPressure::Low, NetworkPressure::MediumHigh}) {
+        choose(QStringLiteral("Давление в сети"), pressure == NetworkPressure::Low ? 0 : 1);
+        QStringList shown;
+        for (int column = network::kInputColumnCount; column < model().columnCount(); ++column) {
+            shown << model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        QStringList figures;
+        for (const network::ResultColumnRow& row : network::resultColumns()) {
+            const QString caption = QString::fromStdString(network::resultCaption(row, pressure));
+            EXPECT_EQ(shown.count(caption), 1) << caption.toStdString();
+            if (row.place == network::WindowPlace::Figures) {
+                figures << caption;
+            }
+        }
+        EXPECT_EQ(shown.size(), static_cast<qsizetype>(network::resultColumns().size()));
+        EXPECT_EQ(shown.front(), QStringLiteral("Состояние"));
+        EXPECT_EQ(shown.mid(shown.size() - figures.size()), figures);
+    }
 }
 
 // What assistive tools read from the results: each control's name says what it is, its value

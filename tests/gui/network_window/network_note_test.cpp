@@ -141,12 +141,13 @@ TEST_F(NetworkNoteTest, StatesTheSettingsEverySectionsResultsTheEndsAndTheFirstS
     // Every figure of a section's row as the command-line tool writes it, in the row's order.
     for (std::size_t i = 0; i < content.sections.size(); ++i) {
         SCOPED_TRACE(content.sections[i].id);
-        const std::vector<std::string> cells =
-            network::resultCells(content.result.sections[i], content.settings);
         qsizetype at = text.indexOf(QStringLiteral("Гидравлический расчет участков"));
         at = text.indexOf(QString::fromStdString(content.sections[i].id) + u' ', at);
-        for (const std::size_t cell : {5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 14u, 15u, 16u}) {
-            const QString figure = asNoteWrites(cells[cell]);
+        using enum network::ResultColumn;
+        for (const network::ResultColumn column : {Velocity, VelocityLimit, Reynolds, Regime, FrictionFactor,
+                                                   Drop, Head, SpecificLoss, EndLoss, BudgetUsed, Status}) {
+            const QString figure =
+                asNoteWrites(network::resultCell(content.result.sections[i], content.settings, column));
             const qsizetype found = text.indexOf(figure, at);
             EXPECT_GT(found, at) << figure.toStdString();
             at = found < 0 ? at : found;
@@ -154,15 +155,22 @@ TEST_F(NetworkNoteTest, StatesTheSettingsEverySectionsResultsTheEndsAndTheFirstS
     }
     // Each end with its loss and its margin, as the command-line tool writes them.
     for (const network::EndResult& end : content.result.ends) {
-        const std::vector<std::string> figures = network::endCells(end, content.settings);
-        const QString row = QString::fromStdString(end.node) + u' ' + asNoteWrites(figures[0]) + u' ' +
-                            asNoteWrites(figures[2]) + QStringLiteral(" в пределах допустимых потерь");
+        const auto figure = [&](network::EndColumn column) {
+            return asNoteWrites(network::endCell(end, content.settings, column));
+        };
+        const QString row = QString::fromStdString(end.node) + u' ' + figure(network::EndColumn::Loss) +
+                            u' ' + figure(network::EndColumn::Margin) +
+                            QStringLiteral(" в пределах допустимых потерь");
         EXPECT_TRUE(text.contains(row)) << row.toStdString();
     }
     // The first section worked through with its own figures, ending in the table's.
-    const std::vector<std::string> first = network::resultCells(content.result.sections[0], content.settings);
-    const std::vector<std::string> formulas{"Re = Q/(9π·d·ν) = 75/(9π·", "= " + first[7], "= " + first[9],
-                                            "ΔP = 626.1·λ·Q", "= " + first[10] + " Па"};
+    const auto first = [&](network::ResultColumn column) {
+        return network::resultCell(content.result.sections[0], content.settings, column);
+    };
+    using enum network::ResultColumn;
+    const std::vector<std::string> formulas{"Re = Q/(9π·d·ν) = 75/(9π·", "= " + first(Reynolds),
+                                            "= " + first(FrictionFactor), "ΔP = 626.1·λ·Q",
+                                            "= " + first(Drop) + " Па"};
     for (const std::string& figure : formulas) {
         EXPECT_TRUE(text.contains(asNoteWrites(figure))) << figure;
     }
@@ -213,11 +221,14 @@ TEST_F(NetworkNoteTest, MediumPressureShowsTheSquaredPressuresAndTheEndPressures
     ASSERT_EQ(save(content), "");
     SKIP_WITHOUT_PDF_READER();
     const QString text = pdfText(note());
-    const std::vector<std::string> first = network::resultCells(content.result.sections[0], settings);
+    const auto first = [&](network::ResultColumn column) {
+        return network::resultCell(content.result.sections[0], settings, column);
+    };
+    using enum network::ResultColumn;
     for (const QString& expected :
          {QStringLiteral("Давление сети среднее и высокое"), QStringLiteral("Давление в конце P₂, МПа"),
-          asNoteWrites("= 1.2687·10"), asNoteWrites("= " + first[10] + " МПа"),
-          asNoteWrites("= " + first[13] + " МПа"), asNoteWrites("= " + first[5] + " м/с")}) {
+          asNoteWrites("= 1.2687·10"), asNoteWrites("= " + first(Drop) + " МПа"),
+          asNoteWrites("= " + first(EndPressure) + " МПа"), asNoteWrites("= " + first(Velocity) + " м/с")}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Напор ΔPг"))) << text.toStdString();

@@ -4,6 +4,7 @@
 #include "gui/support/typing.h"
 #include "network_window/network_results_panel.h"
 #include "network_window/network_window.h"
+#include "network_window/section_columns.h"
 #include "network_window/sections_table_model.h"
 #include "support/fakes.h"
 
@@ -23,8 +24,24 @@ namespace gasline::testing {
 using network::NetworkWindow;
 using network::SectionsTableModel;
 
-// Columns of the sections table.
-enum Column { kId, kFrom, kTo, kLength, kLoad, kPathLoad, kMaterial, kSize, kAllowance, kRise, kStatus };
+// Columns of the sections table, by their rows in the tables of input and result columns.
+constexpr int inputAt(network::SectionColumn column) {
+    return static_cast<int>(column);
+}
+inline int resultAt(network::ResultColumn column) {
+    return network::kInputColumnCount + network::resultColumnIndex(column);
+}
+inline constexpr int kId = inputAt(network::SectionColumn::Section);
+inline constexpr int kFrom = inputAt(network::SectionColumn::From);
+inline constexpr int kTo = inputAt(network::SectionColumn::To);
+inline constexpr int kLength = inputAt(network::SectionColumn::Length);
+inline constexpr int kLoad = inputAt(network::SectionColumn::Load);
+inline constexpr int kPathLoad = inputAt(network::SectionColumn::PathLoad);
+inline constexpr int kMaterial = inputAt(network::SectionColumn::Material);
+inline constexpr int kSize = inputAt(network::SectionColumn::Size);
+inline constexpr int kAllowance = inputAt(network::SectionColumn::Allowance);
+inline constexpr int kRise = inputAt(network::SectionColumn::Rise);
+inline const int kStatus = resultAt(network::ResultColumn::Status);
 
 // Three sections of a low-pressure steel network: the source ГРП feeds У1, which feeds the
 // consumers У2 and У3.
@@ -90,7 +107,7 @@ protected:
         QList<QStringList> rows;
         for (int row = 0; row < model().rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < kStatus; ++column) {
+            for (int column = 0; column < network::kInputColumnCount; ++column) {
                 cells << cell(row, column);
             }
             rows << cells;

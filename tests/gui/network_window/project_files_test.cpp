@@ -56,7 +56,7 @@ TEST_F(ProjectFilesTest, ASavedProjectOpensWithTheSameTableAndSettings) {
     SectionsTableModel& model = reopened.sectionsModel();
     ASSERT_EQ(model.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < kStatus; ++column) {
+        for (int column = 0; column < network::kInputColumnCount; ++column) {
             EXPECT_EQ(model.index(row, column).data().toString(), table[row][column]) << row << "," << column;
         }
     }
@@ -213,7 +213,8 @@ TEST_F(ProjectFilesTest, OnesOwnCatalogueSizesTheNetworkAndIsSavedWithIt) {
     list->setCurrentIndex(chooseFile);
     EXPECT_EQ(list->currentText(), QStringLiteral("свой: Каталог бюро.csv"));
     calculate();
-    EXPECT_EQ(cell(0, kStatus + 1), QStringLiteral("273x8")) << "the smallest pipe of the catalogue";
+    EXPECT_EQ(cell(0, resultAt(network::ResultColumn::ChosenSize)), QStringLiteral("273x8"))
+        << "the smallest pipe of the catalogue";
 
     fakes.fileDialogs.answer = path("бюро.gasline");
     keys(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -223,7 +224,7 @@ TEST_F(ProjectFilesTest, OnesOwnCatalogueSizesTheNetworkAndIsSavedWithIt) {
     keys(QKeySequence::Open);
     EXPECT_EQ(list->currentText(), QStringLiteral("свой: Каталог бюро.csv"));
     calculate();
-    EXPECT_EQ(cell(0, kStatus + 1), QStringLiteral("273x8"));
+    EXPECT_EQ(cell(0, resultAt(network::ResultColumn::ChosenSize)), QStringLiteral("273x8"));
 }
 
 TEST_F(ProjectFilesTest, TheProjectsOpenedLastAreOfferedNewestFirst) {
