@@ -55,7 +55,7 @@ void compute(const Project& project) {
     check(result->sections.size() == project.sections.size());
     for (const SectionResult& s : result->sections) {
         check(allFinite({s.designLength, s.transitFlow, s.designFlow, s.internalDiameter, s.velocity,
-                         s.velocityLimit, s.reynolds, s.frictionFactor, s.drop, s.head, s.specificLoss,
+                         s.velocityLimit, s.reynolds, s.friction.lambda, s.drop, s.head, s.specificLoss,
                          s.endPressure, s.endLoss, s.budgetUsedPercent}));
     }
     for (const EndResult& end : result->ends) {

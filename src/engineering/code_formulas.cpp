@@ -53,6 +53,10 @@ double squaredPressureDifference(double lambda, double flow, double density, dou
            std::pow(diameterMm / 10, 5);
 }
 
+double hydrostaticHead(double rise, double density) {
+    return kGravity * rise * (kAirDensity - density);
+}
+
 double velocity(double flow, double diameterMm) {
     const double d = diameterMm / 1000;
     return flow / (kPi * d * d / 4 * 3600);

@@ -23,6 +23,8 @@ inline constexpr double kLaminarLimit = 2000;
 inline constexpr double kCriticalLimit = 4000;
 inline constexpr double kSmoothWallLimit = 23; // Re·n/d
 inline constexpr double kBlasiusLimit = 100000;
+inline constexpr double kGravity = 9.81;     // g, m/s²
+inline constexpr double kAirDensity = 1.293; // air at normal conditions, kg/m³
 
 // Wall of a pipe named by its outer diameter and SDR, dн/SDR rounded up to 0.1 mm.
 double polyethyleneWall(double outerDiameter, double sdr);
@@ -46,6 +48,9 @@ double lowPressureDrop(double lambda, double flow, double density, double design
 // P₁² − P₂² = 1.2687·10⁻⁴·λ·Q²·ρ·l/d⁵, MPa².
 double squaredPressureDifference(double lambda, double flow, double density, double designLength,
                                  double diameterMm);
+// The hydrostatic head of low-pressure gas lighter than air: ΔPг = g·Δz·(ρвозд − ρ), Pa, what
+// the gas gains by rising Δz metres (negative falling), taken from the loss.
+double hydrostaticHead(double rise, double density);
 // Q / (π·d²/4·3600), m/s at normal conditions.
 double velocity(double flow, double diameterMm);
 // The velocity at the network's pressure: low-pressure gas stays at about P₀.

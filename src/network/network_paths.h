@@ -15,13 +15,12 @@
 
 namespace gasline::network {
 
-// The sections from the source to `node`, in that order, as indices into `sections`: each
-// fed by the one before. Empty for the source, for a node no section names, and where the
-// sections walked back from `node` come round to it again.
-std::vector<std::size_t> pathTo(std::span<const NetworkSection> sections, std::string_view node);
+// The sections of `tree` from its source to `node`, in that order: each fed by the one before.
+// Empty for the source and for kNone.
+std::vector<Index> pathTo(const NetworkTree& tree, Index node);
 
 // The greatest sum of section lengths (m, without allowances) from the source to an end of
-// the computed tree `sections`.
+// the computed tree `sections`; 0 when `result` is not theirs.
 double longestPathLength(std::span<const NetworkSection> sections, const NetworkResult& result);
 
 // The end with the least margin, the first of them in the ends' order; null without ends.
@@ -31,8 +30,8 @@ const EndResult* worstEnd(const NetworkResult& result);
 // source to one end.
 struct PressureProfile {
     bool low = true;
-    std::string end;                   // the end's node
-    std::vector<std::size_t> sections; // the path, from the source
+    std::string end;             // the end's node
+    std::vector<Index> sections; // the path, from the source
     // Per node of the path, from the source: its distance from the source (m, the lengths
     // of the sections) and its loss or pressure; one more than the sections.
     std::vector<double> distance;

@@ -18,7 +18,7 @@ std::string settingsObject(const OutputContext& context, const NetworkResult& re
     std::string out;
     JsonObjectWriter object(out, std::nullopt);
     object.text("pressure", pressureClassName(settings.pressureClass));
-    object.number("allowable_loss", settings.allowableLoss.value_or(kDefaultLowAllowableLoss));
+    object.number("allowable_loss", result.allowable.given);
     object.number("source_pressure", isMediumHigh(settings) ? settings.sourcePressure : std::nullopt);
     object.number("density", settings.density);
     object.number("viscosity", settings.viscosity);

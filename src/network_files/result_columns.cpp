@@ -127,9 +127,9 @@ std::string resultCell(const SectionResult& section, const NetworkSettings& sett
     case Reynolds:
         return fixedText(section.reynolds, 2);
     case Regime:
-        return section.designFlow > 0 ? regimeName(section.regime) : std::string();
+        return section.designFlow > 0 ? regimeName(section.friction.regime) : std::string();
     case FrictionFactor:
-        return significantText(section.frictionFactor, 7);
+        return significantText(section.friction.lambda, 7);
     case Drop:
         return pressureText(section.drop, settings);
     case Head:

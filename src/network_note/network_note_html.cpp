@@ -70,8 +70,7 @@ void inputs(notes::NoteDocument& note, Headings& headings, const NetworkNoteCont
     std::vector<std::vector<std::string>> rows{
         {"Давление сети", low ? "низкое" : "среднее и высокое"},
         {"Допустимые потери давления от источника до концов сети ΔPдоп",
-         low ? n(s.allowableLoss.value_or(network::kDefaultLowAllowableLoss)) + " даПа"
-             : n(s.allowableLoss.value_or(0)) + " МПа"},
+         n(c.result.allowable.given) + " " + std::string(c.result.allowable.givenUnit)},
         {"Плотность газа ρ", n(s.density) + " кг/м" + notes::sup("3")},
         {"Кинематическая вязкость ν", n(s.viscosity) + " м" + notes::sup("2") + "/с"},
         {"Доля путевой нагрузки в расчетном расходе k", n(s.pathFactor)},
@@ -260,33 +259,28 @@ void firstSection(notes::NoteDocument& note, Headings& headings, const NetworkNo
         note.line("Расход по участку равен нулю: потерь давления на трение нет.");
         return;
     }
-    const CatalogueMaterial* material = catalogueMaterialNamed(r.pipe->material);
-    const double roughness = material != nullptr ? roughnessOf(pipeMaterialOf(*material)) : 0;
-    const codecheck::Friction friction = codecheck::frictionFactor(r.reynolds, roughness, d);
     note.line(notes::reynoldsLine(r.designFlow, d, s.viscosity, r.reynolds));
-    note.line(notes::regimeReasoning(r.reynolds, friction, roughness, d));
-    note.line(notes::lambdaFormula(r.reynolds, friction, roughness, d, cell(ResultColumn::FrictionFactor)));
+    note.line(notes::regimeReasoning(r.reynolds, r.friction, r.roughness, d));
+    note.line(
+        notes::lambdaFormula(r.reynolds, r.friction, r.roughness, d, cell(ResultColumn::FrictionFactor)));
     const std::string drop = cell(ResultColumn::Drop) + (low ? " Па" : " МПа" + notes::sup("2"));
     note.line(notes::frictionDropLine(s.pressureClass, cell(ResultColumn::FrictionFactor), r.designFlow,
                                       s.density, r.designLength, d, drop));
-    const double normalVelocity = codecheck::velocity(r.designFlow, d);
-    note.line(notes::velocityLine(r.designFlow, d, normalVelocity));
+    note.line(notes::velocityLine(r.designFlow, d, r.normalVelocity));
     if (low) {
-        note.line("ΔPг = g·Δz·(1.293 − ρ) = 9.81·" + n(section.rise) + "·(1.293 − " + n(s.density) +
-                  ") = " + cell(ResultColumn::Head) + " Па");
-        const double start = r.endLoss - r.drop + r.head;
-        note.line("Потери от источника до конца участка: ΔPнач + ΔP − ΔPг = " + fixedText(start, 2) + " + " +
-                  cell(ResultColumn::Drop) + " − " + cell(ResultColumn::Head) + " = " +
+        const std::string air = n(codecheck::kAirDensity);
+        note.line("ΔPг = g·Δz·(" + air + " − ρ) = " + n(codecheck::kGravity) + "·" + n(section.rise) + "·(" +
+                  air + " − " + n(s.density) + ") = " + cell(ResultColumn::Head) + " Па");
+        note.line("Потери от источника до конца участка: ΔPнач + ΔP − ΔPг = " + fixedText(r.start, 2) +
+                  " + " + cell(ResultColumn::Drop) + " − " + cell(ResultColumn::Head) + " = " +
                   cell(ResultColumn::EndLoss) + " Па (" + cell(ResultColumn::BudgetUsed) + " % допустимых)");
     } else if (r.endPressure > 0) {
-        const double startPressure = std::sqrt(r.endPressure * r.endPressure + r.drop);
-        const double average = (startPressure + r.endPressure) / 2;
         note.line("P₂ = √(P₁" + notes::sup("2") + " − (P₁" + notes::sup("2") + " − P₂" + notes::sup("2") +
-                  ")) = √(" + significantText(startPressure, 6) + notes::sup("2") + " − " +
+                  ")) = √(" + significantText(r.start, 6) + notes::sup("2") + " − " +
                   cell(ResultColumn::Drop) + ") = " + cell(ResultColumn::EndPressure) + " МПа");
-        note.line("vp = v·P₀/Pm = " + fixedText(normalVelocity, 2) + "·0.101325/" +
-                  significantText(average, 6) + " = " + cell(ResultColumn::Velocity) +
-                  " м/с, Pm = (P₁ + P₂)/2");
+        note.line("vp = v·P₀/Pm = " + fixedText(r.normalVelocity, 2) + "·" +
+                  n(codecheck::kAtmosphericPressure) + "/" + significantText(r.averagePressure, 6) + " = " +
+                  cell(ResultColumn::Velocity) + " м/с, Pm = (P₁ + P₂)/2");
     } else {
         note.line("Давление в начале участка не покрывает потерь: конечное давление не выше нуля.");
     }

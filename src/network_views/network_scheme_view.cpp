@@ -140,11 +140,11 @@ void NetworkSchemeView::setNetwork(const std::vector<network::NetworkSection>& s
             }
             labels_.push_back(std::move(label));
         }
-        nodeNames_.reserve(layout_->nodeNames.size());
-        for (const std::string& name : layout_->nodeNames) {
+        nodeNames_.reserve(layout_->tree.nodeNames.size());
+        for (const std::string& name : layout_->tree.nodeNames) {
             nodeNames_.push_back(QString::fromStdString(name));
         }
-        nodeNames_[layout_->source] += QStringLiteral(" — источник");
+        nodeNames_[layout_->tree.source] += QStringLiteral(" — источник");
     }
     if (selected_ >= static_cast<int>(labels_.size())) {
         selected_ = -1;
@@ -320,8 +320,8 @@ QPointF NetworkSchemeView::nodePoint(std::uint32_t node) const {
 }
 
 NetworkSchemeView::Geometry NetworkSchemeView::geometry(std::size_t section) const {
-    const QPointF start = nodePoint(layout_->from[section]);
-    const QPointF end = nodePoint(layout_->to[section]);
+    const QPointF start = nodePoint(layout_->tree.from[section]);
+    const QPointF end = nodePoint(layout_->tree.to[section]);
     return {start, QPointF(start.x() + kBend, end.y()), end};
 }
 
@@ -359,7 +359,7 @@ void NetworkSchemeView::paintScheme(QPainter& painter, const QRectF& visible, do
     // Nodes smaller than a pixel would only blot the lines; the source stays marked.
     const bool nodesShow = kNodeRadius * scale >= 1;
     for (std::uint32_t node = 0; node < nodeNames_.size(); ++node) {
-        if (!nodesShow && node != layout_->source) {
+        if (!nodesShow && node != layout_->tree.source) {
             continue;
         }
         const QPointF at = nodePoint(node);
@@ -406,7 +406,7 @@ void NetworkSchemeView::paintSection(QPainter& painter, std::size_t section, con
 
 void NetworkSchemeView::paintNode(QPainter& painter, std::uint32_t node, double scale, bool withText) const {
     const QPointF at = nodePoint(node);
-    const bool source = node == layout_->source;
+    const bool source = node == layout_->tree.source;
     painter.setPen(linePen(kSectionColour, source ? 2 : 1.5));
     painter.setBrush(source ? kSectionColour : kWhite);
     // The source is found at any zoom.
@@ -456,7 +456,7 @@ void NetworkSchemeView::updateDescription() {
     }
     QString text = countText(labels_.size(), "участок", "участка", "участков") + QStringLiteral(", ") +
                    countText(layout_->rowCount, "конец", "конца", "концов") + QStringLiteral("; источник ") +
-                   quotedName(QString::fromStdString(layout_->nodeNames[layout_->source]));
+                   quotedName(QString::fromStdString(layout_->tree.nodeNames[layout_->tree.source]));
     if (!computed_) {
         text += QStringLiteral("; не рассчитана");
     } else if (failing_ > 0) {

@@ -26,10 +26,20 @@ const std::vector<NetworkSection> kTree = {
     section("2", "А", "В", 80),
 };
 
+NetworkTree treeFrom(const std::vector<NetworkSection>& sections, std::string_view source) {
+    std::optional<NetworkTree> tree = treeOf(sections, source);
+    EXPECT_TRUE(tree.has_value());
+    return tree.value_or(NetworkTree{});
+}
+
 NetworkResult resultWith(const std::vector<double>& endLoss, const std::vector<double>& endPressure,
                          std::vector<EndResult> ends) {
     NetworkResult result;
     result.source = "Г";
+    result.tree = treeFrom(kTree, "Г");
+    for (EndResult& end : ends) {
+        end.nodeIndex = result.tree.nodeNamed(end.node);
+    }
     for (std::size_t i = 0; i < endLoss.size(); ++i) {
         SectionResult r;
         r.endLoss = endLoss[i];
@@ -41,13 +51,17 @@ NetworkResult resultWith(const std::vector<double>& endLoss, const std::vector<d
 }
 
 TEST(NetworkPaths, PathToANodeFollowsItsFeedersFromTheSource) {
-    EXPECT_EQ(pathTo(kTree, "Д"), (std::vector<std::size_t>{1, 3, 0}));
-    EXPECT_EQ(pathTo(kTree, "Б"), (std::vector<std::size_t>{1, 2}));
-    EXPECT_EQ(pathTo(kTree, "А"), (std::vector<std::size_t>{1}));
-    EXPECT_TRUE(pathTo(kTree, "Г").empty());
-    EXPECT_TRUE(pathTo(kTree, "Я").empty());
+    const NetworkTree tree = treeFrom(kTree, "");
+    const auto path = [&](std::string_view node) { return pathTo(tree, tree.nodeNamed(node)); };
+    EXPECT_EQ(path("Д"), (std::vector<Index>{1, 3, 0}));
+    EXPECT_EQ(path("Б"), (std::vector<Index>{1, 2}));
+    EXPECT_EQ(path("А"), (std::vector<Index>{1}));
+    EXPECT_TRUE(path("Г").empty());
+    EXPECT_TRUE(path("Я").empty());
+    // Sections that go round a loop are no tree, so no path goes round one.
     const std::vector<NetworkSection> loop = {section("1", "А", "Б", 1), section("2", "Б", "А", 1)};
-    EXPECT_TRUE(pathTo(loop, "А").empty());
+    EXPECT_FALSE(treeOf(loop, "").has_value());
+    EXPECT_FALSE(treeOf(loop, "А").has_value());
 }
 
 TEST(NetworkPaths, LowPressureProfileGoesToTheEndWithTheLeastMargin) {
@@ -58,7 +72,7 @@ TEST(NetworkPaths, LowPressureProfileGoesToTheEndWithTheLeastMargin) {
     const PressureProfile profile = worstPathProfile(kTree, result, NetworkSettings{});
     EXPECT_TRUE(profile.low);
     EXPECT_EQ(profile.end, "Д");
-    EXPECT_EQ(profile.sections, (std::vector<std::size_t>{1, 3, 0}));
+    EXPECT_EQ(profile.sections, (std::vector<Index>{1, 3, 0}));
     EXPECT_EQ(profile.distance, (std::vector<double>{0, 100, 180, 210}));
     EXPECT_EQ(profile.level, (std::vector<double>{0, 300, 700, 900}));
     EXPECT_DOUBLE_EQ(profile.allowable, 1200);
@@ -81,7 +95,7 @@ TEST(NetworkPaths, MediumPressureProfileIsThePressureAboveTheSourceLessTheAllowa
     const PressureProfile profile = worstPathProfile(kTree, result, settings);
     EXPECT_FALSE(profile.low);
     EXPECT_EQ(profile.end, "Б");
-    EXPECT_EQ(profile.sections, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(profile.sections, (std::vector<Index>{1, 2}));
     EXPECT_EQ(profile.distance, (std::vector<double>{0, 100, 150}));
     EXPECT_EQ(profile.level, (std::vector<double>{0.4, 0.39, 0.32}));
     EXPECT_DOUBLE_EQ(profile.allowable, 0.3);
@@ -108,6 +122,7 @@ TEST(NetworkPaths, TheLongestPathRunsFromTheSourceWhateverTheOrderOfTheRows) {
     sections.push_back(section("s", "n3", "s", 7));
     NetworkResult result;
     result.source = "n0";
+    result.tree = treeFrom(sections, "n0");
     EXPECT_EQ(longestPathLength(sections, result), 40000);
 }
 

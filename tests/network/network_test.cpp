@@ -78,8 +78,8 @@ void expectSection(const SectionResult& actual, const ExpectedSection& expected)
     EXPECT_NEAR(actual.designFlow, expected.designFlow, tolerance(expected.designFlow));
     EXPECT_NEAR(actual.specificLoss, expected.specificLoss, tolerance(expected.specificLoss));
     EXPECT_NEAR(actual.reynolds, expected.reynolds, tolerance(expected.reynolds));
-    EXPECT_EQ(actual.regime, expected.regime);
-    EXPECT_NEAR(actual.frictionFactor, expected.frictionFactor, tolerance(expected.frictionFactor));
+    EXPECT_EQ(actual.friction.regime, expected.regime);
+    EXPECT_NEAR(actual.friction.lambda, expected.frictionFactor, tolerance(expected.frictionFactor));
     EXPECT_NEAR(actual.drop, expected.drop, tolerance(expected.drop));
     EXPECT_NEAR(actual.head, expected.head, tolerance(expected.head));
     EXPECT_NEAR(actual.velocity, expected.velocity, tolerance(expected.velocity));

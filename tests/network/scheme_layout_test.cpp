@@ -27,8 +27,8 @@ std::vector<NetworkSection> sections(const std::vector<std::pair<std::string, st
 // Column and row per node name.
 std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> positions(const SchemeLayout& layout) {
     std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> out;
-    for (std::size_t node = 0; node < layout.nodeNames.size(); ++node) {
-        out[layout.nodeNames[node]] = {layout.column[node], layout.row[node]};
+    for (std::size_t node = 0; node < layout.tree.nodeNames.size(); ++node) {
+        out[layout.tree.nodeNames[node]] = {layout.column[node], layout.row[node]};
     }
     return out;
 }
@@ -81,12 +81,12 @@ TEST(SchemeLayout, PlacesNodesByColumnFromTheSourceAndRowOfTheirFirstEnd) {
         EXPECT_EQ(positions(*layout), tree.expected);
         EXPECT_EQ(layout->columnCount, tree.columns);
         EXPECT_EQ(layout->rowCount, tree.rows);
-        ASSERT_EQ(layout->from.size(), input.size());
+        ASSERT_EQ(layout->tree.from.size(), input.size());
         for (std::size_t i = 0; i < input.size(); ++i) {
-            EXPECT_EQ(layout->nodeNames[layout->from[i]], input[i].from);
-            EXPECT_EQ(layout->nodeNames[layout->to[i]], input[i].to);
+            EXPECT_EQ(layout->tree.nodeNames[layout->tree.from[i]], input[i].from);
+            EXPECT_EQ(layout->tree.nodeNames[layout->tree.to[i]], input[i].to);
         }
-        EXPECT_EQ(layout->nodeNames[layout->source], tree.source.empty() ? "Г" : tree.source);
+        EXPECT_EQ(layout->tree.nodeNames[layout->tree.source], tree.source.empty() ? "Г" : tree.source);
     }
 }
 
@@ -120,9 +120,10 @@ TEST(SchemeLayout, ChainAndFanOfAHundredThousandSections) {
     ASSERT_TRUE(deep.has_value());
     EXPECT_EQ(deep->columnCount, kSections + 1);
     EXPECT_EQ(deep->rowCount, 1U);
-    EXPECT_EQ(deep->nodeNames[deep->source], "У0");
-    for (std::size_t node = 0; node < deep->nodeNames.size(); ++node) {
-        ASSERT_EQ(deep->column[node], std::stoul(deep->nodeNames[node].substr(2))) << deep->nodeNames[node];
+    EXPECT_EQ(deep->tree.nodeNames[deep->tree.source], "У0");
+    for (std::size_t node = 0; node < deep->tree.nodeNames.size(); ++node) {
+        ASSERT_EQ(deep->column[node], std::stoul(deep->tree.nodeNames[node].substr(2)))
+            << deep->tree.nodeNames[node];
         ASSERT_EQ(deep->row[node], 0U);
     }
 
@@ -131,8 +132,8 @@ TEST(SchemeLayout, ChainAndFanOfAHundredThousandSections) {
     EXPECT_EQ(wide->columnCount, 2U);
     EXPECT_EQ(wide->rowCount, kSections);
     for (std::size_t i = 0; i < kSections; ++i) {
-        ASSERT_EQ(wide->column[wide->to[i]], 1U);
-        ASSERT_EQ(wide->row[wide->to[i]], i);
+        ASSERT_EQ(wide->column[wide->tree.to[i]], 1U);
+        ASSERT_EQ(wide->row[wide->tree.to[i]], i);
     }
 }
 
