@@ -24,4 +24,8 @@ std::optional<NetworkPressure> pressureClassNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view pressureClassCaption(NetworkPressure pressure) {
+    return pressure == NetworkPressure::Low ? "низкое" : "среднее и высокое";
+}
+
 } // namespace gasline::network

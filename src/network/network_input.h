@@ -56,6 +56,8 @@ AllowableLoss allowableLossOf(const NetworkSettings& settings);
 std::string_view pressureClassName(NetworkPressure pressure);
 // The class `name` names; nothing for any other text.
 std::optional<NetworkPressure> pressureClassNamed(std::string_view name);
+// The class as the window and the note say it: "низкое", "среднее и высокое".
+std::string_view pressureClassCaption(NetworkPressure pressure);
 
 // The range an input figure must lie in, both ends included. Beyond it a figure is a slip of
 // the keyboard or a damaged file, not a gas network: the formulas would overflow, or lose

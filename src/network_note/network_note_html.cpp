@@ -68,7 +68,7 @@ void inputs(notes::NoteDocument& note, Headings& headings, const NetworkNoteCont
     const bool low = isLow(s);
     headings.next("Исходные данные");
     std::vector<std::vector<std::string>> rows{
-        {"Давление сети", low ? "низкое" : "среднее и высокое"},
+        {"Давление сети", std::string(network::pressureClassCaption(s.pressureClass))},
         {"Допустимые потери давления от источника до концов сети ΔPдоп",
          n(c.result.allowable.given) + " " + std::string(c.result.allowable.givenUnit)},
         {"Плотность газа ρ", n(s.density) + " кг/м" + notes::sup("3")},
