@@ -523,8 +523,8 @@ std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8
         return utf8Path + ": " + wholeTextFaultText(*fault, "каталог");
     }
     std::istringstream csv(std::get<std::string>(text));
-    if (const auto read = tables::readCatalogue(csv); std::holds_alternative<std::string>(read)) {
-        return utf8Path + ": " + std::get<std::string>(read);
+    if (const auto read = tables::readCatalogue(csv); !read.ok()) {
+        return utf8Path + ": " + faultText(read.faults());
     }
     return OwnCatalogue{utf8FromPath(pathFromUtf8(utf8Path).filename()),
                         std::move(std::get<std::string>(text))};
@@ -536,10 +536,10 @@ std::variant<Catalogue, std::string> catalogueOf(const Project& project) {
     }
     std::istringstream csv(project.catalogue->csv);
     auto catalogue = tables::readCatalogue(csv);
-    if (auto* error = std::get_if<std::string>(&catalogue)) {
-        *error = "каталог проекта «" + project.catalogue->name + "»: " + *error;
+    if (!catalogue.ok()) {
+        return "каталог проекта «" + project.catalogue->name + "»: " + faultText(catalogue.faults());
     }
-    return catalogue;
+    return std::move(catalogue).value();
 }
 
 } // namespace gasline::network
