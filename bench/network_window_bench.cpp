@@ -79,7 +79,7 @@ void NetworkWindow_OpenProject(benchmark::State& state) {
     network::Project project;
     project.sections = randomTree(static_cast<int>(state.range(0)));
     project.nodes = network::nodesOf(project.sections);
-    if (!network::saveProjectFile(file, project).empty()) {
+    if (!network::saveProjectFile(file, project).ok()) {
         state.SkipWithError("the project could not be written");
         return;
     }

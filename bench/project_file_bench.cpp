@@ -56,7 +56,7 @@ void Read_Project(benchmark::State& state) {
     const std::string text = projectOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto project = readProject(text);
-        if (!std::holds_alternative<Project>(project)) {
+        if (!project.ok()) {
             state.SkipWithError("the generated project does not read");
             break;
         }
@@ -75,7 +75,7 @@ void Read_Table(benchmark::State& state) {
     for (auto _ : state) {
         std::istringstream in(text);
         auto table = readSectionTable(in);
-        if (!std::holds_alternative<ReadTable>(table)) {
+        if (!table.ok()) {
             state.SkipWithError("the generated table does not read");
             break;
         }

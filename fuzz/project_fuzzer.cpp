@@ -45,8 +45,7 @@ void compute(const Project& project) {
     const auto own = catalogueOf(project);
     // A broken own catalogue is refused before any calculation; the built-in one still
     // exercises the calculation on the network read.
-    const Catalogue& catalogue =
-        std::holds_alternative<Catalogue>(own) ? std::get<Catalogue>(own) : tables::builtInCatalogue();
+    const Catalogue& catalogue = own.ok() ? own.value() : tables::builtInCatalogue();
     const auto computed = computeNetwork(project.sections, project.settings, catalogue);
     const NetworkResult* result = computed.ok() ? &computed.value() : nullptr;
     if (result == nullptr) {
@@ -68,15 +67,16 @@ void compute(const Project& project) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto read = readProject(text);
-    if (const auto* fault = std::get_if<std::string>(&read)) {
-        check(!fault->empty() && fault->size() < kLongestMessage && tables::isValidUtf8(*fault));
+    if (!read.ok()) {
+        const std::string fault = faultText(read.faults());
+        check(!fault.empty() && fault.size() < kLongestMessage && tables::isValidUtf8(fault));
         return 0;
     }
-    const Project& project = std::get<Project>(read);
+    const Project& project = read.value();
     const std::string written = projectText(project);
     check(tables::isValidUtf8(written) && looksLikeProject(written));
     const auto again = readProject(written);
-    check(std::holds_alternative<Project>(again) && sameProject(std::get<Project>(again), project));
+    check(again.ok() && sameProject(again.value(), project));
     compute(project);
     return 0;
 }

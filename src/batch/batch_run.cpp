@@ -118,17 +118,16 @@ int runTable(std::istream& source, std::ostream& output, std::ostream& errors, t
 namespace {
 
 // The catalogue in use: the built-in one, or the file given with --catalogue.
-std::variant<Catalogue, std::string> catalogueInUse(const std::string& file) {
-    return file.empty() ? std::variant<Catalogue, std::string>(tables::builtInCatalogue())
-                        : tables::readCatalogueFile(file);
+Checked<Catalogue> catalogueInUse(const std::string& file) {
+    return file.empty() ? Checked<Catalogue>(tables::builtInCatalogue()) : tables::readCatalogueFile(file);
 }
 
 int printCatalogue(const CatalogueRequest& request, Environment& environment) {
-    auto catalogue = catalogueInUse(request.catalogue);
-    if (const auto* error = std::get_if<std::string>(&catalogue)) {
-        return usageError(environment.standardError, *error);
+    const auto catalogue = catalogueInUse(request.catalogue);
+    if (!catalogue.ok()) {
+        return usageError(environment.standardError, faultText(catalogue.faults()));
     }
-    const Catalogue& rows = std::get<Catalogue>(catalogue);
+    const Catalogue& rows = catalogue.value();
     if (!request.material.empty() && catalogueMaterialNamed(request.material) == nullptr) {
         return usageError(environment.standardError,
                           "неизвестный материал «" + request.material +
@@ -161,11 +160,11 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     const Options& options = std::get<Options>(parsed);
     CheckOptions check{options.check, {}};
     if (!options.sizes.empty() || !options.catalogue.empty()) {
-        auto catalogue = catalogueInUse(options.catalogue);
-        if (const auto* error = std::get_if<std::string>(&catalogue)) {
-            return usageError(environment.standardError, "--catalogue: " + *error);
+        const auto catalogue = catalogueInUse(options.catalogue);
+        if (!catalogue.ok()) {
+            return usageError(environment.standardError, "--catalogue: " + faultText(catalogue.faults()));
         }
-        auto sizes = checkSizesOf(options.sizes, std::get<Catalogue>(catalogue));
+        auto sizes = checkSizesOf(options.sizes, catalogue.value());
         if (const auto* error = std::get_if<std::string>(&sizes)) {
             return usageError(environment.standardError, *error);
         }

@@ -45,11 +45,11 @@ std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string
             }
             rows.insert(rows.end(), named.begin(), named.end());
         } else {
-            auto file = tables::readCatalogueFile(choice);
-            if (const auto* error = std::get_if<std::string>(&file)) {
-                return "--sizes: " + *error;
+            const auto file = tables::readCatalogueFile(choice);
+            if (!file.ok()) {
+                return "--sizes: " + faultText(file.faults());
             }
-            const auto fileRows = std::get<Catalogue>(file).rows();
+            const auto fileRows = file.value().rows();
             rows.insert(rows.end(), fileRows.begin(), fileRows.end());
         }
     }

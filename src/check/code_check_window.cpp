@@ -223,14 +223,14 @@ void CodeCheckWindow::readOwnCatalogue() {
     if (!chosen) {
         return;
     }
-    auto read = tables::readCatalogueFile(*chosen);
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        services_.boxes.show("Каталог не прочитан.\n" + *error, "Каталог труб");
+    const auto read = tables::readCatalogueFile(*chosen);
+    if (!read.ok()) {
+        services_.boxes.show("Каталог не прочитан.\n" + faultText(read.faults()), "Каталог труб");
         return;
     }
     const std::filesystem::path file = pathFromUtf8(*chosen);
     services_.preferences.write(kCatalogueFolderKey, utf8FromPath(file.parent_path()));
-    const auto rows = std::get<Catalogue>(read).rows();
+    const auto rows = read.value().rows();
     settings_->useOwnCatalogue(QString::fromStdString(utf8FromPath(file.filename())), checkSizesOfRows(rows),
                                std::vector<CatalogueRow>(rows.begin(), rows.end()));
 }

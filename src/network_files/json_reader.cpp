@@ -48,8 +48,8 @@ void JsonReader::skipBlanks() {
 }
 
 void JsonReader::fail(std::string_view what) {
-    if (fault_.empty()) {
-        fault_ = "строка " + std::to_string(line_) + ": " + std::string(what);
+    if (!fault_) {
+        fault_ = Fault{.line = line_, .message = std::string(what)};
     }
 }
 

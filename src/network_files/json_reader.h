@@ -4,7 +4,10 @@
 // of values is built (a project of 100 000 sections is read straight into its sections)
 // and nothing recurses, however deep the text nests.
 
+#include "shared/fault.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +40,9 @@ public:
 
     // Records a fault of the structure at the current place, unless one is recorded already.
     void fail(std::string_view what);
-    bool failed() const { return !fault_.empty(); }
-    // "строка N: what", in Russian.
-    const std::string& fault() const { return fault_; }
+    bool failed() const { return fault_.has_value(); }
+    // What failed and on which line, in Russian; only once failed().
+    const Fault& fault() const { return *fault_; }
     // The line of the value about to be read, from 1.
     std::size_t line() const { return line_; }
 
@@ -52,7 +55,7 @@ private:
     std::string_view text_;
     std::size_t position_ = 0;
     std::size_t line_ = 1;
-    std::string fault_;
+    std::optional<Fault> fault_;
     // Whether the object or array just begun has had its first member or item yet.
     bool first_ = false;
 };

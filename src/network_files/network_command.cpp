@@ -1,5 +1,6 @@
 #include "network_files/network_command.h"
 
+#include "network_files/network_document.h"
 #include "network_files/network_output.h"
 #include "network_files/network_table.h"
 #include "network_files/project_file.h"
@@ -236,18 +237,21 @@ public:
         if (std::optional<std::string> text = readInput(); !text || !readNetwork(*text)) {
             return tables::kUsageError;
         }
-        if (!useCatalogue()) {
+        if (!readCatalogueOption()) {
             return tables::kUsageError;
         }
         applyOptions(options_, project_.settings);
-        auto computed = computeNetwork(project_.sections, project_.settings, catalogue_);
-        if (!computed.ok()) {
-            for (const Fault& error : computed.faults()) {
-                fail(error.line > 0 ? tables::lineMessage(error.line, error.message) : error.message);
+        // A project is saved with the nodes its sections name, and only those.
+        project_.nodes = nodesOf(project_.sections);
+        document_.reset(std::move(project_));
+        if (const Checked<Done> computed = document_.calculate(); !computed.ok()) {
+            for (const Fault& fault : computed.faults()) {
+                fail(fault.text());
             }
             return tables::kUsageError;
         }
-        const NetworkResult& result = computed.value();
+        const NetworkResult& result = *document_.result();
+        const Project& project = document_.project();
         // The project's file is made ready before the result goes out, so that what stops it
         // (no such folder, no permission) stops the run before any output; it takes its name
         // only once the result is out, so that a failed run leaves no project behind.
@@ -258,18 +262,17 @@ public:
                 return failToSave(error);
             }
         }
-        if (!write(result)) {
+        if (!write(result, project)) {
             return tables::kUsageError;
         }
         if (projectFile) {
-            project_.nodes = nodesOf(project_.sections);
-            projectFile->stream() << projectText(project_);
+            projectFile->stream() << projectText(project);
             if (const std::error_code error = projectFile->commit()) {
                 return failToSave(error);
             }
         }
         if (environment_.standardErrorIsTerminal) {
-            environment_.standardError << tables::shownText(endsSummary(result, project_.settings)) << '\n';
+            environment_.standardError << tables::shownText(endsSummary(result, project.settings)) << '\n';
         }
         return result.allOk() ? tables::kEveryRowComputed : tables::kSomeRowFailed;
     }
@@ -335,49 +338,44 @@ private:
     bool readNetwork(std::string& text) {
         if (looksLikeProject(text)) {
             auto project = readProject(text);
-            if (const auto* fault = std::get_if<std::string>(&project)) {
-                fail(*fault);
+            if (!project.ok()) {
+                fail(faultText(project.faults()));
                 return false;
             }
-            project_ = std::move(std::get<Project>(project));
+            project_ = std::move(project).value();
             input_ = inputTableOf(project_.sections);
             return true;
         }
         TextBuffer buffer(text);
         std::istream in(&buffer);
         auto table = readSectionTable(in);
-        if (const auto* faults = std::get_if<std::vector<std::string>>(&table)) {
-            for (const std::string& fault : *faults) {
-                fail(fault);
+        if (!table.ok()) {
+            for (const Fault& fault : table.faults()) {
+                fail(fault.text());
             }
             return false;
         }
-        ReadTable& read = std::get<ReadTable>(table);
+        ReadTable& read = table.value();
         project_.sections = std::move(read.sections);
         input_ = std::move(read.input);
         return true;
     }
 
-    // The catalogue given on the command line, else the project's own, else the built-in one.
-    bool useCatalogue() {
-        if (!options_.catalogue.empty()) {
-            auto own = readOwnCatalogue(options_.catalogue);
-            if (const auto* fault = std::get_if<std::string>(&own)) {
-                fail("--catalogue: " + *fault);
-                return false;
-            }
-            project_.catalogue = std::move(std::get<OwnCatalogue>(own));
+    // The catalogue given on the command line is used in place of the project's own.
+    bool readCatalogueOption() {
+        if (options_.catalogue.empty()) {
+            return true;
         }
-        auto catalogue = catalogueOf(project_);
-        if (const auto* fault = std::get_if<std::string>(&catalogue)) {
-            fail(*fault);
+        auto own = readOwnCatalogue(options_.catalogue);
+        if (!own.ok()) {
+            fail("--catalogue: " + faultText(own.faults()));
             return false;
         }
-        catalogue_ = std::move(std::get<Catalogue>(catalogue));
+        project_.catalogue = std::move(own).value();
         return true;
     }
 
-    bool write(const NetworkResult& result) {
+    bool write(const NetworkResult& result, const Project& project) {
         std::optional<FileReplacement> outputFile;
         if (!options_.output.empty()) {
             const std::string fault =
@@ -390,8 +388,7 @@ private:
             }
         }
         std::ostream& out = outputFile ? outputFile->stream() : environment_.standardOutput;
-        const OutputContext context{project_.settings,
-                                    project_.catalogue ? project_.catalogue->name : std::string("built-in")};
+        const OutputContext context{project.settings, document_.catalogueName("built-in")};
         writeNetwork(out, options_.format, input_, result, context);
         if (outputFile) {
             if (const std::error_code error = outputFile->commit()) {
@@ -407,9 +404,9 @@ private:
 
     const NetworkOptions& options_;
     tables::CommandEnvironment& environment_;
-    Project project_;
+    Project project_; // as read, until the document takes it
     InputTable input_;
-    Catalogue catalogue_;
+    NetworkDocument document_;
 };
 
 } // namespace

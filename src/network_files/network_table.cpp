@@ -138,27 +138,28 @@ std::string setSectionCell(NetworkSection& section, SectionColumn column, std::s
     return {};
 }
 
-std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream& in) {
+Checked<ReadTable> readSectionTable(std::istream& in) {
+    // A fault of the table as a whole.
+    const auto whole = [](std::string message) { return Fault{.line = 0, .message = std::move(message)}; };
     tables::PeekedInput peeked(in, tables::kWorkbookSignatureSize);
     if (const auto workbook = tables::workbookKind(peeked.peeked())) {
-        return std::vector<std::string>{"это книга " + std::string(*workbook) + ", сохраните лист как CSV"};
+        return whole("это книга " + std::string(*workbook) + ", сохраните лист как CSV");
     }
     tables::CsvReader reader(peeked.stream());
     Record record;
     if (!reader.next(record)) {
-        return std::vector<std::string>{reader.failed() ? "не удалось прочитать вход"
-                                                        : "в таблице нет строки заголовка"};
+        return whole(reader.failed() ? "не удалось прочитать вход" : "в таблице нет строки заголовка");
     }
     ReadTable table;
     TableReader columns;
     if (!record.problem.empty()) {
-        return std::vector<std::string>{tables::lineMessage(record.line, record.problem)};
+        return Fault{.line = record.line, .message = record.problem};
     }
     if (std::string fault = columns.readHeader(record.cells, table.input); !fault.empty()) {
-        return std::vector<std::string>{tables::lineMessage(record.line, fault)};
+        return Fault{.line = record.line, .message = std::move(fault)};
     }
     table.input.separator = reader.separator();
-    std::vector<std::string> faults;
+    std::vector<Fault> faults;
     bool first = true;
     while (reader.next(record)) {
         if (first) {
@@ -168,7 +169,7 @@ std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream&
         }
         NetworkSection section;
         if (std::string fault = columns.read(record, section); !fault.empty()) {
-            faults.push_back(tables::lineMessage(record.line, fault));
+            faults.push_back({.line = record.line, .message = std::move(fault)});
             continue;
         }
         record.cells.resize(table.input.names.size());
@@ -179,7 +180,7 @@ std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream&
         table.sections.push_back(std::move(section));
     }
     if (reader.failed()) {
-        faults.emplace_back("не удалось прочитать вход");
+        faults.push_back(whole("не удалось прочитать вход"));
     }
     if (!faults.empty()) {
         return faults;

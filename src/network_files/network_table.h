@@ -5,6 +5,7 @@
 // Russian words for them.
 
 #include "network/network.h"
+#include "shared/fault.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace gasline::network {
@@ -170,9 +170,9 @@ struct ReadTable {
 };
 
 // The sections of the table on `in`, or every fault found: the header's, or one per bad row,
-// each beginning with its line ("строка 5: …"). Columns section, from, to and length are
-// required; any other missing column, or an empty cell, leaves the section's default.
-std::variant<ReadTable, std::vector<std::string>> readSectionTable(std::istream& in);
+// each of its line. Columns section, from, to and length are required; any other missing
+// column, or an empty cell, leaves the section's default.
+Checked<ReadTable> readSectionTable(std::istream& in);
 
 // The input columns of `sections` as a project's table writes them: every column, numbers
 // with a point.

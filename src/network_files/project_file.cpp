@@ -82,21 +82,27 @@ constexpr std::size_t kMaxNameBytes = tables::LineReader::kMaxLineBytes;
 static_assert(kMaxNameBytes == 65536, "the message names the limit");
 
 // What a file that is not UTF-8 text is, said plainly rather than as a stray byte where a
-// brace belongs; empty for UTF-8 text.
-std::string encodingFault(std::string_view text) {
+// brace belongs; nothing for UTF-8 text.
+std::optional<Fault> encodingFault(std::string_view text) {
     constexpr std::string_view kUtf16 =
         "файл в кодировке UTF-16, а проект читается только в UTF-8; сохраните его в UTF-8";
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-        return std::string(kUtf16);
+        return Fault{.line = 0, .message = std::string(kUtf16)};
     }
     if (text.starts_with("\xEF\xBB\xBF\xEF\xBB\xBF")) {
-        return "знак порядка байтов (BOM) в начале файла записан дважды; уберите лишний";
+        return Fault{.line = 0,
+                     .message = "знак порядка байтов (BOM) в начале файла записан дважды; уберите лишний"};
     }
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
         const auto line = static_cast<std::size_t>(std::count(text.begin(), text.begin() + nul, '\n')) + 1;
-        return tables::lineMessage(line, "нулевой байт: похоже, " + std::string(kUtf16));
+        return Fault{.line = line, .message = "нулевой байт: похоже, " + std::string(kUtf16)};
     }
-    return {};
+    return std::nullopt;
+}
+
+// A fault of the input as a whole, not of one of its lines.
+Fault wholeInputFault(std::string message) {
+    return Fault{.line = 0, .message = std::move(message)};
 }
 
 // Reads the members of one object by name; an unknown member is passed over, so that a
@@ -105,15 +111,17 @@ class ProjectReader {
 public:
     explicit ProjectReader(std::string_view text) : json_(text) {}
 
-    std::variant<Project, std::string> read() {
+    Checked<Project> read() {
         if (const JsonReader::Kind top = json_.peek(); top != JsonReader::Kind::Object) {
             if (top == JsonReader::Kind::End) {
-                return std::string("файл пуст: это не проект gasline");
+                return wholeInputFault("файл пуст: это не проект gasline");
             }
-            return tables::lineMessage(json_.line(), top == JsonReader::Kind::Array
-                                                         ? "это не проект gasline: файл начинается со списка "
-                                                           "[ … ], а проект — объект { … }"
-                                                         : "это не проект gasline: проект — объект { … }");
+            return Fault{.line = json_.line(),
+                         .message =
+                             top == JsonReader::Kind::Array
+                                 ? "это не проект gasline: файл начинается со списка [ … ], а проект — "
+                                   "объект { … }"
+                                 : "это не проект gasline: проект — объект { … }"};
         }
         Project project;
         bool sawFormat = false;
@@ -134,9 +142,10 @@ public:
                     version = number;
                     const bool whole = number >= 1 && number == std::floor(number);
                     if (whole && number > kProjectFormatVersion) {
-                        return "проект записан более новой версией программы (формат " + numberText(number) +
-                               "), эта версия читает формат до " + std::to_string(kProjectFormatVersion) +
-                               "; обновите программу";
+                        return wholeInputFault("проект записан более новой версией программы (формат " +
+                                               numberText(number) + "), эта версия читает формат до " +
+                                               std::to_string(kProjectFormatVersion) +
+                                               "; обновите программу");
                     }
                     if (!whole) {
                         json_.fail("версия формата " + numberText(number) +
@@ -161,7 +170,7 @@ public:
             return json_.fault();
         }
         if (!sawFormat || !version) {
-            return std::string("это не проект gasline: нет полей format и version");
+            return wholeInputFault("это не проект gasline: нет полей format и version");
         }
         addUnlistedNodes(project);
         return project;
@@ -448,9 +457,9 @@ std::string projectText(const Project& project) {
     return out;
 }
 
-std::variant<Project, std::string> readProject(std::string_view text) {
-    if (std::string fault = encodingFault(text); !fault.empty()) {
-        return fault;
+Checked<Project> readProject(std::string_view text) {
+    if (std::optional<Fault> fault = encodingFault(text)) {
+        return *std::move(fault);
     }
     return ProjectReader(text).read();
 }
@@ -463,19 +472,19 @@ bool looksLikeProject(std::string_view firstBytes) {
     return first != std::string_view::npos && firstBytes[first] == '{';
 }
 
-std::variant<Project, std::string> readProjectFile(const std::string& utf8Path) {
+Checked<Project> readProjectFile(const std::string& utf8Path) {
     const std::optional<std::string> text = wholeFileText(utf8Path);
     if (!text) {
-        return utf8Path + ": не удалось открыть проект";
+        return faultWithin(utf8Path, {wholeInputFault("не удалось открыть проект")});
     }
     auto project = readProject(*text);
-    if (auto* error = std::get_if<std::string>(&project)) {
-        *error = utf8Path + ": " + *error;
+    if (!project.ok()) {
+        return faultWithin(utf8Path, project.faults());
     }
     return project;
 }
 
-std::string nonFiniteFigure(const Project& project) {
+Checked<Done> finiteFigures(const Project& project) {
     const auto finite = [](const std::optional<double>& value) { return !value || std::isfinite(*value); };
     const NetworkSettings& s = project.settings;
     const std::pair<std::string_view, std::optional<double>> settings[] = {
@@ -487,7 +496,7 @@ std::string nonFiniteFigure(const Project& project) {
         {"allowance", s.allowance}};
     for (const auto& [name, value] : settings) {
         if (!finite(value)) {
-            return "параметр " + std::string(name) + " не число";
+            return wholeInputFault("параметр " + std::string(name) + " не число");
         }
     }
     for (const NetworkSection& section : project.sections) {
@@ -499,45 +508,46 @@ std::string nonFiniteFigure(const Project& project) {
             {"rise", section.rise}};
         for (const auto& [name, value] : figures) {
             if (!finite(value)) {
-                return "у участка «" + section.id + "» " + std::string(name) + " не число";
+                return wholeInputFault("у участка «" + section.id + "» " + std::string(name) + " не число");
             }
         }
     }
-    return {};
+    return Done{};
 }
 
-std::string saveProjectFile(const std::string& utf8Path, const Project& project) {
+Checked<Done> saveProjectFile(const std::string& utf8Path, const Project& project) {
     // A figure that is not a number would make a file no reader opens, in place of a good one.
-    if (const std::string fault = nonFiniteFigure(project); !fault.empty()) {
-        return utf8Path + ": проект не сохранен: " + fault;
+    if (const Checked<Done> finite = finiteFigures(project); !finite.ok()) {
+        return faultWithin(utf8Path + ": проект не сохранен", finite.faults());
     }
     if (const std::error_code error = replaceFile(pathFromUtf8(utf8Path), projectText(project))) {
-        return utf8Path + ": не удалось сохранить проект: " + saveFailureReason(error);
+        return faultWithin(utf8Path,
+                           {wholeInputFault("не удалось сохранить проект: " + saveFailureReason(error))});
     }
-    return {};
+    return Done{};
 }
 
-std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8Path) {
+Checked<OwnCatalogue> readOwnCatalogue(const std::string& utf8Path) {
     auto text = boundedFileText(utf8Path);
     if (const auto* fault = std::get_if<WholeTextFault>(&text)) {
-        return utf8Path + ": " + wholeTextFaultText(*fault, "каталог");
+        return faultWithin(utf8Path, {wholeInputFault(wholeTextFaultText(*fault, "каталог"))});
     }
     std::istringstream csv(std::get<std::string>(text));
-    if (const auto read = tables::readCatalogue(csv); std::holds_alternative<std::string>(read)) {
-        return utf8Path + ": " + std::get<std::string>(read);
+    if (const auto read = tables::readCatalogue(csv); !read.ok()) {
+        return faultWithin(utf8Path, read.faults());
     }
     return OwnCatalogue{utf8FromPath(pathFromUtf8(utf8Path).filename()),
                         std::move(std::get<std::string>(text))};
 }
 
-std::variant<Catalogue, std::string> catalogueOf(const Project& project) {
+Checked<Catalogue> catalogueOf(const Project& project) {
     if (!project.catalogue) {
         return tables::builtInCatalogue();
     }
     std::istringstream csv(project.catalogue->csv);
     auto catalogue = tables::readCatalogue(csv);
-    if (auto* error = std::get_if<std::string>(&catalogue)) {
-        *error = "каталог проекта «" + project.catalogue->name + "»: " + *error;
+    if (!catalogue.ok()) {
+        return faultWithin("каталог проекта «" + project.catalogue->name + "»", catalogue.faults());
     }
     return catalogue;
 }

@@ -5,10 +5,10 @@
 // (docs/project-file.md).
 
 #include "network/network.h"
+#include "shared/fault.h"
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace gasline::network {
@@ -36,24 +36,26 @@ std::vector<std::string> nodesOf(const std::vector<NetworkSection>& sections);
 bool sameProject(const Project& a, const Project& b);
 
 std::string projectText(const Project& project);
-// The project of `text`, or why it is not one (in Russian, with the line).
-std::variant<Project, std::string> readProject(std::string_view text);
+// The project of `text`, or why it is not one (in Russian, with the line where there is one).
+Checked<Project> readProject(std::string_view text);
 // Whether `firstBytes` begin like a project file rather than a table.
 bool looksLikeProject(std::string_view firstBytes);
 
-// The same for files; a file is replaced whole, never left half-written. Errors name the file.
-std::variant<Project, std::string> readProjectFile(const std::string& utf8Path);
-// The first figure of `project` that is not a finite number, in words; empty when there is none.
-std::string nonFiniteFigure(const Project& project);
-// Empty, or why the file could not be saved; a project with a figure that is not a finite
+// The same for files; a file is replaced whole, never left half-written. A fault names the
+// file and holds those of its lines.
+Checked<Project> readProjectFile(const std::string& utf8Path);
+// Done when every figure of `project` is a finite number; else the first that is not, in words.
+Checked<Done> finiteFigures(const Project& project);
+// Writes the file, or says why it could not; a project with a figure that is not a finite
 // number is refused, the file left as it was.
-std::string saveProjectFile(const std::string& utf8Path, const Project& project);
+Checked<Done> saveProjectFile(const std::string& utf8Path, const Project& project);
 
 // One's own catalogue file for a project, named by its file name, its rows checked; or why
 // it cannot be one, naming the file.
-std::variant<OwnCatalogue, std::string> readOwnCatalogue(const std::string& utf8Path);
+Checked<OwnCatalogue> readOwnCatalogue(const std::string& utf8Path);
 
-// The catalogue a project computes with: the built-in one, or its own (or why that is broken).
-std::variant<Catalogue, std::string> catalogueOf(const Project& project);
+// The catalogue a project computes with: the built-in one, or its own (or why that is broken,
+// as one fault naming it: the lines are the catalogue's, not the project's).
+Checked<Catalogue> catalogueOf(const Project& project);
 
 } // namespace gasline::network

@@ -34,10 +34,14 @@ NetworkWindow::NetworkWindow(Services& services, QWidget* parent)
     buildViews();
     buildMenu();
     restoreWindowSize(*this, services_.preferences, kSizeKey, kDefaultSize);
+    document_.adoptShownSettings(settingsShown());
     showTitle();
 
     connect(model_, &SectionsTableModel::sectionsEdited, this, &NetworkWindow::inputEdited);
-    connect(&model_->undoStack(), &QUndoStack::cleanChanged, this, &NetworkWindow::showTitle);
+    connect(&model_->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        document_.setSectionsAsSaved(clean);
+        showTitle();
+    });
     connect(settings_, &NetworkSettingsGroup::changed, this, &NetworkWindow::settingsEdited);
     connect(settings_, &NetworkSettingsGroup::ownCatalogueWanted, this, &NetworkWindow::readOwnCatalogue);
     connect(results_, &NetworkResultsPanel::rowChosen, editor_, &SectionsEditor::selectRow);
@@ -117,7 +121,7 @@ QWidget* NetworkWindow::buildSchemeTab() {
 }
 
 void NetworkWindow::showPictures() {
-    const NetworkResult* result = result_ ? &*result_ : nullptr;
+    const NetworkResult* result = document_.result() ? &*document_.result() : nullptr;
     scheme_->setNetwork(model_->sections(), result);
     const QModelIndex current = editor_->view()->currentIndex();
     scheme_->selectSection(current.isValid() ? current.row() : -1);
@@ -162,80 +166,64 @@ void NetworkWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void NetworkWindow::showTitle() {
-    const QString name = path_.empty() ? QStringLiteral("Новый проект")
-                                       : toQString(utf8FromPath(pathFromUtf8(path_).filename()));
+    const std::string& path = document_.path();
+    const QString name = path.empty() ? QStringLiteral("Новый проект")
+                                      : toQString(utf8FromPath(pathFromUtf8(path).filename()));
     setWindowTitle(kTitle + QStringLiteral(" — ") + name + (isModified() ? QStringLiteral("*") : QString()));
 }
 
-bool NetworkWindow::isModified() const {
-    return settingsChanged_ || !model_->undoStack().isClean();
+void NetworkWindow::inputEdited() {
+    document_.setSections(model_->sections());
+    // Faults name the rows of the table, whatever lines the sections came from.
+    document_.numberSectionsInOrder();
+    // Undone back to the file: the table's history knows, and says so again when it changes.
+    document_.setSectionsAsSaved(model_->undoStack().isClean());
+    showResultGone();
 }
 
-void NetworkWindow::inputEdited() {
+void NetworkWindow::settingsEdited() {
+    document_.setSettings(settingsShown());
+    document_.useOwnCatalogue(settings_->ownCatalogueChosen());
+    model_->setPressureClass(settings_->settings().pressureClass);
+    showResultGone();
+}
+
+void NetworkWindow::showResultGone() {
     // The table shows the result it is given: it lets go of it before it goes.
     model_->clearResults();
-    result_.reset();
     results_->markOutOfDate();
     showPictures();
     showTitle();
 }
 
-void NetworkWindow::settingsEdited() {
-    settingsChanged_ = true;
-    model_->setPressureClass(settings_->settings().pressureClass);
-    inputEdited();
+NetworkSettings NetworkWindow::settingsShown() const {
+    NetworkSettings settings = settings_->settings();
+    settings.source = document_.project().settings.source;
+    return settings;
 }
 
 void NetworkWindow::calculate() {
-    Project shown = project();
-    // Faults name the rows of the table, whatever lines the sections came from.
-    for (std::size_t row = 0; row < shown.sections.size(); ++row) {
-        shown.sections[row].line = row + 1;
-    }
     model_->clearResults();
-    result_.reset();
-    auto catalogue = catalogueOf(shown);
-    if (const auto* fault = std::get_if<std::string>(&catalogue)) {
-        results_->showErrors({{0, *fault}});
-        showPictures();
-        return;
-    }
-    catalogue_ = std::move(std::get<Catalogue>(catalogue));
-    auto computed = computeNetwork(shown.sections, shown.settings, *catalogue_);
-    if (!computed.ok()) {
+    if (const Checked<Done> computed = document_.calculate(); !computed.ok()) {
         results_->showErrors(computed.faults());
         showPictures();
         return;
     }
-    result_ = std::move(computed).value();
-    model_->showResults(*result_, shown.settings);
-    results_->showResult(shown.sections, *result_, shown.settings);
+    const Project& shown = document_.project();
+    model_->showResults(*document_.result(), shown.settings);
+    results_->showResult(shown.sections, *document_.result(), shown.settings);
     showPictures();
 }
 
-Project NetworkWindow::project() const {
-    Project project;
-    project.settings = settings_->settings();
-    project.settings.source = source_;
-    if (settings_->ownCatalogueChosen()) {
-        project.catalogue = ownCatalogue_;
-    }
-    project.sections = model_->sections();
-    project.nodes = nodesOf(project.sections);
-    return project;
-}
-
-void NetworkWindow::showProject(Project project, const std::string& utf8Path) {
-    path_ = utf8Path;
-    source_ = project.settings.source;
-    ownCatalogue_ = project.catalogue;
+void NetworkWindow::showDocument() {
+    const Project& project = document_.project();
+    const std::optional<OwnCatalogue>& own = document_.ownCatalogue();
     settings_->setSettings(project.settings);
-    settings_->setOwnCatalogue(ownCatalogue_ ? toQString(ownCatalogue_->name) : QString(),
-                               ownCatalogue_.has_value());
+    settings_->setOwnCatalogue(own ? toQString(own->name) : QString(), own.has_value());
+    document_.adoptShownSettings(settingsShown());
+    document_.numberSectionsInOrder();
     model_->setPressureClass(project.settings.pressureClass);
-    model_->resetSections(std::move(project.sections));
-    settingsChanged_ = false;
-    result_.reset();
+    model_->resetSections(project.sections);
     results_->clear();
     showPictures();
     showTitle();
@@ -247,8 +235,9 @@ void NetworkWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // Changes not wanted are gone: the window opens again on what was saved, or a new project.
-    if (isModified() && (path_.empty() || !openProjectFile(path_))) {
-        showProject(Project{}, {});
+    if (isModified() && (document_.path().empty() || !openProjectFile(document_.path()))) {
+        document_.reset(Project{});
+        showDocument();
     }
     event->accept();
 }

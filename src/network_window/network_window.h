@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/network.h"
-#include "network_files/project_file.h"
+#include "network_files/network_document.h"
 #include "network_window/recent_projects.h"
 #include "shared/services.h"
 
@@ -43,9 +43,9 @@ public:
     bool openProjectFile(const std::string& utf8Path);
     void calculate();
 
-    bool isModified() const;
+    bool isModified() const { return document_.isModified(); }
     // The result on screen, if any: always of the sections and settings shown.
-    const std::optional<NetworkResult>& result() const { return result_; }
+    const std::optional<NetworkResult>& result() const { return document_.result(); }
     SectionsTableModel& sectionsModel() { return *model_; }
 
 protected:
@@ -61,18 +61,24 @@ private:
     void showTitle();
     void inputEdited();
     void settingsEdited();
+    // The result no longer stands for what is shown: its figures go from the screen.
+    void showResultGone();
+    // The settings as the fields show them, with the project's source node (no field shows it).
+    NetworkSettings settingsShown() const;
 
     // Whether the work on screen may go: unchanged, saved, or the engineer does not want it.
     bool mayDiscardChanges();
     void newProject();
     void openProject();
+    // Each: whether the project was saved; why not is shown.
     bool save();
     bool saveAs();
-    bool saveTo(const std::string& utf8Path);
+    bool shownSaved(const Checked<Done>& saved);
+    Checked<Done> saveTo(const std::string& utf8Path);
     // Whether the settings on screen can be written: a field without a number is named instead.
-    bool settingsCanBeSaved();
-    void showProject(Project project, const std::string& utf8Path);
-    Project project() const;
+    Checked<Done> settingsCanBeSaved() const;
+    // Shows the document's project, as read or new.
+    void showDocument();
     void rememberRecent(const std::string& utf8Path);
     void showRecentMenu();
     void importTable();
@@ -97,12 +103,7 @@ private:
     SavedFileNotice* savedFile_ = nullptr;
     QMenu* recentMenu_ = nullptr;
 
-    std::string path_; // of the project file; empty until saved
-    std::optional<OwnCatalogue> ownCatalogue_;
-    std::string source_; // the project's source node, kept as it was read
-    bool settingsChanged_ = false;
-    std::optional<Catalogue> catalogue_; // what result_ was sized from: its rows are the result's pipes
-    std::optional<NetworkResult> result_;
+    NetworkDocument document_;
 };
 
 } // namespace gasline::network

@@ -43,8 +43,9 @@ bool NetworkWindow::mayDiscardChanges() {
     if (!isModified()) {
         return true;
     }
+    const std::string& path = document_.path();
     const std::string name =
-        path_.empty() ? std::string("Новый проект") : utf8FromPath(pathFromUtf8(path_).filename());
+        path.empty() ? std::string("Новый проект") : utf8FromPath(pathFromUtf8(path).filename());
     switch (services_.questions.askToSave("Сохранить изменения в проекте «" + name + "»?", toUtf8(kTitle))) {
     case Questions::SaveAnswer::Save:
         return save();
@@ -58,7 +59,8 @@ bool NetworkWindow::mayDiscardChanges() {
 
 void NetworkWindow::newProject() {
     if (mayDiscardChanges()) {
-        showProject(Project{}, {});
+        document_.reset(Project{});
+        showDocument();
     }
 }
 
@@ -73,55 +75,61 @@ void NetworkWindow::openProject() {
 }
 
 bool NetworkWindow::openProjectFile(const std::string& utf8Path) {
-    auto read = readProjectFile(utf8Path);
-    if (const auto* fault = std::get_if<std::string>(&read)) {
-        services_.boxes.show("Проект не открыт.\n" + *fault, "Открыть проект");
+    if (const Checked<Done> opened = document_.open(utf8Path); !opened.ok()) {
+        services_.boxes.show("Проект не открыт.\n" + faultText(opened.faults()), "Открыть проект");
         return false;
     }
-    showProject(std::move(std::get<Project>(read)), utf8Path);
+    showDocument();
     rememberRecent(utf8Path);
     return true;
 }
 
 bool NetworkWindow::save() {
-    return path_.empty() ? saveAs() : settingsCanBeSaved() && saveTo(path_);
+    if (document_.path().empty()) {
+        return saveAs();
+    }
+    return shownSaved(settingsCanBeSaved()) && shownSaved(saveTo(document_.path()));
 }
 
-bool NetworkWindow::settingsCanBeSaved() {
+Checked<Done> NetworkWindow::settingsCanBeSaved() const {
     if (const std::optional<QString> field = settings_->fieldWithoutNumber()) {
-        services_.boxes.show("Проект не сохранен: в поле «" + toUtf8(*field) +
-                                 "» не число. Исправьте поле и сохраните снова.",
-                             "Сохранить проект");
-        return false;
+        return Fault{.line = 0,
+                     .message = "Проект не сохранен: в поле «" + toUtf8(*field) +
+                                "» не число. Исправьте поле и сохраните снова."};
     }
-    return true;
+    return Done{};
 }
 
 bool NetworkWindow::saveAs() {
-    if (!settingsCanBeSaved()) {
+    if (!shownSaved(settingsCanBeSaved())) {
         return false;
     }
+    const std::string& path = document_.path();
     const std::string suggested =
-        path_.empty() ? utf8FromPath(pathFromUtf8(folderOf(kProjectFolderKey)) / pathFromUtf8("Сеть.gasline"))
-                      : path_;
+        path.empty() ? utf8FromPath(pathFromUtf8(folderOf(kProjectFolderKey)) / pathFromUtf8("Сеть.gasline"))
+                     : path;
     const auto chosen = services_.fileDialogs.askSaveFile("Сохранить проект", suggested, kProjectFilter);
     if (!chosen) {
         return false;
     }
-    return saveTo(utf8FromPath(savedFilePath(*chosen, kProjectExtension)));
+    return shownSaved(saveTo(utf8FromPath(savedFilePath(*chosen, kProjectExtension))));
 }
 
-bool NetworkWindow::saveTo(const std::string& utf8Path) {
-    if (const std::string fault = saveProjectFile(utf8Path, project()); !fault.empty()) {
-        services_.boxes.show(fault, "Сохранить проект");
-        return false;
+bool NetworkWindow::shownSaved(const Checked<Done>& saved) {
+    if (!saved.ok()) {
+        services_.boxes.show(faultText(saved.faults()), "Сохранить проект");
     }
-    path_ = utf8Path;
-    settingsChanged_ = false;
+    return saved.ok();
+}
+
+Checked<Done> NetworkWindow::saveTo(const std::string& utf8Path) {
+    if (Checked<Done> saved = document_.saveAs(utf8Path); !saved.ok()) {
+        return saved;
+    }
     model_->undoStack().setClean();
     rememberRecent(utf8Path);
     showTitle();
-    return true;
+    return Done{};
 }
 
 void NetworkWindow::rememberRecent(const std::string& utf8Path) {
@@ -154,25 +162,26 @@ void NetworkWindow::importTable() {
     }
     services_.preferences.write(kTableFolderKey, utf8FromPath(pathFromUtf8(*chosen).parent_path()));
     std::ifstream in(pathFromUtf8(*chosen), std::ios::binary);
-    auto read = in ? readSectionTable(in) : std::vector<std::string>{"не удалось открыть файл"};
-    if (auto* faults = std::get_if<std::vector<std::string>>(&read)) {
-        for (std::string& fault : *faults) {
-            fault = utf8FromPath(pathFromUtf8(*chosen).filename()) + ": " + fault;
+    auto read = in ? readSectionTable(in)
+                   : Checked<ReadTable>(Fault{.line = 0, .message = "не удалось открыть файл"});
+    if (!read.ok()) {
+        std::vector<std::string> faults;
+        for (const Fault& fault : read.faults()) {
+            faults.push_back(utf8FromPath(pathFromUtf8(*chosen).filename()) + ": " + fault.text());
         }
-        results_->showFileErrors(*faults);
-        services_.boxes.show("Таблица не импортирована, участки не изменены.\n" + joined(*faults),
+        results_->showFileErrors(faults);
+        services_.boxes.show("Таблица не импортирована, участки не изменены.\n" + joined(faults),
                              "Импорт таблицы участков");
         return;
     }
-    model_->replaceAllSections(std::move(std::get<ReadTable>(read).sections),
-                               QStringLiteral("Импорт таблицы"));
+    model_->replaceAllSections(std::move(read.value().sections), QStringLiteral("Импорт таблицы"));
 }
 
 void NetworkWindow::exportResults() {
-    if (!result_) {
+    if (!document_.result()) {
         calculate();
     }
-    if (!result_) {
+    if (!document_.result()) {
         services_.boxes.show("Сеть не рассчитана: исправьте ошибки исходных данных, они перечислены в окне.",
                              "Экспорт результатов");
         return;
@@ -185,15 +194,16 @@ void NetworkWindow::exportResults() {
         return;
     }
     const std::optional<FileIdentity> target = fileIdentity(pathFromUtf8(*chosen));
-    if (!path_.empty() && target && target == fileIdentity(pathFromUtf8(path_))) {
+    const std::string& path = document_.path();
+    if (!path.empty() && target && target == fileIdentity(pathFromUtf8(path))) {
         services_.boxes.show(*chosen + ": это файл открытого проекта; результаты записываются в другой файл",
                              "Экспорт результатов");
         return;
     }
-    const Project shown = project();
+    const Project& shown = document_.project();
     std::ostringstream out;
-    writeNetwork(out, tables::Format::Csv, inputTableOf(shown.sections), *result_,
-                 {shown.settings, shown.catalogue ? shown.catalogue->name : std::string("built-in")});
+    writeNetwork(out, tables::Format::Csv, inputTableOf(shown.sections), *document_.result(),
+                 {shown.settings, document_.catalogueName("built-in")});
     if (const std::error_code error = replaceFile(pathFromUtf8(*chosen), out.str())) {
         services_.boxes.show(*chosen + ": не удалось записать результаты: " + saveFailureReason(error),
                              "Экспорт результатов");
@@ -209,13 +219,13 @@ void NetworkWindow::readOwnCatalogue() {
         return;
     }
     auto own = network::readOwnCatalogue(*chosen);
-    if (const auto* fault = std::get_if<std::string>(&own)) {
-        services_.boxes.show("Каталог не прочитан.\n" + *fault, "Каталог труб");
+    if (!own.ok()) {
+        services_.boxes.show("Каталог не прочитан.\n" + faultText(own.faults()), "Каталог труб");
         return;
     }
     services_.preferences.write(kCatalogueFolderKey, utf8FromPath(pathFromUtf8(*chosen).parent_path()));
-    ownCatalogue_ = std::move(std::get<OwnCatalogue>(own));
-    settings_->setOwnCatalogue(toQString(ownCatalogue_->name), true);
+    settings_->setOwnCatalogue(toQString(own.value().name), true);
+    document_.setOwnCatalogue(std::move(own).value());
     settingsEdited();
 }
 

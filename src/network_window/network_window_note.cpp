@@ -49,7 +49,7 @@ void NetworkWindow::saveSchemePicture() {
 }
 
 void NetworkWindow::writeNote() {
-    if (!result_) {
+    if (!document_.result()) {
         return;
     }
     const auto chosen =
@@ -61,7 +61,7 @@ void NetworkWindow::writeNote() {
         return;
     }
     const std::filesystem::path file = savedFilePath(*chosen, ".pdf");
-    const Project shown = project();
+    const Project& shown = document_.project();
     const Preferences& names = services_.preferences;
     const NetworkNoteContent content{
         .object = names.read(notes::kNoteObjectKey).value_or(""),
@@ -69,9 +69,9 @@ void NetworkWindow::writeNote() {
         .checker = names.read(notes::kNoteCheckerKey).value_or(""),
         .date = services_.clock.now(),
         .settings = shown.settings,
-        .catalogueName = shown.catalogue ? shown.catalogue->name : std::string("встроенный"),
+        .catalogueName = document_.catalogueName("встроенный"),
         .sections = shown.sections,
-        .result = *result_,
+        .result = *document_.result(),
         .scheme = scheme_->renderImage(kNotePictureSize),
         .profile = profile_->renderImage(kNotePictureSize),
     };

@@ -15,4 +15,16 @@ std::string faultLines(const std::vector<Fault>& faults) {
     return lines;
 }
 
+std::string faultText(const std::vector<Fault>& faults) {
+    std::string text = faultLines(faults);
+    if (!text.empty()) {
+        text.pop_back();
+    }
+    return text;
+}
+
+Fault faultWithin(std::string_view name, const std::vector<Fault>& faults) {
+    return Fault{.line = 0, .message = std::string(name) + ": " + faultText(faults)};
+}
+
 } // namespace gasline

@@ -145,32 +145,29 @@ private:
     std::vector<CatalogueColumn> columns_;
 };
 
-std::string lineError(std::size_t line, const std::string& what) {
-    return "строка " + std::to_string(line) + ": " + what;
-}
-
 } // namespace
 
-std::variant<Catalogue, std::string> readCatalogue(std::istream& in) {
+Checked<Catalogue> readCatalogue(std::istream& in) {
+    // A fault of the catalogue as a whole.
+    const auto whole = [](std::string message) { return Fault{.line = 0, .message = std::move(message)}; };
     CsvReader reader(in);
     Record record;
     if (!reader.next(record)) {
-        return std::string(reader.failed() ? "не удалось прочитать каталог"
-                                           : "в каталоге нет строки заголовка");
+        return whole(reader.failed() ? "не удалось прочитать каталог" : "в каталоге нет строки заголовка");
     }
     RowReader rows;
     if (const std::string error = record.problem.empty() ? rows.readHeader(record.cells) : record.problem;
         !error.empty()) {
-        return "заголовок: " + error;
+        return whole("заголовок: " + error);
     }
     struct Read {
         CatalogueRow row;
         std::size_t line;
     };
     std::vector<Read> read;
-    std::string errors;
-    const auto addError = [&errors](std::size_t line, const std::string& what) {
-        errors += (errors.empty() ? "" : "\n") + lineError(line, what);
+    std::vector<Fault> faults;
+    const auto addError = [&faults](std::size_t line, std::string what) {
+        faults.push_back({.line = line, .message = std::move(what)});
     };
     while (reader.next(record)) {
         auto row = rows.read(record);
@@ -190,13 +187,13 @@ std::variant<Catalogue, std::string> readCatalogue(std::istream& in) {
         read.push_back({std::move(added), record.line});
     }
     if (reader.failed()) {
-        return std::string("не удалось дочитать каталог");
+        return whole("не удалось дочитать каталог");
     }
-    if (!errors.empty()) {
-        return errors;
+    if (!faults.empty()) {
+        return faults;
     }
     if (read.empty()) {
-        return std::string("в каталоге нет ни одной трубы");
+        return whole("в каталоге нет ни одной трубы");
     }
     std::vector<CatalogueRow> all;
     all.reserve(read.size());
@@ -206,14 +203,14 @@ std::variant<Catalogue, std::string> readCatalogue(std::istream& in) {
     return Catalogue(std::move(all));
 }
 
-std::variant<Catalogue, std::string> readCatalogueFile(const std::string& utf8Path) {
+Checked<Catalogue> readCatalogueFile(const std::string& utf8Path) {
     std::ifstream file(pathFromUtf8(utf8Path), std::ios::binary);
     if (!file) {
-        return utf8Path + ": не удалось открыть каталог";
+        return faultWithin(utf8Path, {{.line = 0, .message = "не удалось открыть каталог"}});
     }
     auto catalogue = readCatalogue(file);
-    if (auto* error = std::get_if<std::string>(&catalogue)) {
-        *error = utf8Path + ": " + *error;
+    if (!catalogue.ok()) {
+        return faultWithin(utf8Path, catalogue.faults());
     }
     return catalogue;
 }
@@ -224,9 +221,9 @@ const Catalogue& builtInCatalogue() {
         for (const std::string_view text : builtInCatalogueTexts()) {
             std::istringstream in{std::string(text)};
             // The shipped files are checked by the tests; a broken one would stop them there.
-            auto read = readCatalogue(in);
-            if (const Catalogue* catalogue = std::get_if<Catalogue>(&read)) {
-                all.insert(all.end(), catalogue->rows().begin(), catalogue->rows().end());
+            const auto read = readCatalogue(in);
+            if (read.ok()) {
+                all.insert(all.end(), read.value().rows().begin(), read.value().rows().end());
             }
         }
         return Catalogue(std::move(all));

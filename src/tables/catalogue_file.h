@@ -5,22 +5,22 @@
 // catalogue written back as CSV.
 
 #include "engineering/catalogue.h"
+#include "shared/fault.h"
 
 #include <istream>
 #include <ostream>
 #include <span>
 #include <string>
-#include <variant>
 
 namespace gasline::tables {
 
 // The catalogue in `in`: a header naming the columns material, size, outer_diameter, wall
 // and optionally internal_diameter (empty: outer diameter less two walls) and standard, in
-// any order. A bad row is an error naming its line; every bad row is named, one per line.
-std::variant<Catalogue, std::string> readCatalogue(std::istream& in);
+// any order. Every bad row is a fault of its line.
+Checked<Catalogue> readCatalogue(std::istream& in);
 
-// The same from a file; the error names the file when it cannot be opened.
-std::variant<Catalogue, std::string> readCatalogueFile(const std::string& utf8Path);
+// The same from a file: one fault that names the file, holding those of its lines.
+Checked<Catalogue> readCatalogueFile(const std::string& utf8Path);
 
 // The catalogues built into the program (resources/catalogues).
 const Catalogue& builtInCatalogue();

@@ -1,6 +1,7 @@
 #include "tables/number_cells.h"
 
 #include "formula/number_text.h"
+#include "shared/fault.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,9 +61,7 @@ std::string comparableHeaderName(std::string_view name) {
 }
 
 std::string lineMessage(std::size_t line, std::string_view what) {
-    std::string message = "строка " + std::to_string(line) + ": ";
-    message += what;
-    return message;
+    return Fault{.line = line, .message = std::string(what)}.text();
 }
 
 bool isNumberText(std::string_view cell) {

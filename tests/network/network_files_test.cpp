@@ -8,13 +8,23 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <variant>
 
 namespace gasline::network {
 namespace {
 
+// The table, or the texts of its faults as the command prints them.
 std::variant<ReadTable, std::vector<std::string>> readTable(const std::string& text) {
     std::istringstream in(text);
-    return readSectionTable(in);
+    auto read = readSectionTable(in);
+    if (read.ok()) {
+        return std::move(read).value();
+    }
+    std::vector<std::string> faults;
+    for (const Fault& fault : read.faults()) {
+        faults.push_back(fault.text());
+    }
+    return faults;
 }
 
 TEST(SectionTable, ReadsRussianHeadersWithSemicolonsAndDecimalCommas) {
@@ -144,10 +154,10 @@ void expectSameProject(const Project& read, const Project& written) {
 TEST(ProjectFile, ReadsBackWhatItWrote) {
     const Project project = sampleProject();
     const auto read = readProject(projectText(project));
-    ASSERT_TRUE(std::holds_alternative<Project>(read)) << std::get<std::string>(read);
-    expectSameProject(std::get<Project>(read), project);
+    ASSERT_TRUE(read.ok()) << faultText(read.faults());
+    expectSameProject(read.value(), project);
     // The second section's line in the file, for messages about it.
-    EXPECT_GT(std::get<Project>(read).sections[1].line, std::get<Project>(read).sections[0].line);
+    EXPECT_GT(read.value().sections[1].line, read.value().sections[0].line);
 }
 
 TEST(ProjectFile, RefusesWhatItCannotRead) {
@@ -175,9 +185,8 @@ TEST(ProjectFile, RefusesWhatItCannotRead) {
     };
     for (const Case& c : cases) {
         const auto read = readProject(c.text);
-        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.fault;
-        EXPECT_NE(std::get<std::string>(read).find(c.fault), std::string::npos)
-            << std::get<std::string>(read);
+        ASSERT_FALSE(read.ok()) << c.fault;
+        EXPECT_NE(faultText(read.faults()).find(c.fault), std::string::npos) << faultText(read.faults());
     }
 }
 
@@ -189,23 +198,23 @@ TEST(ProjectFile, PassesOverUnknownMembersHoweverDeep) {
         ", \"comment\": {\"a\": [1, -2.5e3, true, null, \"\\u0416\\ud83d\\ude00\"]},"
         " \"sections\": [{\"section\": \"\\u0416\", \"from\": \"a\", \"to\": \"b\", \"length\": 1}]}";
     const auto read = readProject(text);
-    ASSERT_TRUE(std::holds_alternative<Project>(read)) << std::get<std::string>(read);
-    EXPECT_EQ(std::get<Project>(read).sections.at(0).id, "Ж");
-    EXPECT_EQ(std::get<Project>(read).nodes, (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(read.ok()) << faultText(read.faults());
+    EXPECT_EQ(read.value().sections.at(0).id, "Ж");
+    EXPECT_EQ(read.value().nodes, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(ProjectFile, ABrokenOwnCatalogueIsNamed) {
     Project project = sampleProject();
     project.catalogue->csv = "material,size,outer_diameter,wall\nsteel,57x3,57,30\n";
     const auto catalogue = catalogueOf(project);
-    ASSERT_TRUE(std::holds_alternative<std::string>(catalogue));
-    EXPECT_EQ(std::get<std::string>(catalogue).rfind("каталог проекта «мой каталог.csv»: строка 2:", 0), 0U)
-        << std::get<std::string>(catalogue);
+    ASSERT_FALSE(catalogue.ok());
+    const std::string fault = faultText(catalogue.faults());
+    EXPECT_EQ(fault.rfind("каталог проекта «мой каталог.csv»: строка 2:", 0), 0U) << fault;
 }
 
 TEST(ProjectFile, AFigureThatIsNotANumberIsNeverWrittenAndTheFileIsKept) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "gasline-non-finite.gasline";
-    ASSERT_EQ(saveProjectFile(file.string(), sampleProject()), "");
+    ASSERT_EQ(faultText(saveProjectFile(file.string(), sampleProject()).faults()), "");
     const std::string saved = projectText(sampleProject());
     const struct {
         void (*spoil)(Project&);
@@ -220,7 +229,7 @@ TEST(ProjectFile, AFigureThatIsNotANumberIsNeverWrittenAndTheFileIsKept) {
     for (const auto& c : cases) {
         Project project = sampleProject();
         c.spoil(project);
-        const std::string fault = saveProjectFile(file.string(), project);
+        const std::string fault = faultText(saveProjectFile(file.string(), project).faults());
         EXPECT_NE(fault.find(c.named), std::string::npos) << fault;
         std::ifstream in(file, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved) << c.named;
@@ -232,7 +241,7 @@ TEST(ProjectFile, SavingOntoAFolderLeavesItAsItWas) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "gasline-project-folder.gasline";
     std::filesystem::create_directories(folder);
-    const std::string fault = saveProjectFile(folder.string(), sampleProject());
+    const std::string fault = faultText(saveProjectFile(folder.string(), sampleProject()).faults());
     EXPECT_NE(fault.find("не удалось сохранить проект"), std::string::npos) << fault;
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     std::filesystem::remove_all(folder);

@@ -31,7 +31,7 @@ std::string smallProject(std::string_view settings = "\"material\": \"steel\"",
 
 std::string faultOf(std::string_view text) {
     const auto read = readProject(text);
-    return std::holds_alternative<std::string>(read) ? std::get<std::string>(read) : "(прочитан)";
+    return read.ok() ? "(прочитан)" : faultText(read.faults());
 }
 
 TEST(ProjectFileHostile, RefusesWithAMessageThatSaysWhatIsWrong) {
@@ -142,23 +142,22 @@ TEST(ProjectFileHostile, NamesAreHeldToTheTablesCellLimit) {
             const std::string text = projectText(project);
             const auto read = readProject(text);
             if (length == 65536) {
-                ASSERT_TRUE(std::holds_alternative<Project>(read))
-                    << c.what << ": " << std::get<std::string>(read);
+                ASSERT_TRUE(read.ok()) << c.what << ": " << faultText(read.faults());
                 // The nodes the list leaves out follow the listed ones.
                 for (const std::string& node : nodesOf(project.sections)) {
                     if (std::find(project.nodes.begin(), project.nodes.end(), node) == project.nodes.end()) {
                         project.nodes.push_back(node);
                     }
                 }
-                EXPECT_TRUE(sameProject(std::get<Project>(read), project)) << c.what;
+                EXPECT_TRUE(sameProject(read.value(), project)) << c.what;
                 continue;
             }
             const auto line =
                 std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(name)), '\n') +
                 1;
-            ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.what;
-            EXPECT_EQ(std::get<std::string>(read), "строка " + std::to_string(line) + ": " + c.what +
-                                                       " длиннее 65536 байт (предел ячейки таблицы)");
+            ASSERT_FALSE(read.ok()) << c.what;
+            EXPECT_EQ(faultText(read.faults()), "строка " + std::to_string(line) + ": " + c.what +
+                                                    " длиннее 65536 байт (предел ячейки таблицы)");
         }
     }
     // The settings' material is a name too; past the limit it is refused for its length, not
@@ -222,8 +221,8 @@ TEST(ProjectFileNumbers, EveryFiniteDoubleReadsBackToTheBit) {
 TEST(ProjectFileNumbers, AProjectSavedUnchangedIsTheSameText) {
     const std::string text = projectText(sectionProject());
     const auto read = readProject(text);
-    ASSERT_TRUE(std::holds_alternative<Project>(read));
-    EXPECT_EQ(projectText(std::get<Project>(read)), text);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(projectText(read.value()), text);
     EXPECT_NE(text.find("\"density\": 0.73,"), std::string::npos) << text;
 }
 

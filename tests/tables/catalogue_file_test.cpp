@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <variant>
 
 namespace gasline::tables {
 namespace {
@@ -77,9 +78,14 @@ TEST(BuiltInCatalogue, EveryMaterialRunsFromSmallestToLargestInternalDiameter) {
     EXPECT_EQ(catalogue.find("steel", "250"), nullptr);
 }
 
+// The catalogue, or its faults as the message that shows them.
 std::variant<Catalogue, std::string> read(const std::string& text) {
     std::istringstream in(text);
-    return readCatalogue(in);
+    auto read = readCatalogue(in);
+    if (!read.ok()) {
+        return faultText(read.faults());
+    }
+    return std::move(read).value();
 }
 
 TEST(UserCatalogue, SemicolonsDecimalCommasAndAnyColumnOrderAsInASpreadsheet) {
