@@ -1,6 +1,6 @@
 #include "engineering/code_check_page_method.h"
 
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"

@@ -1,8 +1,8 @@
 #include "engineering/code_check_text.h"
 
 #include "engineering/code_check_page_method.h"
-#include "engineering/formulas.h"
 #include "engineering/network_categories.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 

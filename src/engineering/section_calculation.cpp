@@ -1,7 +1,7 @@
 #include "engineering/section_calculation.h"
 
-#include "engineering/formulas.h"
 #include "engineering/network_categories.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 

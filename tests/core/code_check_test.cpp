@@ -5,7 +5,7 @@
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 #include "formula_cases.h"
