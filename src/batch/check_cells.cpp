@@ -13,7 +13,7 @@
 namespace gasline::batch {
 namespace {
 
-constexpr ColumnSpec kColumns[] = {
+constexpr ComputedColumn kColumns[] = {
     {"sp_internal_diameter", tables::CellKind::Number},
     {"sp_reynolds", tables::CellKind::Number},
     {"sp_regime", tables::CellKind::Text},
@@ -56,7 +56,7 @@ std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string
     return checkSizesOfRows(rows);
 }
 
-std::span<const ColumnSpec> CheckCells::columns() {
+std::span<const ComputedColumn> CheckCells::columns() {
     return kColumns;
 }
 
