@@ -69,7 +69,8 @@ struct DiameterInputGroup::Parts {
     // they overlap (the unit labels over their captions).
     Parts(Services& services, QWidget* group)
         : categoryValue(services.values, shared_names::kCategory, std::string(networkCategories()[0].name)),
-          materialValue(services.values, shared_names::kMaterial, std::string(pipeMaterials()[0].name)),
+          materialValue(services.values, shared_names::kMaterial,
+                        std::string(pipeMaterial(PipeKind::Steel).name)),
           densityValue(services.values, shared_names::kDensity, kDensityField.initialText),
           lengthValue(services.values, shared_names::kLength, kLengthField.initialText),
           allowableLossValue(services.values, shared_names::kAllowableLoss, kAllowableLossField.initialText) {
@@ -156,7 +157,7 @@ void DiameterInputGroup::applyCategory(int index) {
 }
 
 void DiameterInputGroup::onMaterialChosen(int index) {
-    emit materialChanged(index);
+    emit materialChanged(pipeKindOnLine(index));
     parts_->materialValue.store(TData::string(toUtf8(parts_->material->itemText(index))));
 }
 
@@ -164,7 +165,7 @@ DiameterReadings DiameterInputGroup::readings() const {
     const Parts& p = *parts_;
     return {
         .category = p.category->currentIndex(),
-        .material = p.material->currentIndex(),
+        .material = pipeKindOnLine(p.material->currentIndex()),
         .flow = p.flow->value(),
         .density = p.density->value(),
         .length = p.length->value(),

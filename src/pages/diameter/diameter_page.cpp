@@ -216,9 +216,9 @@ void DiameterPage::applyCategory(int category) {
     }
 }
 
-void DiameterPage::applyMaterial(int material) {
+void DiameterPage::applyMaterial(std::optional<PipeKind> material) {
     for (LookupList* list : {parts_->coefficientB, parts_->exponentM, parts_->exponentM1}) {
-        list->selectLine(material);
+        list->selectLine(lineOf(material));
     }
 }
 
