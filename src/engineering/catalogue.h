@@ -4,7 +4,7 @@
 // standard, with the internal diameter the code's formulas take. The built-in catalogues and
 // a design office's own file read into the same type (see batch/catalogue_file.h).
 
-#include "engineering/pipe_materials.h"
+#include "engineering/pipe_kind.h"
 
 #include <span>
 #include <string>
@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace gasline {
+
+struct PipeMaterial;
 
 struct CatalogueRow {
     std::string material;        // a name of catalogueMaterials()
