@@ -28,7 +28,7 @@ constexpr int kSections = 100000;
 
 struct PlainSection {
     int category;
-    int material;
+    PipeKind material;
     double flow, density, length, allowableLoss, pressure;
 };
 
@@ -36,8 +36,9 @@ struct PlainSection {
 class SectionGenerator {
 public:
     PlainSection next() {
-        PlainSection s{category_(random_), material_(random_), flow_(random_),
-                       density_(random_),  length_(random_),   0,
+        PlainSection s{category_(random_), kMaterials[material_(random_)],
+                       flow_(random_),     density_(random_),
+                       length_(random_),   0,
                        pressure_(random_)};
         s.allowableLoss = s.category == 3 ? highLoss_(random_) : lowLoss_(random_);
         return s;
@@ -48,15 +49,16 @@ public:
     static std::string row(int index, const PlainSection& s) {
         char line[160];
         const int length = std::snprintf(line, sizeof line, "section %d,%d,%s,%.2f,%.3f,%.1f,%.4f,%.3f\n",
-                                         index, s.category, s.material == 0 ? "steel" : "pe", s.flow,
-                                         s.density, s.length, s.allowableLoss, s.pressure);
+                                         index, s.category, s.material == PipeKind::Steel ? "steel" : "pe",
+                                         s.flow, s.density, s.length, s.allowableLoss, s.pressure);
         return std::string(line, static_cast<std::size_t>(length));
     }
 
 private:
+    static constexpr PipeKind kMaterials[] = {PipeKind::Steel, PipeKind::Polyethylene};
     std::mt19937 random_{12345};
     std::uniform_int_distribution<int> category_{0, 3};
-    std::uniform_int_distribution<int> material_{0, 1};
+    std::uniform_int_distribution<std::size_t> material_{0, std::size(kMaterials) - 1};
     std::uniform_real_distribution<double> flow_{5, 8000}, density_{0.6, 0.85}, length_{1, 900};
     std::uniform_real_distribution<double> lowLoss_{10, 250}, highLoss_{0.01, 0.3}, pressure_{0.15, 1.3};
 };
@@ -80,7 +82,7 @@ const GeneratedTable& table() {
             char material[8];
             std::sscanf(row.c_str(), "section %*d,%d,%7[^,],%lf,%lf,%lf,%lf,%lf", &s.category, material,
                         &s.flow, &s.density, &s.length, &s.allowableLoss, &s.pressure);
-            s.material = material[0] == 's' ? 0 : 1;
+            s.material = material[0] == 's' ? PipeKind::Steel : PipeKind::Polyethylene;
             t.sections.push_back(s);
         }
         return t;
@@ -106,12 +108,13 @@ PlainResult computePlain(const PlainSection& s) {
     PlainResult r{};
     const bool high = s.category == 3;
     const double a = high ? 0.101325 / (s.pressure * 162 * pi * pi) : 626;
-    const double b = s.material == 0 ? 0.022 : 0.0446;
-    const double m = s.material == 0 ? 2 : 1.75;
-    const double m1 = s.material == 0 ? 5 : 4.75;
+    const bool steel = s.material == PipeKind::Steel;
+    const double b = steel ? 0.022 : 0.0446;
+    const double m = steel ? 2 : 1.75;
+    const double m1 = steel ? 5 : 4.75;
     const double specificLoss = s.allowableLoss / (1.1 * s.length);
     r.designDiameter = std::pow(a * b * s.density * std::pow(s.flow, m) / specificLoss, 1 / m1) * 10;
-    const auto series = pipeMaterialAt(s.material)->series();
+    const auto series = pipeMaterial(s.material).series();
     const auto row = std::find_if(series.begin(), series.end(), [&](const SeriesRow& candidate) {
         return r.designDiameter <= candidate.limit;
     });

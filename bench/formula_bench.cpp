@@ -1,7 +1,7 @@
 // One evaluation of the design-diameter and the velocity formulas by the formula element,
 // which re-scans the text every time and reads its arguments through its argument points,
 // beside muParser evaluating the same formulas compiled once. Prints the ratios at the end.
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "formula/math_parse.h"
 #include "shared/named_values.h"
 

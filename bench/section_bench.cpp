@@ -8,7 +8,7 @@ namespace {
 
 void SectionCalculator_CalculateFresh(benchmark::State& state) {
     gasline::SectionCalculator calculator;
-    gasline::SectionInput input{.category = 0, .material = 0};
+    gasline::SectionInput input{.category = 0, .material = gasline::PipeKind::Steel};
     for (auto _ : state) {
         benchmark::DoNotOptimize(calculator.calculateFresh(input));
         // A different flow each time, so no two calls see the same section.

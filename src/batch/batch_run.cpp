@@ -32,7 +32,7 @@ std::vector<tables::OutputColumn> outputColumns(const SectionTable& table, const
     for (const std::string& name : table.names()) {
         all.push_back({name, tables::CellKind::Text});
     }
-    for (const ColumnSpec& column : columns.columns()) {
+    for (const ComputedColumn& column : columns.columns()) {
         all.push_back({std::string(column.name), column.kind});
     }
     return all;
@@ -41,7 +41,7 @@ std::vector<tables::OutputColumn> outputColumns(const SectionTable& table, const
 std::size_t errorColumnIndex(const ResultColumns& columns) {
     const auto specs = columns.columns();
     const auto found = std::find_if(specs.begin(), specs.end(),
-                                    [](const ColumnSpec& column) { return column.name == kErrorColumn; });
+                                    [](const ComputedColumn& column) { return column.name == kErrorColumn; });
     return static_cast<std::size_t>(found - specs.begin());
 }
 

@@ -3,7 +3,6 @@
 #include "engineering/code_check_input.h"
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_text.h"
-#include "engineering/pipe_materials.h"
 #include "tables/catalogue_file.h"
 
 #include <algorithm>
@@ -13,7 +12,7 @@
 namespace gasline::batch {
 namespace {
 
-constexpr ColumnSpec kColumns[] = {
+constexpr ComputedColumn kColumns[] = {
     {"sp_internal_diameter", tables::CellKind::Number},
     {"sp_reynolds", tables::CellKind::Number},
     {"sp_regime", tables::CellKind::Text},
@@ -56,7 +55,7 @@ std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string
     return checkSizesOfRows(rows);
 }
 
-std::span<const ColumnSpec> CheckCells::columns() {
+std::span<const ComputedColumn> CheckCells::columns() {
     return kColumns;
 }
 
@@ -72,10 +71,9 @@ std::string CheckCells::fill(const DiameterReadings& readings, const SectionRow&
     CodeCheckSettings settings;
     settings.internalDiameter = row.diameter;
     settings.allowancePercent = row.allowance.value_or(settings.allowancePercent);
-    const auto material = static_cast<std::size_t>(readings.material);
-    if (material < sizes.byMaterial.size()) {
-        settings.catalogueSizes = sizes.byMaterial[material];
-        settings.sdr = sizes.sdr[material] > 0 ? sizes.sdr[material] : settings.sdr;
+    if (const MaterialSizes* material = sizes.of(readings.material)) {
+        settings.catalogueSizes = material->rows;
+        settings.sdr = material->sdr > 0 ? material->sdr : settings.sdr;
     }
     const CodeCheckResult result =
         checkFigures(checkInputOf(readings, CheckedPage::Diameter, standardDiameterMm), settings,

@@ -29,7 +29,7 @@ struct CheckOptions {
 // with the allowance the table gives (10 % when it gives none).
 class CheckCells {
 public:
-    static std::span<const ColumnSpec> columns();
+    static std::span<const ComputedColumn> columns();
 
     // One text per column of `columns()` into `cells`, or all of them empty when the page
     // found no size or the check cannot be made with these inputs. Returns why the check

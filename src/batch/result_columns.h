@@ -10,7 +10,8 @@
 
 namespace gasline::batch {
 
-struct ColumnSpec {
+// A column the tool computes for each section: its name in the header and what its cells hold.
+struct ComputedColumn {
     std::string_view name;
     tables::CellKind kind;
 };
@@ -24,8 +25,8 @@ class ResultColumns {
 public:
     virtual ~ResultColumns() = default;
     // A view into the object, so not to be taken from a temporary.
-    virtual std::span<const ColumnSpec> columns() const& = 0;
-    std::span<const ColumnSpec> columns() const&& = delete;
+    virtual std::span<const ComputedColumn> columns() const& = 0;
+    std::span<const ComputedColumn> columns() const&& = delete;
     // One text per column into `cells` (already sized to the columns). Returns false when
     // some step of the section failed, which the error column then names.
     virtual bool compute(const SectionRow& row, std::vector<std::string>& cells) = 0;

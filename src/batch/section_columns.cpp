@@ -11,7 +11,7 @@
 namespace gasline::batch {
 namespace {
 
-constexpr ColumnSpec kColumns[] = {
+constexpr ComputedColumn kColumns[] = {
     {"design_diameter", tables::CellKind::Number}, {"standard_diameter", tables::CellKind::Number},
     {"velocity", tables::CellKind::Number},        {"velocity_over_limit", tables::CellKind::Flag},
     {"reynolds", tables::CellKind::Number},        {"reynolds_over_100000", tables::CellKind::Flag},
@@ -54,7 +54,7 @@ SectionColumns::SectionColumns(CheckOptions check)
     }
 }
 
-std::span<const ColumnSpec> SectionColumns::columns() const& {
+std::span<const ComputedColumn> SectionColumns::columns() const& {
     return columns_;
 }
 

@@ -15,14 +15,14 @@ public:
     explicit SectionColumns(bool withCheck = false);
     explicit SectionColumns(CheckOptions check);
 
-    std::span<const ColumnSpec> columns() const& override;
-    std::span<const ColumnSpec> columns() const&& = delete;
+    std::span<const ComputedColumn> columns() const& override;
+    std::span<const ComputedColumn> columns() const&& = delete;
     bool compute(const SectionRow& row, std::vector<std::string>& cells) override;
 
 private:
     SectionCalculator calculator_;
     CheckOptions check_;
-    std::vector<ColumnSpec> columns_;
+    std::vector<ComputedColumn> columns_;
 };
 
 } // namespace gasline::batch

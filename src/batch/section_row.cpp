@@ -37,12 +37,12 @@ constexpr ColumnName kColumns[] = {
 // Short names for the materials, beside the texts of the page's list, for tables typed by hand.
 struct MaterialKey {
     std::string_view key;
-    int index;
+    PipeKind kind;
 };
 
 constexpr MaterialKey kMaterialKeys[] = {
-    {"steel", 0},
-    {"pe", 1},
+    {"steel", PipeKind::Steel},
+    {"pe", PipeKind::Polyethylene},
 };
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -79,10 +79,10 @@ std::optional<int> readCategory(std::string_view cell) {
     return static_cast<int>(found - categories.begin());
 }
 
-std::optional<int> readMaterial(std::string_view cell) {
+std::optional<PipeKind> readMaterial(std::string_view cell) {
     for (const MaterialKey& material : kMaterialKeys) {
         if (equalsIgnoringAsciiCase(cell, material.key)) {
-            return material.index;
+            return material.kind;
         }
     }
     const auto materials = pipeMaterials();
@@ -91,7 +91,7 @@ std::optional<int> readMaterial(std::string_view cell) {
     if (found == materials.end()) {
         return std::nullopt;
     }
-    return static_cast<int>(found - materials.begin());
+    return found->kind;
 }
 
 void setNumber(SectionRow& row, Column column, double value) {
@@ -183,8 +183,8 @@ std::string SectionTable::read(const tables::Record& record, SectionRow& row) co
             }
             break;
         case Column::Material:
-            if (const auto material = readMaterial(cell)) {
-                row.material = *material;
+            if (const std::optional<PipeKind> material = readMaterial(cell)) {
+                row.material = material;
             } else {
                 return lineError(record, "неизвестный материал " + tables::quotedCell(cell));
             }

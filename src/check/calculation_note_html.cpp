@@ -61,7 +61,7 @@ void inputs(notes::NoteDocument& note, const CalculationNoteContent& c) {
     if (!low) {
         rows.insert(rows.begin() + 6, {"Среднее абсолютное давление Pm", n(in.pressure) + " МПа"});
     }
-    if (pipeMaterialAt(in.material)->sizeIsOuterDiameter) {
+    if (pipeMaterial(*in.material).sizeIsOuterDiameter) {
         rows.push_back({"SDR", n(c.settings.sdr)});
     }
     note.table({"Величина", "Значение"}, rows);
@@ -117,7 +117,7 @@ void codeMethod(notes::NoteDocument& note, const CalculationNoteContent& c) {
                         n(in.pressure) + ") = " + significantText(r.coefficientA, 6));
     note.line("ΔPуд = ΔPдоп/l = " + n(r.allowableLoss) + "/" + fixedText(r.designLength, 2) + " = " +
               significantText(r.specificLoss, 6) + (low ? " Па/м" : " МПа/м"));
-    const codecheck::MaterialCoefficients& k = coefficientsOf(*pipeMaterialAt(in.material));
+    const codecheck::MaterialCoefficients& k = coefficientsOf(pipeMaterial(*in.material));
     const std::string sizes = r.catalogueSizes ? "размер каталога" : "размер ряда";
     note.line("d = 10·(A·B·ρ·Q" + notes::sup("m") + "/ΔPуд)" + notes::sup("1/m1") + " = 10·(" +
               significantText(r.coefficientA, 6) + "·" + n(k.b) + "·" + n(in.density) + "·" + q +
@@ -186,8 +186,7 @@ void pageMethodAppendix(notes::NoteDocument& note, const CalculationNoteContent&
     note.line("Быстрый метод программы, которым считаются ее страницы, на том же участке:");
     note.line("ΔPуд = ΔP/(1.1·L) = " + n(allowableLossOf(in)) + "/(1.1·" + n(in.length) +
               ") = " + (p.specificLoss ? significantText(*p.specificLoss, 6) + lossUnit : "не вычисляется"));
-    const PipeMaterial* chosen = pipeMaterialAt(in.material);
-    const codecheck::MaterialCoefficients& k = coefficientsOf(chosen ? *chosen : pipeMaterials().front());
+    const codecheck::MaterialCoefficients& k = p.materialCoefficients;
     note.line("d = 10·(A·B·ρ·Q" + notes::sup("m") + "/ΔPуд)" + notes::sup("1/m1") + " = 10·(" +
               (p.coefficientA ? significantText(*p.coefficientA, 6) : "?") + "·" + n(k.b) + "·" +
               n(in.density) + "·" + q + notes::sup(n(k.m)) + "/" +

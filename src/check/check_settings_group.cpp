@@ -119,11 +119,8 @@ CodeCheckSettings CheckSettingsGroup::settings() const {
     if (sizes_->ownChosen()) {
         // A file without pipes of the section's material is weighed as it is, so that the
         // check says the catalogue is not for this material.
-        const auto index = static_cast<std::size_t>(material_);
-        const bool hasMaterial =
-            material_ >= 0 && index < ownSizes_.byMaterial.size() && !ownSizes_.byMaterial[index].empty();
-        s.catalogueSizes =
-            hasMaterial ? std::span<const CatalogueRow>(ownSizes_.byMaterial[index]) : ownRows_;
+        const MaterialSizes* ofMaterial = ownSizes_.of(material_);
+        s.catalogueSizes = ofMaterial != nullptr ? std::span<const CatalogueRow>(ofMaterial->rows) : ownRows_;
     } else if (!material.empty()) {
         s.catalogueSizes = tables::builtInCatalogue().rowsOf(material);
     }
@@ -141,14 +138,13 @@ void CheckSettingsGroup::setPerformer(const std::string& performer) {
     performer_->setText(QString::fromStdString(performer));
 }
 
-void CheckSettingsGroup::startSection(int material) {
+void CheckSettingsGroup::startSection(std::optional<PipeKind> material) {
     diameterTyped_ = false;
     if (material != material_) {
         material_ = material;
         // The window checks the new section right after; one check, not two.
         const QSignalBlocker blocker(roughness_);
-        const PipeMaterial* row = pipeMaterialAt(material);
-        roughness_->setCurrentIndex(row != nullptr ? row->roughnessChoice : 0);
+        roughness_->setCurrentIndex(material ? pipeMaterial(*material).roughnessChoice : 0);
     }
 }
 

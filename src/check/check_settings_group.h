@@ -28,7 +28,7 @@ public:
     void setPerformer(const std::string& performer);
 
     // A new section: its diameter is derived again, and a new material takes its roughness.
-    void startSection(int material);
+    void startSection(std::optional<PipeKind> material);
     // Shows the diameter the check derived (none when it could not), unless the engineer
     // has typed one.
     void showDerivedDiameter(std::optional<double> diameter);
@@ -53,7 +53,7 @@ private:
     CheckSizes ownSizes_;
     std::vector<CatalogueRow> ownRows_;
     bool diameterTyped_ = false;
-    int material_ = -1;
+    std::optional<PipeKind> material_;
 };
 
 } // namespace gasline

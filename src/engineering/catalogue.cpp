@@ -9,14 +9,12 @@ namespace gasline {
 
 namespace {
 
-constexpr int kSteel = 0;
-constexpr int kPolyethylene = 1;
-
 constexpr std::array<CatalogueMaterial, 4> kCatalogueMaterials{{
-    {"steel", kSteel, 0, "ГОСТ 10704-91", "сталь электросварная, ГОСТ 10704-91"},
-    {"steel-vgp", kSteel, 0, "ГОСТ 3262-75", "сталь водогазопроводная, ГОСТ 3262-75"},
-    {"pe-sdr11", kPolyethylene, 11, "ГОСТ Р 50838-2009", "полиэтилен SDR 11, ГОСТ Р 50838-2009"},
-    {"pe-sdr17.6", kPolyethylene, 17.6, "ГОСТ Р 50838-2009", "полиэтилен SDR 17.6, ГОСТ Р 50838-2009"},
+    {"steel", PipeKind::Steel, 0, "ГОСТ 10704-91", "сталь электросварная, ГОСТ 10704-91"},
+    {"steel-vgp", PipeKind::Steel, 0, "ГОСТ 3262-75", "сталь водогазопроводная, ГОСТ 3262-75"},
+    {"pe-sdr11", PipeKind::Polyethylene, 11, "ГОСТ Р 50838-2009", "полиэтилен SDR 11, ГОСТ Р 50838-2009"},
+    {"pe-sdr17.6", PipeKind::Polyethylene, 17.6, "ГОСТ Р 50838-2009",
+     "полиэтилен SDR 17.6, ГОСТ Р 50838-2009"},
 }};
 
 std::size_t materialOrder(std::string_view name) {
@@ -45,7 +43,7 @@ std::string catalogueMaterialNames() {
 }
 
 const PipeMaterial& pipeMaterialOf(const CatalogueMaterial& material) {
-    return *pipeMaterialAt(material.pipeMaterial);
+    return pipeMaterial(material.pipeKind);
 }
 
 Catalogue::Catalogue(std::vector<CatalogueRow> rows) : rows_(std::move(rows)) {

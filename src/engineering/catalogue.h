@@ -4,6 +4,8 @@
 // standard, with the internal diameter the code's formulas take. The built-in catalogues and
 // a design office's own file read into the same type (see batch/catalogue_file.h).
 
+#include "engineering/pipe_kind.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,8 +28,8 @@ struct CatalogueRow {
 // coefficients of the design-diameter formula) and the standard of the built-in rows.
 struct CatalogueMaterial {
     std::string_view name;
-    int pipeMaterial; // index of pipeMaterials()
-    double sdr;       // polyethylene: the SDR its walls follow; 0 for steel
+    PipeKind pipeKind;
+    double sdr; // polyethylene: the SDR its walls follow; 0 for steel
     std::string_view standard;
     std::string_view description; // in Russian, for lists
 };

@@ -1,42 +1,31 @@
 #include "engineering/check_sizes.h"
 
-#include "engineering/pipe_materials.h"
-
 #include <algorithm>
 
 namespace gasline {
-namespace {
 
-void addRows(CheckSizes& sizes, std::span<const CatalogueRow> rows) {
-    for (const CatalogueRow& row : rows) {
-        const CatalogueMaterial& kind = *catalogueMaterialNamed(row.material);
-        const auto material = static_cast<std::size_t>(kind.pipeMaterial);
-        sizes.byMaterial[material].push_back(row);
-        if (kind.sdr > 0) {
-            sizes.sdr[material] = kind.sdr;
-        }
-    }
+const MaterialSizes* CheckSizes::of(std::optional<PipeKind> material) const {
+    const auto found = material ? byMaterial.find(*material) : byMaterial.end();
+    return found != byMaterial.end() ? &found->second : nullptr;
 }
-
-CheckSizes noSizes() {
-    const std::size_t materials = pipeMaterials().size();
-    return {std::vector<std::vector<CatalogueRow>>(materials), std::vector<double>(materials, 0)};
-}
-
-void sortBySize(CheckSizes& sizes) {
-    for (std::vector<CatalogueRow>& rows : sizes.byMaterial) {
-        std::stable_sort(rows.begin(), rows.end(), [](const CatalogueRow& a, const CatalogueRow& b) {
-            return a.internalDiameter < b.internalDiameter;
-        });
-    }
-}
-
-} // namespace
 
 CheckSizes checkSizesOfRows(std::span<const CatalogueRow> rows) {
-    CheckSizes sizes = noSizes();
-    addRows(sizes, rows);
-    sortBySize(sizes);
+    CheckSizes sizes;
+    for (const CatalogueRow& row : rows) {
+        const CatalogueMaterial& catalogueMaterial = *catalogueMaterialNamed(row.material);
+        MaterialSizes& material = sizes.byMaterial[catalogueMaterial.pipeKind];
+        material.rows.push_back(row);
+        if (catalogueMaterial.sdr > 0) {
+            material.sdr = catalogueMaterial.sdr;
+        }
+    }
+    for (auto& material : sizes.byMaterial) {
+        std::vector<CatalogueRow>& ofMaterial = material.second.rows;
+        std::stable_sort(ofMaterial.begin(), ofMaterial.end(),
+                         [](const CatalogueRow& a, const CatalogueRow& b) {
+                             return a.internalDiameter < b.internalDiameter;
+                         });
+    }
     return sizes;
 }
 

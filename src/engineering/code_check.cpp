@@ -17,7 +17,7 @@ std::string inputError(const CodeCheckInput& input, const CodeCheckSettings& set
     if (networkCategoryAt(input.category) == nullptr) {
         return "Не выбрана категория сети";
     }
-    if (pipeMaterialAt(input.material) == nullptr) {
+    if (!input.material) {
         return "Не выбран материал газопровода";
     }
     struct Required {
@@ -43,7 +43,7 @@ std::string inputError(const CodeCheckInput& input, const CodeCheckSettings& set
     }
     if (!settings.catalogueSizes.empty()) {
         const CatalogueMaterial* sizes = catalogueMaterialNamed(settings.catalogueSizes.front().material);
-        if (sizes == nullptr || sizes->pipeMaterial != input.material) {
+        if (sizes == nullptr || sizes->pipeKind != input.material) {
             return "Размеры каталога не для материала участка";
         }
     }
@@ -83,8 +83,8 @@ NetworkPressure networkPressureOf(int category) {
 
 } // namespace codecheck
 
-std::vector<double> seriesSizes(int material) {
-    const std::span<const SeriesRow> series = pipeMaterialAt(material)->series();
+std::vector<double> seriesSizes(const PipeMaterial& material) {
+    const std::span<const SeriesRow> series = material.series();
     std::vector<double> sizes;
     sizes.reserve(series.size());
     // Rows that answer with a warning instead of a size name no size.
@@ -104,7 +104,7 @@ CodeCheckResult checkFigures(const CodeCheckInput& input, const CodeCheckSetting
     if (!r.error.empty()) {
         return r;
     }
-    const PipeMaterial& material = *pipeMaterialAt(input.material);
+    const PipeMaterial& material = pipeMaterial(*input.material);
     r.pressureClass = networkPressureOf(input.category);
     const bool derived = !settings.internalDiameter.has_value();
     const double sectionDiameter = derived

@@ -59,6 +59,9 @@ struct SizeRow {
 // The page's quick method on the same section, for the comparison the note sets out.
 struct PageMethodFigures {
     std::optional<double> coefficientA;
+    // B, m and m1 of the section's material; steel's without one, which the page's formula
+    // does not read.
+    codecheck::MaterialCoefficients materialCoefficients{};
     std::optional<double> specificLoss;   // daPa/m or MPa/m, as typed
     std::optional<double> designDiameter; // mm
     std::optional<double> reynolds;       // rounded to 0.01, as the page shows it
@@ -91,7 +94,7 @@ struct CodeCheckResult {
 };
 
 // The sizes of a material's standard series, smallest first.
-std::vector<double> seriesSizes(int material);
+std::vector<double> seriesSizes(const PipeMaterial& material);
 
 // How far down the series the table of sizes goes: to its end, as the window shows it, or
 // only until the design size and the smallest passing size are both found.

@@ -1,6 +1,6 @@
 #include "engineering/code_check_page_method.h"
 
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/math_parse.h"
 #include "formula/number_text.h"
@@ -40,14 +40,11 @@ PageMethodFigures pageMethodFigures(const CodeCheckInput& input) {
     f.coefficientA = low ? std::optional<double>(textToReal(formulas::kLowPressureCoefficient))
                          : evaluate(formulas::kPressureCoefficient, {input.pressure});
     f.specificLoss = evaluate(formulas::kSpecificAllowableLoss, {allowableLossOf(input), input.length});
-    // The page's formula reads no coefficients without a material; the note shows steel's.
-    const PipeMaterial* chosen = pipeMaterialAt(input.material);
-    const codecheck::MaterialCoefficients& material =
-        coefficientsOf(chosen ? *chosen : pipeMaterials().front());
+    f.materialCoefficients = coefficientsOf(pipeMaterial(input.material.value_or(PipeKind::Steel)));
     if (f.coefficientA && f.specificLoss) {
-        f.designDiameter =
-            evaluate(formulas::kDesignDiameter, {*f.coefficientA, material.b, input.density, input.flow,
-                                                 material.m, *f.specificLoss, material.m1});
+        f.designDiameter = evaluate(formulas::kDesignDiameter,
+                                    {*f.coefficientA, f.materialCoefficients.b, input.density, input.flow,
+                                     f.materialCoefficients.m, *f.specificLoss, f.materialCoefficients.m1});
     }
     f.velocity = evaluate(low ? formulas::kVelocityAtNormalConditions : formulas::kVelocityAtNetworkPressure,
                           {input.flow, input.pageDiameter, input.pressure});

@@ -1,8 +1,8 @@
 #include "engineering/code_check_text.h"
 
 #include "engineering/code_check_page_method.h"
-#include "engineering/formulas.h"
 #include "engineering/network_categories.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 
@@ -41,9 +41,8 @@ std::string regimeName(FlowRegime regime) {
     return {};
 }
 
-std::string materialName(int material) {
-    const PipeMaterial* row = pipeMaterialAt(material);
-    return row != nullptr ? std::string(row->name) : std::string();
+std::string materialName(std::optional<PipeKind> material) {
+    return material ? std::string(pipeMaterial(*material).name) : std::string();
 }
 
 std::string pageName(CheckedPage page) {
@@ -81,7 +80,7 @@ std::vector<std::string> describeDifferences(const CodeCheckInput& input, const 
     if (low) {
         const double pageSpecificLoss = allowableLossOf(input) / (kPageAllowanceFactor * input.length);
         const double pageDiameter = codecheck::designDiameter(textToReal(formulas::kLowPressureCoefficient),
-                                                              coefficientsOf(*pipeMaterialAt(input.material)),
+                                                              coefficientsOf(pipeMaterial(*input.material)),
                                                               input.density, input.flow, pageSpecificLoss);
         lines.push_back("допустимые потери в даПа не переведены в Па: на странице удельные потери " +
                         fixedText(pageSpecificLoss, 4) + " даПа/м и расчетный диаметр " +
@@ -112,7 +111,7 @@ std::vector<std::string> describeDifferences(const CodeCheckInput& input, const 
     if (settings.internalDiameter) {
         lines.push_back("внутренний диаметр задан вручную: " + plainText(*settings.internalDiameter) +
                         " мм вместо размера страницы " + plainText(input.pageDiameter) + " мм");
-    } else if (pipeMaterialAt(input.material)->sizeIsOuterDiameter) {
+    } else if (pipeMaterial(*input.material).sizeIsOuterDiameter) {
         lines.push_back("размер полиэтиленовой трубы " + plainText(input.pageDiameter) +
                         " мм — наружный диаметр, на странице он взят как внутренний; в проверке внутренний " +
                         fixedText(result.section.diameter, 1) + " мм (SDR " + plainText(settings.sdr) +

@@ -11,7 +11,7 @@
 namespace gasline {
 
 std::string regimeName(FlowRegime regime);
-std::string materialName(int material);
+std::string materialName(std::optional<PipeKind> material);
 std::string pageName(CheckedPage page);
 // The category as the page's list names it (index 0–3).
 std::string categoryName(int category);

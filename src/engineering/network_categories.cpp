@@ -1,6 +1,6 @@
 #include "engineering/network_categories.h"
 
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 
 #include <array>
 

@@ -2,23 +2,20 @@
 
 #include "formula/number_text.h"
 
+#include <algorithm>
+
 namespace gasline {
 
 namespace {
 
-constexpr int kNewSteel = 0;
-constexpr int kPolyethylene = 2;
+// Rows of kRoughnessChoices.
+constexpr int kNewSteelRoughness = 0;
+constexpr int kPolyethyleneRoughness = 2;
 
 constexpr std::array<PipeMaterial, 2> kPipeMaterials{{
-    {"Сталь", "0.022", "2", "5", &steelSeries, kNewSteel, false, {"steel", "steel-vgp"}},
-    {"Полиэтилен",
-     "0.0446",
-     "1.75",
-     "4.75",
-     &polyethyleneSeries,
-     kPolyethylene,
-     true,
-     {"pe-sdr11", "pe-sdr17.6"}},
+    {PipeKind::Steel, "Сталь", "0.022", "2", "5", &steelSeries, kNewSteelRoughness, false},
+    {PipeKind::Polyethylene, "Полиэтилен", "0.0446", "1.75", "4.75", &polyethyleneSeries,
+     kPolyethyleneRoughness, true},
 }};
 
 } // namespace
@@ -27,11 +24,21 @@ std::span<const PipeMaterial> pipeMaterials() {
     return kPipeMaterials;
 }
 
-const PipeMaterial* pipeMaterialAt(int index) {
-    if (index < 0 || index >= static_cast<int>(kPipeMaterials.size())) {
-        return nullptr;
+const PipeMaterial& pipeMaterial(PipeKind kind) {
+    // Every kind has its row; the tests walk them all.
+    return *std::find_if(kPipeMaterials.begin(), kPipeMaterials.end(),
+                         [kind](const PipeMaterial& row) { return row.kind == kind; });
+}
+
+std::optional<PipeKind> pipeKindOnLine(int line) {
+    if (line < 0 || line >= static_cast<int>(kPipeMaterials.size())) {
+        return std::nullopt;
     }
-    return &kPipeMaterials[static_cast<std::size_t>(index)];
+    return kPipeMaterials[static_cast<std::size_t>(line)].kind;
+}
+
+int lineOf(std::optional<PipeKind> kind) {
+    return kind ? static_cast<int>(&pipeMaterial(*kind) - kPipeMaterials.data()) : -1;
 }
 
 const codecheck::MaterialCoefficients& coefficientsOf(const PipeMaterial& material) {

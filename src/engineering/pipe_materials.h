@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engineering/code_formulas.h"
+#include "engineering/pipe_kind.h"
 #include "engineering/standard_series.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,6 +27,7 @@ inline constexpr std::array<RoughnessChoice, 3> kRoughnessChoices{{
 // the catalogues see it. The coefficients are texts because the page's formula reads them as
 // the lookup lists hold them.
 struct PipeMaterial {
+    PipeKind kind;
     std::string_view name;
     std::string_view coefficientB;
     std::string_view exponentM;
@@ -35,17 +38,18 @@ struct PipeMaterial {
     // The series names the outer diameter (polyethylene, whose wall follows from its SDR)
     // rather than the internal one (steel).
     bool sizeIsOuterDiameter;
-    // The built-in catalogues of pipes of this material, by their material names; the first
-    // is the usual one.
-    std::array<std::string_view, 2> catalogues;
 };
 
-// The materials in the order of the material list: a new material is a new row here (and
-// its series in standard_series.cpp).
+// The materials in the order of the page's material list: a new material is a new kind and
+// a new row (and its series in standard_series.cpp).
 std::span<const PipeMaterial> pipeMaterials();
 
-// The material at a list index, or nothing for -1 and any index outside the list.
-const PipeMaterial* pipeMaterialAt(int index);
+const PipeMaterial& pipeMaterial(PipeKind kind);
+
+// The material on a line of the page's material list, or nothing for -1 (no line chosen) and
+// any line outside the list; and the line that shows a material (-1 for nothing).
+std::optional<PipeKind> pipeKindOnLine(int line);
+int lineOf(std::optional<PipeKind> kind);
 
 // B, m and m1 as numbers, read once from the very texts the page's formula reads.
 const codecheck::MaterialCoefficients& coefficientsOf(const PipeMaterial& material);

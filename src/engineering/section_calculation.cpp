@@ -1,7 +1,7 @@
 #include "engineering/section_calculation.h"
 
-#include "engineering/formulas.h"
 #include "engineering/network_categories.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 
@@ -43,7 +43,7 @@ CoefficientA DiameterCalculation::coefficientA(int categoryIndex, const TData& p
 
 DiameterResult DiameterCalculation::calculate(const DiameterReadings& readings) {
     DiameterResult result;
-    const PipeMaterial* material = pipeMaterialAt(readings.material);
+    const PipeMaterial* material = readings.material ? &pipeMaterial(*readings.material) : nullptr;
 
     const CoefficientA a = coefficientA(readings.category, readings.pressure);
     result.pressureCoefficientFailed = a.failed;
@@ -85,11 +85,12 @@ DiameterResult DiameterCalculation::calculate(const DiameterReadings& readings) 
 
 void DiameterCalculation::bringToSeries(const DiameterReadings& readings, DiameterResult& result) {
     const double designDiameter = *result.designDiameter;
-    const PipeMaterial* material = pipeMaterialAt(readings.material);
     // Without a material m1 reads 0 and the design diameter has already failed.
-    if (!(designDiameter > 0) || !std::isfinite(designDiameter) || !material) {
+    if (!(designDiameter > 0) || !std::isfinite(designDiameter) || !readings.material) {
         result.standardSize = StandardSize::Invalid;
-    } else if (const SeriesRow* row = findSeriesRow(material->series(), designDiameter); !row) {
+    } else if (const SeriesRow* row =
+                   findSeriesRow(pipeMaterial(*readings.material).series(), designDiameter);
+               !row) {
         result.standardSize = StandardSize::BeyondSeries;
     } else {
         result.standardDiameter = row->text;

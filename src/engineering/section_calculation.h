@@ -15,13 +15,13 @@ namespace gasline {
 // own, and its results group's.
 enum class ErrorTitle { Page, Results };
 
-// What the diameter page's formulas read at Calculate: the chosen list lines (-1 when none)
-// and the numeric fields (Real, or Null while a field holds no complete number), and the
-// shared values that the pressure drop reads (the last complete numbers of those fields, or
-// their start texts).
+// What the diameter page's formulas read at Calculate: the chosen category line (-1 when
+// none), the chosen material (none when none) and the numeric fields (Real, or Null while a field holds no
+// complete number), and the shared values that the pressure drop reads (the last complete numbers of those
+// fields, or their start texts).
 struct DiameterReadings {
     int category = -1;
-    int material = -1;
+    std::optional<PipeKind> material{};
     TData flow;
     TData density;
     TData length;

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engineering/pipe_kind.h"
+
 #include <optional>
 
 namespace gasline {
 
-// One pipeline section as the diameter page's inputs hold it (indices as the page's lists:
-// category 0..3, material 0 = "Сталь", 1 = "Полиэтилен"; -1 = nothing chosen): the one type
-// the page's calculation, the check and the batch tool's rows share.
+// One pipeline section as the diameter page's inputs hold it (the category as the index of the
+// page's list, 0..3, and -1 for none chosen; no material for none chosen): the one type the
+// page's calculation, the check and the batch tool's rows share.
 struct SectionInput {
     int category = -1;
-    int material = -1;
+    std::optional<PipeKind> material{};
     double flow = 1144;                    // nm3/h
     double density = 0.72;                 // kg/m3
     double length = 41;                    // m

@@ -1,6 +1,6 @@
 #include "engineering/velocity_calculation.h"
 
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "formula/number_text.h"
 
 namespace gasline {

@@ -22,7 +22,7 @@ namespace {
 // see which row's values reached which output row.
 class EchoColumns : public ResultColumns {
 public:
-    std::span<const ColumnSpec> columns() const& override { return kColumns; }
+    std::span<const ComputedColumn> columns() const& override { return kColumns; }
     bool compute(const SectionRow& row, std::vector<std::string>& cells) override {
         ++computed;
         if (row.category < 0) {
@@ -35,9 +35,9 @@ public:
     int computed = 0;
 
 private:
-    static constexpr ColumnSpec kColumns[] = {{"doubled_flow", tables::CellKind::Number},
-                                              {"large", tables::CellKind::Flag},
-                                              {"error", tables::CellKind::Text}};
+    static constexpr ComputedColumn kColumns[] = {{"doubled_flow", tables::CellKind::Number},
+                                                  {"large", tables::CellKind::Flag},
+                                                  {"error", tables::CellKind::Text}};
 };
 
 struct ToolRun {

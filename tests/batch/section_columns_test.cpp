@@ -215,7 +215,7 @@ TEST(SectionColumnsTest, HelpAndManPageNameEveryOutputColumn) {
     ASSERT_FALSE(man.empty());
     const std::string help(helpText());
     const SectionColumns withCheck(true);
-    for (const ColumnSpec& column : withCheck.columns()) {
+    for (const ComputedColumn& column : withCheck.columns()) {
         SCOPED_TRACE(column.name);
         EXPECT_NE(help.find(column.name), std::string::npos);
         EXPECT_NE(man.find(column.name), std::string::npos);

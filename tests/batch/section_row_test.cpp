@@ -75,7 +75,7 @@ TEST(SectionTableTest, ReadsEveryColumnInAnyOrder) {
     SectionRow row;
     ASSERT_EQ(table.read(record, row), "");
     EXPECT_EQ(row.category, 0);
-    EXPECT_EQ(row.material, 1);
+    EXPECT_EQ(row.material, PipeKind::Polyethylene);
     EXPECT_EQ(row.flow, 2000);
     EXPECT_EQ(row.allowableLoss, 150);
     // Fractions as the page reads the same text typed into a field, which can differ from
@@ -92,7 +92,7 @@ TEST(SectionTableTest, MissingColumnsAndEmptyCellsLeaveTheValueToTheStartValue) 
     row.density = 1; // a section read before must not leak into this one
     ASSERT_EQ(table.read(tables::Record{2, {"3", "", " "}, ""}, row), "");
     EXPECT_EQ(row.category, 3);
-    EXPECT_EQ(row.material, -1);
+    EXPECT_EQ(row.material, std::nullopt);
     const SectionInput start;
     EXPECT_EQ(row.flow, start.flow);
     EXPECT_EQ(row.density, start.density);
@@ -106,20 +106,20 @@ TEST(SectionTableTest, CategoriesAndMaterialsByIndexNameOrText) {
         const char* category;
         const char* material;
         int categoryIndex;
-        int materialIndex;
+        PipeKind materialKind;
     } cases[] = {
-        {"0", "steel", 0, 0},
-        {"1", "PE", 1, 1},
-        {"Газопроводы-вводы, внутренние газопроводы Н.Д.", "Сталь", 2, 0},
-        {"Сеть среднего и высокого давления", "Полиэтилен", 3, 1},
-        {"Распределительные газопроводы Н.Д.", "Steel", 1, 0},
+        {"0", "steel", 0, PipeKind::Steel},
+        {"1", "PE", 1, PipeKind::Polyethylene},
+        {"Газопроводы-вводы, внутренние газопроводы Н.Д.", "Сталь", 2, PipeKind::Steel},
+        {"Сеть среднего и высокого давления", "Полиэтилен", 3, PipeKind::Polyethylene},
+        {"Распределительные газопроводы Н.Д.", "Steel", 1, PipeKind::Steel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
         SectionRow row;
         ASSERT_EQ(table.read(tables::Record{3, {c.category, c.material}, ""}, row), "");
         EXPECT_EQ(row.category, c.categoryIndex);
-        EXPECT_EQ(row.material, c.materialIndex);
+        EXPECT_EQ(row.material, c.materialKind);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engineering/code_check_lines.h"
 #include "engineering/code_check_page_method.h"
 #include "engineering/code_check_text.h"
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
 #include "formula_cases.h"
@@ -22,7 +22,7 @@ using namespace codecheck;
 CodeCheckInput lowSteel(double pageDiameter) {
     CodeCheckInput input;
     input.category = 0;
-    input.material = 0;
+    input.material = PipeKind::Steel;
     input.pageDiameter = pageDiameter;
     return input;
 }
@@ -97,7 +97,7 @@ TEST(CodeCheckFigures, MediumHighPressureSteel40FailsTheLoss) {
 
 TEST(CodeCheckFigures, PolyethyleneIsCheckedOnTheInternalDiameter) {
     CodeCheckInput input = lowSteel(180);
-    input.material = 1;
+    input.material = PipeKind::Polyethylene;
     const CodeCheckResult r = checkSection(input, {});
     ASSERT_EQ(r.error, "");
     EXPECT_DOUBLE_EQ(r.wall, 16.4);
@@ -149,7 +149,7 @@ TEST(CodeCheckFigures, CatalogueSizesAreWeighedOnTheirInternalDiameters) {
     EXPECT_EQ(r.section.diameter, 250);
 
     CodeCheckInput polyethylene = lowSteel(180);
-    polyethylene.material = 1;
+    polyethylene.material = PipeKind::Polyethylene;
     EXPECT_EQ(checkSection(polyethylene, settings).error, "Размеры каталога не для материала участка");
 }
 
@@ -239,11 +239,11 @@ TEST(CodeCheckFormulas, UnitsAndConversions) {
         {"low-pressure velocity limit", velocityLimit(NetworkPressure::Low, 5), 7},
         {"medium up to 0.3 MPa gauge", velocityLimit(NetworkPressure::MediumHigh, 0.401325), 15},
         {"high above 0.3 MPa gauge", velocityLimit(NetworkPressure::MediumHigh, 0.4014), 25},
-        {"steel size is internal", seriesInternalDiameter(pipeMaterials()[0], 150, 11), 150},
+        {"steel size is internal", seriesInternalDiameter(pipeMaterial(PipeKind::Steel), 150, 11), 150},
         {"wall rounded up to 0.1 mm", polyethyleneWall(63, 17.6), 3.6},
         {"a whole tenth stays", polyethyleneWall(110, 11), 10},
         {"a quotient a hair off a tenth stays", polyethyleneWall(176, 17.6), 10},
-        {"polyethylene internal", seriesInternalDiameter(pipeMaterials()[1], 110, 11), 90},
+        {"polyethylene internal", seriesInternalDiameter(pipeMaterial(PipeKind::Polyethylene), 110, 11), 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,33 +254,33 @@ TEST(CodeCheckFormulas, UnitsAndConversions) {
 // The page's design-diameter text and the code's formula are one formula: fed the same
 // numbers they agree, so what separates their answers is only the unit of the loss.
 TEST(CodeCheckFormulas, DesignDiameterAgreesWithThePageFormulaText) {
-    for (const int material : {0, 1}) {
-        SCOPED_TRACE(material);
-        const double b = material == 0 ? 0.022 : 0.0446;
-        const double m = material == 0 ? 2 : 1.75;
-        const double m1 = material == 0 ? 5 : 4.75;
+    for (const PipeKind material : {PipeKind::Steel, PipeKind::Polyethylene}) {
+        SCOPED_TRACE(pipeMaterial(material).name);
+        const bool steel = material == PipeKind::Steel;
+        const double b = steel ? 0.022 : 0.0446;
+        const double m = steel ? 2 : 1.75;
+        const double m1 = steel ? 5 : 4.75;
         for (const double specificLoss : {3.99113082, 39.9113082}) {
             const Outcome page =
                 evaluate(formulas::kDesignDiameter,
                          {TData::real(626), TData::real(b), TData::real(0.72), TData::real(1144),
                           TData::real(m), TData::real(specificLoss), TData::real(m1)});
             ASSERT_TRUE(page.value.has_value());
-            EXPECT_NEAR(
-                designDiameter(626, coefficientsOf(pipeMaterials()[material]), 0.72, 1144, specificLoss),
-                *page.value, *page.value * 1e-14);
+            EXPECT_NEAR(designDiameter(626, coefficientsOf(pipeMaterial(material)), 0.72, 1144, specificLoss),
+                        *page.value, *page.value * 1e-14);
         }
     }
-    EXPECT_NEAR(designDiameter(626, coefficientsOf(pipeMaterials()[0]), 0.72, 1144, 180 / 45.1), 200.6398152,
-                1e-6);
+    EXPECT_NEAR(designDiameter(626, coefficientsOf(pipeMaterial(PipeKind::Steel)), 0.72, 1144, 180 / 45.1),
+                200.6398152, 1e-6);
 }
 
 TEST(CodeCheckSeries, SizesComeFromTheStandardSeries) {
-    const std::vector<double> steel = seriesSizes(0);
+    const std::vector<double> steel = seriesSizes(pipeMaterial(PipeKind::Steel));
     ASSERT_EQ(steel.size(), 20u);
     EXPECT_EQ(steel.front(), 16);
     EXPECT_EQ(steel[8], 150);
     EXPECT_EQ(steel.back(), 1200);
-    const std::vector<double> polyethylene = seriesSizes(1);
+    const std::vector<double> polyethylene = seriesSizes(pipeMaterial(PipeKind::Polyethylene));
     EXPECT_EQ(polyethylene, (std::vector<double>{63, 75, 90, 110, 125, 140, 160, 180, 200, 225, 250, 280}));
 }
 
@@ -291,7 +291,7 @@ TEST(CodeCheckSeries, ShortTableNamesTheSameSizesAsTheWholeOne) {
         return input;
     };
     CodeCheckInput polyethylene = lowSteel(110);
-    polyethylene.material = 1;
+    polyethylene.material = PipeKind::Polyethylene;
     const CodeCheckInput sections[] = {
         withFlow(lowSteel(16), 5),           // both sizes at the smallest size
         lowSteel(250),                       // the loss passes below the design size
@@ -307,7 +307,7 @@ TEST(CodeCheckSeries, ShortTableNamesTheSameSizesAsTheWholeOne) {
         EXPECT_EQ(shortTable.designSize, whole.designSize);
         EXPECT_EQ(shortTable.smallestPassing, whole.smallestPassing);
         EXPECT_EQ(shortTable.section.pressureDrop, whole.section.pressureDrop);
-        EXPECT_EQ(whole.rows.size(), seriesSizes(input.material).size());
+        EXPECT_EQ(whole.rows.size(), seriesSizes(pipeMaterial(*input.material)).size());
         ASSERT_LE(shortTable.rows.size(), whole.rows.size());
         for (std::size_t k = 0; k < shortTable.rows.size(); ++k) {
             EXPECT_EQ(shortTable.rows[k].size, whole.rows[k].size);
@@ -343,12 +343,11 @@ TEST(CodeCheckFailures, EveryUnusableSectionNamesItsReason) {
     noSuchRoughness.roughnessChoice = static_cast<int>(kRoughnessChoices.size());
     CodeCheckSettings thinSdr;
     thinSdr.sdr = 2;
+    CodeCheckInput noMaterial = lowSteel(250);
+    noMaterial.material.reset();
     const Case cases[] = {
         {"no category", with([](CodeCheckInput& i) { i.category = -1; }), {}, "Не выбрана категория сети"},
-        {"no material",
-         with([](CodeCheckInput& i) { i.material = -1; }),
-         {},
-         "Не выбран материал газопровода"},
+        {"no material", noMaterial, {}, "Не выбран материал газопровода"},
         {"zero diameter",
          with([](CodeCheckInput& i) { i.pageDiameter = 0; }),
          {},
@@ -393,7 +392,7 @@ bool mentions(const std::vector<std::string>& lines, const std::string& text) {
 
 TEST(CodeCheckDifferences, NameWhatChangesTheAnswerOnThisSection) {
     CodeCheckInput polyethylene = lowSteel(180);
-    polyethylene.material = 1;
+    polyethylene.material = PipeKind::Polyethylene;
     CodeCheckInput highPressure = mediumHighSteel(40);
     highPressure.pressure = 0.6;
     CodeCheckSettings noAllowance;
@@ -443,7 +442,7 @@ TEST(CodeCheckDifferences, NameWhatChangesTheAnswerOnThisSection) {
 // The page's own figures, from its formula texts, for the note's side-by-side view.
 TEST(CodeCheckPageMethod, ReproducesThePageFigures) {
     CodeCheckInput polyethylene = lowSteel(180);
-    polyethylene.material = 1;
+    polyethylene.material = PipeKind::Polyethylene;
     struct Case {
         const char* name;
         CodeCheckInput input;

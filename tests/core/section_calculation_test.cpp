@@ -15,7 +15,7 @@ void PrintTo(const SectionTexts& t, std::ostream* os) {
 
 namespace {
 
-SectionInput defaultsWith(int category, int material) {
+SectionInput defaultsWith(int category, std::optional<PipeKind> material) {
     SectionInput input;
     input.category = category;
     input.material = material;
@@ -33,42 +33,42 @@ struct WorkedCase {
 // shown for them; the others were checked against an independent computation.
 const WorkedCase kWorkedCases[] = {
     {"low pressure network, steel",
-     defaultsWith(0, 0),
+     defaultsWith(0, PipeKind::Steel),
      {"200.64", "250", "6.47", false, "111717.52", true, "0.0175543383440179", "43.4807", "3.991131", "",
       250}},
     {"low pressure network, polyethylene",
-     defaultsWith(0, 1),
+     defaultsWith(0, PipeKind::Polyethylene),
      {"188.2", "180", "12.49", true, "155163.22", true, "0.0164061028900613", "210.017271", "3.991131", "",
       180}},
     {"low pressure distribution, steel",
-     defaultsWith(1, 0),
+     defaultsWith(1, PipeKind::Steel),
      {"217.59", "250", "6.47", false, "111717.52", true, "0.0175543383440179", "43.4807", "2.660754", "",
       250}},
     {"low pressure distribution, polyethylene",
-     defaultsWith(1, 1),
+     defaultsWith(1, PipeKind::Polyethylene),
      {"204.97", "200", "10.12", true, "139646.9", true, "0.0167617866791151", "126.701698", "2.660754", "",
       200}},
     {"low pressure service, steel",
-     defaultsWith(2, 0),
+     defaultsWith(2, PipeKind::Steel),
      {"249.94", "250", "6.47", false, "111717.52", true, "0.0175543383440179", "43.4807", "1.330377", "",
       250}},
     {"low pressure service, polyethylene",
-     defaultsWith(2, 1),
+     defaultsWith(2, PipeKind::Polyethylene),
      {"237.17", "225", "7.99", true, "124130.57", true, "0.017173274241634", "72.036503", "1.330377", "",
       225}},
     {"medium/high pressure, steel",
-     defaultsWith(3, 0),
+     defaultsWith(3, PipeKind::Steel),
      {"39.91", "40", "77.81", true, "698234.48", true, "0.012356434045243", "0.097069", "0.003991", "", 40}},
     {"medium/high pressure, polyethylene",
-     defaultsWith(3, 1),
+     defaultsWith(3, PipeKind::Polyethylene),
      {"34.39", "63", "31.37", true, "443323.48", true, "0.0134051281258368", "0.010866", "0.003991", "", 63}},
     // A small flow keeps the Reynolds number under 100000: smooth-pipe friction, black.
     {"small flow, steel",
-     {.category = 0, .material = 0, .flow = 100},
+     {.category = 0, .material = PipeKind::Steel, .flow = 100},
      {"75.69", "80", "5.53", false, "30517.24", false, "0.0239386779155866", "135.023787", "3.991131", "",
       80}},
     {"allowable loss typed",
-     {.category = 0, .material = 0, .allowableLoss = 90},
+     {.category = 0, .material = PipeKind::Steel, .allowableLoss = 90},
      {"230.47", "250", "6.47", false, "111717.52", true, "0.0175543383440179", "43.4807", "1.995565", "",
       250}},
 };
@@ -94,43 +94,49 @@ constexpr ErrorTitle kResults = ErrorTitle::Results;
 
 const FailureCase kFailures[] = {
     {"nothing chosen: m1 reads 0", {}, "Ошибка вычисления расчетного диаметра", {kPage}},
-    {"no material", defaultsWith(0, -1), "Ошибка вычисления расчетного диаметра", {kPage}},
-    {"no category: A reads 0", defaultsWith(-1, 0), "Расчетный диаметр не больше нуля", {kResults}},
-    {"density 0",
-     {.category = 0, .material = 0, .density = 0},
+    {"no material", defaultsWith(0, std::nullopt), "Ошибка вычисления расчетного диаметра", {kPage}},
+    {"no category: A reads 0",
+     defaultsWith(-1, PipeKind::Steel),
      "Расчетный диаметр не больше нуля",
      {kResults}},
-    {"flow 0", {.category = 0, .material = 1, .flow = 0}, "Расчетный диаметр не больше нуля", {kResults}},
+    {"density 0",
+     {.category = 0, .material = PipeKind::Steel, .density = 0},
+     "Расчетный диаметр не больше нуля",
+     {kResults}},
+    {"flow 0",
+     {.category = 0, .material = PipeKind::Polyethylene, .flow = 0},
+     "Расчетный диаметр не больше нуля",
+     {kResults}},
     {"negative density",
-     {.category = 0, .material = 0, .density = -0.72},
+     {.category = 0, .material = PipeKind::Steel, .density = -0.72},
      "Ошибка вычисления расчетного диаметра",
      {kPage}},
     {"length 0",
-     {.category = 0, .material = 0, .length = 0},
+     {.category = 0, .material = PipeKind::Steel, .length = 0},
      "Ошибка вычисления удельных потерь давления",
      {kPage, kPage}},
     {"allowable loss 0",
-     {.category = 0, .material = 0, .allowableLoss = 0},
+     {.category = 0, .material = PipeKind::Steel, .allowableLoss = 0},
      "Ошибка вычисления расчетного диаметра",
      {kPage}},
     {"pressure 0 at low pressure: reported, not used",
-     {.category = 0, .material = 0, .pressure = 0},
+     {.category = 0, .material = PipeKind::Steel, .pressure = 0},
      "Ошибка вычисления коэффициента A",
      {kPage}},
     {"pressure 0 at medium/high pressure: A is empty",
-     {.category = 3, .material = 0, .pressure = 0},
+     {.category = 3, .material = PipeKind::Steel, .pressure = 0},
      "Ошибка вычисления коэффициента A",
      {kPage, kResults}},
     {"steel beyond 1200 mm",
-     {.category = 0, .material = 0, .flow = 200000},
+     {.category = 0, .material = PipeKind::Steel, .flow = 200000},
      "Расчетный диаметр вне стандартного ряда",
      {kResults}},
     {"polyethylene beyond 1000 mm",
-     {.category = 0, .material = 1, .flow = 200000},
+     {.category = 0, .material = PipeKind::Polyethylene, .flow = 200000},
      "Расчетный диаметр вне стандартного ряда",
      {kResults}},
     {"polyethylene warning band",
-     {.category = 0, .material = 1, .flow = 16000},
+     {.category = 0, .material = PipeKind::Polyethylene, .flow = 16000},
      "Расчетный диаметр вне стандартного ряда",
      {kResults}},
 };
@@ -162,7 +168,7 @@ TEST(SectionCalculationTest, EachCauseShowsItsBoxesAndNothingIsDerivedWithoutASi
 TEST(SectionCalculationTest, TheWarningBandShowsTheWarningAsTheStandardDiameter) {
     DiameterCalculation calculation;
     const DiameterResult result = calculation.calculate(
-        SectionCalculator::freshReadings({.category = 0, .material = 1, .flow = 16000}));
+        SectionCalculator::freshReadings({.category = 0, .material = PipeKind::Polyethylene, .flow = 16000}));
     EXPECT_EQ(result.standardSize, StandardSize::Warning);
     EXPECT_EQ(result.standardDiameter, kPolyethyleneOutOfSeriesWarning);
     EXPECT_EQ(result.designDiameterText, "497.4");

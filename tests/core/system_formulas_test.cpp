@@ -1,6 +1,6 @@
 // Every formula text the pages use, evaluated with the inputs the pages hand it, gives the
 // figures the pages show; and each agrees with the same formula written out in C++.
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "formula/number_text.h"
 #include "formula_cases.h"
 

@@ -1,5 +1,5 @@
 #include "engineering/formula_run.h"
-#include "engineering/formulas.h"
+#include "engineering/page_formula_texts.h"
 #include "engineering/velocity_calculation.h"
 #include "formula/number_text.h"
 

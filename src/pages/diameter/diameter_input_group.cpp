@@ -23,28 +23,30 @@ constexpr const char* kMaterialCaption = "Материал газопровод�
 constexpr const char* kDensityCaption = "Плотность газа в стандартных условиях (кг/м3)";
 constexpr const char* kLengthCaption = "Длина газопровода (м)";
 
-struct FieldSpec {
+// A number field of the group: its caption, the text it starts with, its place and its hint.
+struct NumberField {
     const char* caption; // also the field's accessible name
     const char* initialText;
     QRect geometry;
     const char* hint;
 };
 
-constexpr FieldSpec kAllowableLossField{kAllowableLossCaption,
-                                        "180",
-                                        {5, 87, 120, 20},
-                                        "Выбор допустимых потерь давления в зависимости от категории сети"};
-constexpr FieldSpec kPressureField{
+constexpr NumberField kAllowableLossField{kAllowableLossCaption,
+                                          "180",
+                                          {5, 87, 120, 20},
+                                          "Выбор допустимых потерь давления в зависимости от категории сети"};
+constexpr NumberField kPressureField{
     kPressureCaption, "0.325", {135, 87, 155, 20}, "Выбор давления в сети среднего и высокого давлений"};
-constexpr FieldSpec kFlowField{
+constexpr NumberField kFlowField{
     kFlowCaption, "1144", {5, 150, 120, 20}, "расчетный расход газа, м3/час, для нормальных условий"};
-constexpr FieldSpec kLengthField{kLengthCaption, "41", {5, 203, 120, 20}, "Длина проектируемого газопровода"};
-constexpr FieldSpec kDensityField{kDensityCaption, "0.72", {135, 203, 155, 20}, "Плотность газа"};
+constexpr NumberField kLengthField{
+    kLengthCaption, "41", {5, 203, 120, 20}, "Длина проектируемого газопровода"};
+constexpr NumberField kDensityField{kDensityCaption, "0.72", {135, 203, 155, 20}, "Плотность газа"};
 
-NumericEdit* addField(QWidget* parent, const FieldSpec& spec) {
-    auto* field = new NumericEdit(QString::fromUtf8(spec.initialText), parent);
-    placeControl(field, spec.geometry, QString::fromUtf8(spec.caption), kInputGreen, spec.hint);
-    return field;
+NumericEdit* addField(QWidget* parent, const NumberField& field) {
+    auto* edit = new NumericEdit(QString::fromUtf8(field.initialText), parent);
+    placeControl(edit, field.geometry, QString::fromUtf8(field.caption), kInputGreen, field.hint);
+    return edit;
 }
 
 // A list of the rows' names.
@@ -67,7 +69,8 @@ struct DiameterInputGroup::Parts {
     // they overlap (the unit labels over their captions).
     Parts(Services& services, QWidget* group)
         : categoryValue(services.values, shared_names::kCategory, std::string(networkCategories()[0].name)),
-          materialValue(services.values, shared_names::kMaterial, std::string(pipeMaterials()[0].name)),
+          materialValue(services.values, shared_names::kMaterial,
+                        std::string(pipeMaterial(PipeKind::Steel).name)),
           densityValue(services.values, shared_names::kDensity, kDensityField.initialText),
           lengthValue(services.values, shared_names::kLength, kLengthField.initialText),
           allowableLossValue(services.values, shared_names::kAllowableLoss, kAllowableLossField.initialText) {
@@ -154,7 +157,7 @@ void DiameterInputGroup::applyCategory(int index) {
 }
 
 void DiameterInputGroup::onMaterialChosen(int index) {
-    emit materialChanged(index);
+    emit materialChanged(pipeKindOnLine(index));
     parts_->materialValue.store(TData::string(toUtf8(parts_->material->itemText(index))));
 }
 
@@ -162,7 +165,7 @@ DiameterReadings DiameterInputGroup::readings() const {
     const Parts& p = *parts_;
     return {
         .category = p.category->currentIndex(),
-        .material = p.material->currentIndex(),
+        .material = pipeKindOnLine(p.material->currentIndex()),
         .flow = p.flow->value(),
         .density = p.density->value(),
         .length = p.length->value(),

@@ -31,7 +31,7 @@ public:
 
 signals:
     void categoryChanged(int category);
-    void materialChanged(int material);
+    void materialChanged(std::optional<PipeKind> material);
     void pressureChanged(double pressure);
 
 private:

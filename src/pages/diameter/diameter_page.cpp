@@ -29,17 +29,18 @@ template <class Row> QStringList linesOf(std::span<const Row> rows, std::string_
     return lines;
 }
 
-struct LookupSpec {
+// One of the coefficient tables beside the page: its caption and their places, and its lines.
+struct CoefficientTable {
     const char* caption;
     QRect captionGeometry;
     QRect geometry;
     QStringList lines;
 };
 
-LookupList* addLookupList(QWidget* page, const LookupSpec& spec) {
-    addCaption(page, QString::fromUtf8(spec.caption), spec.captionGeometry, CaptionSize::FitText);
-    auto* list = new LookupList(spec.lines, page);
-    placeControl(list, spec.geometry, QString::fromUtf8(spec.caption), kWhite);
+LookupList* addLookupList(QWidget* page, const CoefficientTable& table) {
+    addCaption(page, QString::fromUtf8(table.caption), table.captionGeometry, CaptionSize::FitText);
+    auto* list = new LookupList(table.lines, page);
+    placeControl(list, table.geometry, QString::fromUtf8(table.caption), kWhite);
     return list;
 }
 
@@ -215,9 +216,9 @@ void DiameterPage::applyCategory(int category) {
     }
 }
 
-void DiameterPage::applyMaterial(int material) {
+void DiameterPage::applyMaterial(std::optional<PipeKind> material) {
     for (LookupList* list : {parts_->coefficientB, parts_->exponentM, parts_->exponentM1}) {
-        list->selectLine(material);
+        list->selectLine(lineOf(material));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engineering/pipe_kind.h"
 #include "shared/services.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace gasline {
 
@@ -43,7 +45,7 @@ signals:
 private:
     void applyCategory(int category);
     void showDerivedResults(const DiameterResult& result, const std::function<void()>& showBox);
-    void applyMaterial(int material);
+    void applyMaterial(std::optional<PipeKind> material);
 
     struct Parts;
     std::unique_ptr<Parts> parts_;

@@ -1,5 +1,6 @@
 #include "check/code_check_window.h"
 #include "gui/diameter/diameter_captions.h"
+#include "gui/diameter/material_choice.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -41,10 +42,10 @@ protected:
     void retype(QWidget* page, const QString& field, const QString& text) {
         typeOver(*control<QLineEdit>(page, field), text);
     }
-    void calculateDiameterPage(int category, int material) {
+    void calculateDiameterPage(int category, PipeKind material) {
         clickTab(kDiameterTab);
         control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(category);
-        control<QComboBox>(diameterPage(), kMaterial)->setCurrentIndex(material);
+        chooseMaterial(*control<QComboBox>(diameterPage(), kMaterial), material);
         clickCalculate();
     }
 };
@@ -64,7 +65,7 @@ TEST_F(CodeCheckMenuTest, MenuItemOpensTheWindowAndBringsItBackFromTheTaskBar) {
 
 TEST_F(CodeCheckMenuTest, ChecksThePageCalculatedLast) {
     clickMenuItem(QStringLiteral("Проверка по СП"));
-    calculateDiameterPage(0, 0);
+    calculateDiameterPage(0, PipeKind::Steel);
     EXPECT_TRUE(figure(kSection).contains(QStringLiteral("Гидравлический расчет")));
     EXPECT_EQ(figure(kInternalDiameter), QStringLiteral("250.0"));
     EXPECT_EQ(figure(QStringLiteral("Число Рейнольдса Re")), QStringLiteral("113176.85"));
@@ -79,7 +80,7 @@ TEST_F(CodeCheckMenuTest, ChecksThePageCalculatedLast) {
 }
 
 TEST_F(CodeCheckMenuTest, AFailedCalculationLeavesNoFigureOfTheSectionBefore) {
-    calculateDiameterPage(0, 0);
+    calculateDiameterPage(0, PipeKind::Steel);
     ASSERT_EQ(figure(kInternalDiameter), QStringLiteral("250.0"));
 
     retype(diameterPage(), QStringLiteral("Допустимые потери давления в сети"), QStringLiteral("0"));

@@ -1,6 +1,7 @@
 #include "elements/numeric_edit.h"
 #include "elements/rich_text_field.h"
 #include "gui/diameter/diameter_captions.h"
+#include "gui/diameter/material_choice.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -168,7 +169,7 @@ TEST_F(MainWindowTest, PrintCalculatesTheDiameterPageBeforeTheReportStarts) {
     };
     // A flow typed on the diameter page stays there, so its calculation shows a new design diameter.
     control<QComboBox>(diameterPage(), kCategory)->setCurrentIndex(kLowPressureNetwork);
-    control<QComboBox>(diameterPage(), kMaterial)->setCurrentIndex(0);
+    chooseMaterial(*control<QComboBox>(diameterPage(), kMaterial), PipeKind::Steel);
     typeOver(*control<NumericEdit>(diameterPage(), kFlow), QStringLiteral("2000"));
     std::vector<bool> reportRunningAtDiameterCalculation;
     QObject::connect(control<NumericEdit>(diameterPage(), QStringLiteral("Расчетный диаметр (мм)")),

@@ -8,6 +8,7 @@
 #include "elements/rich_text_field.h"
 #include "formula/number_text.h"
 #include "gui/diameter/diameter_captions.h"
+#include "gui/diameter/material_choice.h"
 #include "gui/support/control_finder.h"
 #include "gui/support/typing.h"
 #include "support/fakes.h"
@@ -29,7 +30,7 @@ const QColor kRed(255, 0, 0);
 // One section as typed: every number as the text a user would type; empty: left as it starts.
 struct Section {
     int category;
-    int material;
+    PipeKind material;
     std::string flow, density, length, allowableLoss, pressure;
 };
 
@@ -53,7 +54,7 @@ public:
 
     void enter(const Section& section) {
         control<QComboBox>(kCategory)->setCurrentIndex(section.category);
-        control<QComboBox>(kMaterial)->setCurrentIndex(section.material);
+        chooseMaterial(*control<QComboBox>(kMaterial), section.material);
         type(kFlow, section.flow);
         type(kDensity, section.density);
         type(kLength, section.length);
@@ -103,24 +104,25 @@ std::string decimal(double value, int digits) {
 // friction formula and large enough to leave the series, and sections that fail.
 std::vector<Section> generatedSections() {
     std::vector<Section> sections = {
-        {0, 0, "", "", "", "", ""},                  // the start values
-        {3, 1, "", "", "", "", ""},                  //
-        {0, 0, "100", "", "", "", ""},               // Re below 100000
-        {1, 1, "0", "", "", "", ""},                 // no flow: the friction factor fails
-        {0, 1, "60000", "", "", "", ""},             // polyethylene's warning band
-        {0, 0, "900000", "", "", "", ""},            // beyond the steel series
-        {2, 0, "", "", "0", "", ""},                 // no length
-        {3, 0, "", "", "", "", "0"},                 // no pressure
-        {2, 1, "1e3", "0.8", "120.5", "40", ""},     // exponent as typed
-        {3, 1, "2500", "0.7", "300", "0.05", "0.6"}, //
+        {0, PipeKind::Steel, "", "", "", "", ""},                     // the start values
+        {3, PipeKind::Polyethylene, "", "", "", "", ""},              //
+        {0, PipeKind::Steel, "100", "", "", "", ""},                  // Re below 100000
+        {1, PipeKind::Polyethylene, "0", "", "", "", ""},             // no flow: the friction factor fails
+        {0, PipeKind::Polyethylene, "60000", "", "", "", ""},         // polyethylene's warning band
+        {0, PipeKind::Steel, "900000", "", "", "", ""},               // beyond the steel series
+        {2, PipeKind::Steel, "", "", "0", "", ""},                    // no length
+        {3, PipeKind::Steel, "", "", "", "", "0"},                    // no pressure
+        {2, PipeKind::Polyethylene, "1e3", "0.8", "120.5", "40", ""}, // exponent as typed
+        {3, PipeKind::Polyethylene, "2500", "0.7", "300", "0.05", "0.6"}, //
     };
     std::mt19937 random(20261213);
+    constexpr PipeKind kMaterials[] = {PipeKind::Steel, PipeKind::Polyethylene};
     std::uniform_int_distribution<int> category(0, 3), material(0, 1), coin(0, 1);
     std::uniform_real_distribution<double> flow(5, 8000), density(0.6, 0.85), length(1, 900), loss(10, 250),
         highLoss(0.01, 0.3), pressure(0.15, 1.3);
     for (int i = 0; i < 40; ++i) {
         Section section{category(random),
-                        material(random),
+                        kMaterials[material(random)],
                         decimal(flow(random), 2),
                         decimal(density(random), 3),
                         decimal(length(random), 1),
@@ -142,8 +144,8 @@ std::vector<Section> generatedSections() {
 std::vector<std::map<std::string, std::string>> toolResults(const std::vector<Section>& sections) {
     std::string table = "category;material;flow;density;length;allowable_loss;pressure\n";
     for (const Section& s : sections) {
-        table += std::to_string(s.category) + ";" + (s.material == 0 ? "steel" : "pe") + ";" + s.flow + ";" +
-                 s.density + ";" + s.length + ";" + s.allowableLoss + ";" + s.pressure + "\n";
+        table += std::to_string(s.category) + ";" + (s.material == PipeKind::Steel ? "steel" : "pe") + ";" +
+                 s.flow + ";" + s.density + ";" + s.length + ";" + s.allowableLoss + ";" + s.pressure + "\n";
     }
     std::istringstream in(table);
     std::ostringstream out;
@@ -184,7 +186,8 @@ TEST(CliPageAgreementTest, TheToolShowsWhatTheFreshPageShows) {
         const Section& section = sections[i];
         const auto& tool = results[i];
         SCOPED_TRACE("section " + std::to_string(i) + ": category " + std::to_string(section.category) +
-                     ", material " + std::to_string(section.material) + ", flow '" + section.flow + "'");
+                     ", material " + std::string(pipeMaterial(section.material).name) + ", flow '" +
+                     section.flow + "'");
         FreshProgram program;
         program.enter(section);
         program.calculate();

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(AccessibleResultsTest, EachResultIsNamedByItsCaptionAndGivesItsFigureAsValue) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     const std::pair<QString, QString> expected[] = {
         {kSection,
          QStringLiteral("страница «Гидравлический расчет»: Сеть низкого давления, Сталь, размер 250 мм")},
@@ -69,7 +69,7 @@ TEST_F(AccessibleResultsTest, EachResultIsNamedByItsCaptionAndGivesItsFigureAsVa
 }
 
 TEST_F(AccessibleResultsTest, TheValueFollowsARecalculationAndTheSavedNote) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     EXPECT_EQ(result(QStringLiteral("Число Рейнольдса Re")).value, QStringLiteral("113176.85"));
     retype(kViscosity, QStringLiteral("0.0000145"));
     EXPECT_EQ(result(QStringLiteral("Число Рейнольдса Re")).value, QStringLiteral("111615.79"));

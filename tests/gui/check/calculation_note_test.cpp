@@ -24,7 +24,7 @@ void expectAll(const QString& text, std::initializer_list<const char*> expected)
 // A note fit to attach to a design: titled with the object and section, in decimal commas,
 // with a conclusion, the signatures and the page's method set apart in an appendix.
 TEST_F(CheckWindowTest, NoteStatesInputsFormulasResultsConclusionAndSignatures) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     retype(kPerformer, QStringLiteral("Иванов И. И."));
     retype(kObject, QStringLiteral("Газоснабжение пос. Заречный"));
     retype(kNoteSection, QStringLiteral("Ввод 1, ПК0–ПК3"));
@@ -81,12 +81,14 @@ TEST_F(CheckWindowTest, NoteSaysWhatFailsAndTheSmallestSizeThatPasses) {
         std::vector<const char*> conclusion;
     } cases[] = {
         {"velocity",
-         section(0, 0, 150),
+         section(0, PipeKind::Steel, 150),
          {"Диаметр 150 мм не проходит по скорости (17,98 м/с при пределе 7 м/",
           "Наименьший размер ряда, проходящий по потерям и по скорости: 250 мм."}},
-        {"loss", section(3, 0, 40), {"Диаметр 40 мм не проходит по потерям (ΔP — 111,74 % допустимых)"}},
+        {"loss",
+         section(3, PipeKind::Steel, 40),
+         {"Диаметр 40 мм не проходит по потерям (ΔP — 111,74 % допустимых)"}},
         {"none in the series",
-         section(0, 1, 160),
+         section(0, PipeKind::Polyethylene, 160),
          {"В ряду материала нет размера, проходящего по потерям и по скорости."}},
     };
     SKIP_WITHOUT_PDF_READER();
@@ -102,14 +104,14 @@ TEST_F(CheckWindowTest, NoteSaysWhatFailsAndTheSmallestSizeThatPasses) {
 }
 
 TEST_F(CheckWindowTest, NoteWithoutNamesLeavesLinesToFillIn) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     writeNote();
     SKIP_WITHOUT_PDF_READER();
     expectAll(pdfText(noteIn(folder)), {"Объект: ____________________", "Разработал ____________________"});
 }
 
 TEST_F(CheckWindowTest, NoteOfMediumHighPressureShowsTheSquaredPressures) {
-    window.checkSection(section(3, 0, 40));
+    window.checkSection(section(3, PipeKind::Steel, 40));
     writeNote();
     SKIP_WITHOUT_PDF_READER();
     const QString text = pdfText(noteIn(folder));
@@ -119,7 +121,7 @@ TEST_F(CheckWindowTest, NoteOfMediumHighPressureShowsTheSquaredPressures) {
 }
 
 TEST_F(CheckWindowTest, NoteThatCannotBeWrittenIsNamedAndNotOpened) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     // A folder where the note would go stands in the way of the file.
     std::filesystem::create_directory(noteIn(folder));
     writeNote();

@@ -11,7 +11,7 @@ namespace {
 const QString kSizesChoice = QStringLiteral("Размеры для проверки");
 
 TEST_F(CheckWindowTest, ACatalogueNamesItsPipesInTheTableAndTheFigures) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     EXPECT_EQ(control<QComboBox>(kSizesChoice)->currentText(), QStringLiteral("ряд страницы"));
     EXPECT_EQ(figure("Наименьший размер, проходящий по потерям и скорости, мм"), QStringLiteral("250"));
 
@@ -30,7 +30,7 @@ TEST_F(CheckWindowTest, ACatalogueNamesItsPipesInTheTableAndTheFigures) {
 }
 
 TEST_F(CheckWindowTest, PolyethyleneTakesTheCatalogueOfTheChosenSdr) {
-    window.checkSection(section(0, 1, 180));
+    window.checkSection(section(0, PipeKind::Polyethylene, 180));
     choose(kSizesChoice, control<QComboBox>(kSizesChoice)
                              ->findText(QStringLiteral("полиэтилен, ГОСТ Р 50838-2009 (SDR выше)")));
     EXPECT_EQ(cell("110", 1), QStringLiteral("90.0"));
@@ -60,7 +60,7 @@ TEST_F(CheckWindowTest, OwnCatalogueFileIsReadThroughTheListAndRefusedWithItsBad
     const std::string bad = write("Плохой.csv", "material,size,outer_diameter,wall\n"
                                                 "steel,273x8,273,8\n"
                                                 "steel,325x8,325,толстая\n");
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     const int chooseFile =
         control<QComboBox>(kSizesChoice)->findText(QStringLiteral("свой каталог из файла…"));
     ASSERT_GE(chooseFile, 0);
@@ -78,7 +78,7 @@ TEST_F(CheckWindowTest, OwnCatalogueFileIsReadThroughTheListAndRefusedWithItsBad
     EXPECT_EQ(cell("273x8", 1), QStringLiteral("257.0"));
     EXPECT_EQ(cell("325x8", 1), QStringLiteral("309.0"));
 
-    window.checkSection(section(0, 1, 180));
+    window.checkSection(section(0, PipeKind::Polyethylene, 180));
     ASSERT_EQ(sizes()->rowCount(), 1);
     EXPECT_EQ(cell("160", 1), QStringLiteral("130.8"));
 

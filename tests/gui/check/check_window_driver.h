@@ -30,7 +30,7 @@ inline const QString kObject = QStringLiteral("Объект");
 inline const QString kNoteSection = QStringLiteral("Участок");
 inline const QString kChecker = QStringLiteral("Проверил");
 
-inline CodeCheckInput section(int category, int material, double pageDiameter) {
+inline CodeCheckInput section(int category, std::optional<PipeKind> material, double pageDiameter) {
     CodeCheckInput input;
     input.category = category;
     input.material = material;

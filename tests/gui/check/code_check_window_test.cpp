@@ -21,7 +21,7 @@ TEST_F(CheckWindowTest, StartsWithoutASectionAndNoFigures) {
 }
 
 TEST_F(CheckWindowTest, LowPressureSteelShowsTheCodeFiguresAndTheTable) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     EXPECT_EQ(sectionLine(), QStringLiteral("страница «Гидравлический расчет»: Сеть низкого давления, Сталь, "
                                             "размер 250 мм"));
     EXPECT_EQ(control<QLineEdit>(kInternalDiameterField)->text(), QStringLiteral("250"));
@@ -60,7 +60,7 @@ TEST_F(CheckWindowTest, LowPressureSteelShowsTheCodeFiguresAndTheTable) {
 }
 
 TEST_F(CheckWindowTest, SaysWhichPageTheSectionCameFrom) {
-    CodeCheckInput fromVelocityPage = section(0, 0, 200);
+    CodeCheckInput fromVelocityPage = section(0, PipeKind::Steel, 200);
     fromVelocityPage.page = CheckedPage::Velocity;
     window.checkSection(fromVelocityPage);
     EXPECT_EQ(sectionLine(),
@@ -70,14 +70,14 @@ TEST_F(CheckWindowTest, SaysWhichPageTheSectionCameFrom) {
 }
 
 TEST_F(CheckWindowTest, ThePageSizeIsMarkedApartFromTheSmallestPassing) {
-    window.checkSection(section(0, 0, 300));
+    window.checkSection(section(0, PipeKind::Steel, 300));
     EXPECT_EQ(cell("300", 10), QStringLiteral("размер страницы"));
     EXPECT_EQ(sizes()->item(rowOf("300"), 3)->background().color(), CheckSizeTable::kPageSizeColour);
     EXPECT_EQ(cell("250", 10), QStringLiteral("наименьший проходящий"));
 }
 
 TEST_F(CheckWindowTest, EverySettingRecomputesTheFigures) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     retype(kViscosity, QStringLiteral("0.0000145"));
     EXPECT_EQ(figure("Число Рейнольдса Re"), QStringLiteral("111615.79"));
     EXPECT_FALSE(control<QLabel>(kDifferences)->text().contains(QStringLiteral("ν 14.5")));
@@ -96,13 +96,13 @@ TEST_F(CheckWindowTest, EverySettingRecomputesTheFigures) {
     EXPECT_TRUE(control<QLabel>(kDifferences)->text().contains(QStringLiteral("задан вручную")));
 
     // The next section from a page brings its own size back; the other settings stay.
-    window.checkSection(section(0, 0, 300));
+    window.checkSection(section(0, PipeKind::Steel, 300));
     EXPECT_EQ(figure("Внутренний диаметр, мм"), QStringLiteral("300.0"));
     EXPECT_EQ(figure("Расчетная длина l, м"), QStringLiteral("41.00"));
 }
 
 TEST_F(CheckWindowTest, PolyethyleneTakesTheInternalDiameterBySdr) {
-    window.checkSection(section(0, 1, 180));
+    window.checkSection(section(0, PipeKind::Polyethylene, 180));
     EXPECT_EQ(control<QLineEdit>(kInternalDiameterField)->text(), QStringLiteral("147.2"));
     EXPECT_EQ(figure("Толщина стенки e, мм"), QStringLiteral("16.4"));
     EXPECT_EQ(control<QComboBox>(kRoughness)->currentIndex(), 2);
@@ -111,12 +111,12 @@ TEST_F(CheckWindowTest, PolyethyleneTakesTheInternalDiameterBySdr) {
     EXPECT_EQ(control<QLineEdit>(kInternalDiameterField)->text(), QStringLiteral("159.4"));
     EXPECT_EQ(cell("63", 1), QStringLiteral("55.8"));
     // Back to steel: steel roughness again.
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     EXPECT_EQ(control<QComboBox>(kRoughness)->currentIndex(), 0);
 }
 
 TEST_F(CheckWindowTest, MediumHighPressureSteel40FailsTheLoss) {
-    window.checkSection(section(3, 0, 40));
+    window.checkSection(section(3, PipeKind::Steel, 40));
     EXPECT_EQ(figure("P₁² − P₂², МПа²"), QStringLiteral("0.130736"));
     EXPECT_EQ(figure("Падение давления ΔP ≈ (P₁² − P₂²)/(2·Pm), МПа"), QStringLiteral("0.2011"));
     EXPECT_EQ(figure("Использовано допустимых потерь, %"), QStringLiteral("111.74"));
@@ -135,9 +135,9 @@ TEST_F(CheckWindowTest, WhatCannotBeCheckedLeavesNoFigureBehind) {
     const Case cases[] = {
         {"failed page calculation", [this] { window.showFailure("Проверьте правильность исходных данных!"); },
          QStringLiteral("Расчет на странице не выполнен: Проверьте правильность исходных данных!")},
-        {"zero diameter", [this] { window.checkSection(section(0, 0, 0)); },
+        {"zero diameter", [this] { window.checkSection(section(0, PipeKind::Steel, 0)); },
          QStringLiteral("Проверка невозможна: Диаметр должен быть больше нуля")},
-        {"no material", [this] { window.checkSection(section(0, -1, 250)); },
+        {"no material", [this] { window.checkSection(section(0, std::nullopt, 250)); },
          QStringLiteral("Проверка невозможна: Не выбран материал газопровода")},
         {"emptied viscosity", [this] { retype(kViscosity, QString()); },
          QStringLiteral("Проверка невозможна: Вязкость газа должна быть больше нуля")},
@@ -146,7 +146,7 @@ TEST_F(CheckWindowTest, WhatCannotBeCheckedLeavesNoFigureBehind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window.checkSection(section(0, 0, 250));
+        window.checkSection(section(0, PipeKind::Steel, 250));
         ASSERT_TRUE(has(QStringLiteral("Число Рейнольдса Re")));
         c.act();
         EXPECT_EQ(sectionLine(), c.line);
@@ -159,7 +159,7 @@ TEST_F(CheckWindowTest, WhatCannotBeCheckedLeavesNoFigureBehind) {
         retype(kViscosity, QStringLiteral("0.0000143"));
     }
     // Typing the viscosity back brings the figures back.
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     retype(kViscosity, QString());
     retype(kViscosity, QStringLiteral("0.0000143"));
     EXPECT_EQ(figure("Число Рейнольдса Re"), QStringLiteral("113176.85"));

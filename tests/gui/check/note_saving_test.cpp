@@ -19,7 +19,7 @@ QString savedLine(CodeCheckWindow& window) {
 }
 
 TEST_F(CheckWindowTest, NoteIsSavedWhereTheDialogSaysAndTheWindowSaysWhere) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     ScratchFolder elsewhere;
     const std::filesystem::path chosen = elsewhere.path / std::filesystem::path(u8"Ввод 1");
     fakes.fileDialogs.answer = utf8(chosen);
@@ -51,7 +51,7 @@ TEST_F(CheckWindowTest, NoteIsSavedWhereTheDialogSaysAndTheWindowSaysWhere) {
 
 // Ctrl+S, as in any program that saves a document, asks for the note's file like the button.
 TEST_F(CheckWindowTest, CtrlSSavesTheNoteAsTheButtonDoes) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
@@ -61,7 +61,7 @@ TEST_F(CheckWindowTest, CtrlSSavesTheNoteAsTheButtonDoes) {
 }
 
 TEST_F(CheckWindowTest, ACancelledDialogWritesAndOpensNothing) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     fakes.fileDialogs.cancel = true;
     writeNote();
     EXPECT_EQ(fakes.fileDialogs.requests.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(CheckWindowTest, ACancelledDialogWritesAndOpensNothing) {
 // On a system without a PDF viewer the shell opens nothing: the note is there all the same,
 // and the window says so with its path.
 TEST_F(CheckWindowTest, ANoteNoViewerOpensIsStillNamedWithItsPath) {
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     fakes.shell.succeed = false;
     writeNote();
     const QString line = savedLine(window);
@@ -109,7 +109,7 @@ TEST_F(CheckWindowTest, FitsALaptopScreenWithTheNoteButtonInView) {
     EXPECT_LE(CodeCheckWindow::kDefaultSize.height(), laptop.height());
     EXPECT_LE(window.minimumSizeHint().width(), laptop.width());
     EXPECT_LE(window.minimumSizeHint().height(), laptop.height());
-    window.checkSection(section(0, 0, 250));
+    window.checkSection(section(0, PipeKind::Steel, 250));
     for (const QSize size : {laptop, QSize(1000, 500), QSize(800, 450)}) {
         SCOPED_TRACE(size.width());
         window.resize(size);

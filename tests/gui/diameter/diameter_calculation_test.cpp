@@ -8,7 +8,7 @@ namespace {
 struct CalculationCase {
     const char* name;
     int category;
-    int material;
+    PipeKind material;
     const char* coefficientA;
     Results results;
 };
@@ -18,42 +18,42 @@ struct CalculationCase {
 const CalculationCase kDefaults[] = {
     {"low pressure, steel",
      LowPressureNetwork,
-     Steel,
+     PipeKind::Steel,
      "626",
      {"200.64", "3.991131", "250", "6.47", kBlack, "111717.52", "43.4807"}},
     {"low pressure, polyethylene",
      LowPressureNetwork,
-     Polyethylene,
+     PipeKind::Polyethylene,
      "626",
      {"188.2", "3.991131", "180", "12.49", kRed, "155163.22", "210.017271"}},
     {"low pressure distribution, steel",
      LowPressureDistribution,
-     Steel,
+     PipeKind::Steel,
      "626",
      {"217.59", "2.660754", "250", "6.47", kBlack, "111717.52", "43.4807"}},
     {"low pressure distribution, polyethylene",
      LowPressureDistribution,
-     Polyethylene,
+     PipeKind::Polyethylene,
      "626",
      {"204.97", "2.660754", "200", "10.12", kRed, "139646.9", "126.701698"}},
     {"low pressure service, steel",
      LowPressureService,
-     Steel,
+     PipeKind::Steel,
      "626",
      {"249.94", "1.330377", "250", "6.47", kBlack, "111717.52", "43.4807"}},
     {"low pressure service, polyethylene",
      LowPressureService,
-     Polyethylene,
+     PipeKind::Polyethylene,
      "626",
      {"237.17", "1.330377", "225", "7.99", kRed, "124130.57", "72.036503"}},
     {"medium/high pressure, steel",
      MediumHighPressure,
-     Steel,
+     PipeKind::Steel,
      "0.000194992762251849",
      {"39.91", "0.003991", "40", "77.81", kRed, "698234.48", "0.097069"}},
     {"medium/high pressure, polyethylene",
      MediumHighPressure,
-     Polyethylene,
+     PipeKind::Polyethylene,
      "0.000194992762251849",
      {"34.39", "0.003991", "63", "31.37", kRed, "443323.48", "0.010866"}},
 };
@@ -75,10 +75,10 @@ TEST(DiameterCalculationTest, DefaultInputsGiveTheKnownResults) {
 // The category chosen last counts, whichever came before it.
 TEST(DiameterCalculationTest, SwitchingBetweenCategoriesRecalculatesWithTheNewOne) {
     DiameterPageDriver driver;
-    driver.choose(MediumHighPressure, Polyethylene);
+    driver.choose(MediumHighPressure, PipeKind::Polyethylene);
     driver.calculate();
     for (const CalculationCase& c : kDefaults) {
-        if (c.material != Polyethylene) {
+        if (c.material != PipeKind::Polyethylene) {
             continue;
         }
         SCOPED_TRACE(c.name);
@@ -135,15 +135,15 @@ TEST(DiameterCalculationTest, ChoosingACategoryRefillsTheAllowableLossAndRelabel
     // The relabelled unit is sized to its new text.
     EXPECT_EQ(unit->size(), unit->sizeHint());
 
-    driver.chooseMaterial(Polyethylene);
+    driver.chooseMaterial(PipeKind::Polyethylene);
     EXPECT_EQ(driver.shared("Материал газопровода"), TData::string("Полиэтилен"));
-    driver.chooseMaterial(Steel);
+    driver.chooseMaterial(PipeKind::Steel);
     EXPECT_EQ(driver.shared("Материал газопровода"), TData::string("Сталь"));
 }
 
 TEST(DiameterCalculationTest, TypedInputsReachTheSharedValuesAndTheResults) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     driver.retype(kDensity, "0.8");
     driver.retype(kLength, "50");
     EXPECT_EQ(driver.shared("Плотность газа"), TData::real(0.8));
@@ -163,7 +163,7 @@ TEST(DiameterCalculationTest, AValueEqualToItsLimitDoesNotExceedIt) {
     {
         SCOPED_TRACE("velocity of exactly 7 m/s in a 250 mm steel pipe");
         DiameterPageDriver driver;
-        driver.choose(LowPressureNetwork, Steel);
+        driver.choose(LowPressureNetwork, PipeKind::Steel);
         driver.retype(kFlow, "1237");
         driver.calculate();
         EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("250"));
@@ -173,7 +173,7 @@ TEST(DiameterCalculationTest, AValueEqualToItsLimitDoesNotExceedIt) {
     {
         SCOPED_TRACE("Reynolds number of exactly 100000 in a 100 mm steel pipe");
         DiameterPageDriver driver;
-        driver.choose(LowPressureNetwork, Steel);
+        driver.choose(LowPressureNetwork, PipeKind::Steel);
         driver.retype(kLength, "9");
         driver.retype(kFlow, "409.6045");
         driver.calculate();
@@ -187,7 +187,7 @@ TEST(DiameterCalculationTest, AValueEqualToItsLimitDoesNotExceedIt) {
 
 TEST(DiameterCalculationTest, EveryCalculationReselectsTheCoefficients) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     // A user who widened the window meddles with the coefficient tables.
     driver.retype(QStringLiteral("категория сети (A)"), "1");
     for (const char* name : {"материал (B)", "m", "m1"}) {
@@ -208,7 +208,7 @@ TEST(DiameterCalculationTest, MediumHighPressureWritesThePressureCoefficientAsA)
 
 TEST(DiameterCalculationTest, ResultFieldsHoldOneLineButThePressureDropKeepsItsHistory) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     driver.calculate();
     driver.retype(kLength, "82");
     driver.calculate();
@@ -219,7 +219,7 @@ TEST(DiameterCalculationTest, ResultFieldsHoldOneLineButThePressureDropKeepsItsH
 
 TEST(DiameterCalculationTest, ACategoryChoiceChangesTheLimitButNotTheColourShown) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Polyethylene);
+    driver.choose(LowPressureNetwork, PipeKind::Polyethylene);
     driver.calculate();
     EXPECT_EQ(driver.rich(kVelocity)->firstLineColour(), kRed); // 12.49 > 7
     driver.chooseCategory(MediumHighPressure);
@@ -229,7 +229,7 @@ TEST(DiameterCalculationTest, ACategoryChoiceChangesTheLimitButNotTheColourShown
 
 TEST(DiameterCalculationTest, TheStandardDiameterBlinksElevenTimesAndEndsEnabled) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     driver.calculate();
     ManualTimer* timer = driver.runningTimer();
     ASSERT_NE(timer, nullptr);
@@ -254,7 +254,7 @@ TEST(DiameterCalculationTest, ACalculationDuringTheBlinkingRestartsTheTicksFromT
          {RestartCase{"started while enabled", 1, false}, RestartCase{"started while disabled", 2, true}}) {
         SCOPED_TRACE(c.name);
         DiameterPageDriver driver;
-        driver.choose(LowPressureNetwork, Steel);
+        driver.choose(LowPressureNetwork, PipeKind::Steel);
         driver.calculate();
         ManualTimer* timer = driver.runningTimer();
         ASSERT_NE(timer, nullptr);

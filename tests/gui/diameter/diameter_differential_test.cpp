@@ -2,6 +2,7 @@
 // generated sections the page shows exactly the texts, colours and boxes the model computes,
 // and leaves every field the model did not compute as it was.
 #include "diameter_page_driver.h"
+#include "engineering/code_check_text.h"
 #include "engineering/section_calculation.h"
 #include "formula/number_text.h"
 #include "gui/support/history_lines.h"
@@ -12,6 +13,9 @@
 
 namespace gasline::testing {
 namespace {
+
+// The material list left alone, then each of its materials.
+const std::optional<PipeKind> kMaterialChoices[] = {std::nullopt, PipeKind::Steel, PipeKind::Polyethylene};
 
 // A numeric field as the user leaves it: its text, and the last complete number it held,
 // which is what the shared value fed by the field keeps.
@@ -174,13 +178,13 @@ TEST_F(DiameterDifferentialTest, ThePageShowsWhatTheModelComputes) {
     std::set<StandardSize> sizes;
     std::set<std::pair<bool, bool>> colours; // velocity over its limit, Reynolds number over 100000
     for (int category = -1; category <= MediumHighPressure; ++category) {
-        for (int material = -1; material <= Polyethylene; ++material) {
+        for (const std::optional<PipeKind> material : kMaterialChoices) {
             DiameterPageDriver driver;
             if (category >= 0) {
                 driver.chooseCategory(category);
             }
-            if (material >= 0) {
-                driver.chooseMaterial(material);
+            if (material) {
+                driver.chooseMaterial(*material);
             }
             driver.fake.boxes.boxes.clear();
             const bool mediumHigh = category == MediumHighPressure;
@@ -206,9 +210,9 @@ TEST_F(DiameterDifferentialTest, ThePageShowsWhatTheModelComputes) {
                     retype(driver, pressure, generate.pressure());
                 }
                 SCOPED_TRACE(::testing::Message()
-                             << "category " << category << ", material " << material << ", flow '"
-                             << flow.text << "', density '" << density.text << "', length '" << length.text
-                             << "', allowable loss '" << allowableLoss.text << "', pressure '"
+                             << "category " << category << ", material '" << materialName(material)
+                             << "', flow '" << flow.text << "', density '" << density.text << "', length '"
+                             << length.text << "', allowable loss '" << allowableLoss.text << "', pressure '"
                              << pressure.text << "'");
                 const DiameterResult expected = model.calculate({
                     .category = category,
@@ -234,7 +238,7 @@ TEST_F(DiameterDifferentialTest, ThePageShowsWhatTheModelComputes) {
                 }
                 withResults += expected.flow && expected.flow->pressureDrop ? 1 : 0;
             }
-            if (category >= 0 && material >= 0) {
+            if (category >= 0 && material) {
                 // Each category with each material reaches full results as well as failures.
                 EXPECT_GT(withResults, kRounds / 8);
                 EXPECT_LT(withResults, kRounds * 9 / 10);
@@ -251,7 +255,7 @@ TEST_F(DiameterDifferentialTest, AFreshPageShowsWhatCalculateFreshReturns) {
     SectionGenerator generate(7);
     SectionCalculator calculator;
     for (int category = -1; category <= MediumHighPressure; ++category) {
-        for (int material = -1; material <= Polyethylene; ++material) {
+        for (const std::optional<PipeKind> material : kMaterialChoices) {
             for (int round = 0; round < 12; ++round) {
                 SectionInput input{.category = category, .material = material};
                 std::string flowText = generate.flow();
@@ -267,11 +271,14 @@ TEST_F(DiameterDifferentialTest, AFreshPageShowsWhatCalculateFreshReturns) {
                     input.allowableLoss = textToReal(lossText);
                 }
                 SCOPED_TRACE(::testing::Message()
-                             << "category " << category << ", material " << material << ", flow " << flowText
-                             << ", length " << lengthText << ", loss " << lossText);
+                             << "category " << category << ", material '" << materialName(material)
+                             << "', flow " << flowText << ", length " << lengthText << ", loss " << lossText);
 
                 DiameterPageDriver driver;
-                driver.choose(category, material);
+                driver.chooseCategory(category);
+                if (material) {
+                    driver.chooseMaterial(*material);
+                }
                 driver.retype(kFlow, QString::fromStdString(flowText));
                 driver.retype(kLength, QString::fromStdString(lengthText));
                 if (!lossText.empty()) {

@@ -32,7 +32,7 @@ TEST(DiameterFailureTest, CalculateBeforeAnyChoiceReportsTheDiameterOnly) {
 // A reads 0, so the design diameter is 0: no size belongs to it, and nothing is derived.
 TEST(DiameterFailureTest, AMaterialWithoutACategoryGivesDiameterZeroAndTheResultsBox) {
     DiameterPageDriver driver;
-    driver.chooseMaterial(Steel);
+    driver.chooseMaterial(PipeKind::Steel);
     driver.calculate();
     EXPECT_EQ(titles(driver), (Titles{kResultsError}));
     EXPECT_EQ(driver.text(kDesignDiameter), QStringLiteral("0"));
@@ -48,7 +48,7 @@ TEST(DiameterFailureTest, AFlowBeyondTheRangeOfADoubleFailsTheDiameter) {
     for (const char* flow : {"1e309", "-1e309", "5e4294967296", "5e4294967297", "5e18446744073709551616"}) {
         SCOPED_TRACE(flow);
         DiameterPageDriver driver;
-        driver.choose(LowPressureNetwork, Steel);
+        driver.choose(LowPressureNetwork, PipeKind::Steel);
         driver.retype(kFlow, flow);
         EXPECT_EQ(driver.text(kFlow), QString::fromUtf8(flow));
         driver.calculate();
@@ -62,7 +62,7 @@ TEST(DiameterFailureTest, AFlowBeyondTheRangeOfADoubleFailsTheDiameter) {
 
 TEST(DiameterFailureTest, LengthZeroFailsTheSpecificLossAndTheDiameter) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     driver.retype(kLength, "0");
     driver.calculate();
     // Specific loss divides by 0, the diameter fails with it; nothing is derived from it.
@@ -74,7 +74,7 @@ TEST(DiameterFailureTest, LengthZeroFailsTheSpecificLossAndTheDiameter) {
 
 TEST(DiameterFailureTest, AnEmptyPressureFailsThePressureCoefficientOnEveryCategoryAndCalculation) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     driver.retype(kPressure, "");
     EXPECT_EQ(driver.text(kPressure), QString());
     EXPECT_TRUE(driver.fake.boxes.boxes.empty());
@@ -102,7 +102,7 @@ TEST(DiameterFailureTest, AnEmptyPressureFailsThePressureCoefficientOnEveryCateg
 
 TEST(DiameterFailureTest, APolyethyleneDiameterAboveTheLastBandShowsTheWarning) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Polyethylene);
+    driver.choose(LowPressureNetwork, PipeKind::Polyethylene);
     driver.retype(kFlow, "16000"); // design diameter about 497 mm
     driver.calculate();
     auto* standard = driver.control<QLineEdit>(kStandardDiameter);
@@ -120,7 +120,7 @@ TEST(DiameterFailureTest, APolyethyleneDiameterAboveTheLastBandShowsTheWarning) 
 
 TEST(DiameterFailureTest, AZeroFlowGivesDiameterZeroAndNothingDerived) {
     DiameterPageDriver driver;
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     driver.calculate();
     driver.retype(kFlow, "0");
     driver.fake.boxes.boxes.clear();
@@ -140,7 +140,7 @@ TEST(DiameterFailureTest, AZeroFlowGivesDiameterZeroAndNothingDerived) {
 TEST(DiameterFailureTest, ADiameterBeyondTheSeriesIsReportedAndNotComputedOnTheEarlierSize) {
     struct BeyondCase {
         const char* name;
-        int material;
+        PipeKind material;
         const char* earlierSize;
         const char* earlierVelocity;
         const char* earlierReynolds;
@@ -148,8 +148,9 @@ TEST(DiameterFailureTest, ADiameterBeyondTheSeriesIsReportedAndNotComputedOnTheE
         const char* designDiameter;
     };
     for (const BeyondCase& c :
-         {BeyondCase{"steel", Steel, "250", "6.47", "111717.52", "43.4807", "1582.92"},
-          BeyondCase{"polyethylene", Polyethylene, "180", "12.49", "155163.22", "210.017271", "1261.34"}}) {
+         {BeyondCase{"steel", PipeKind::Steel, "250", "6.47", "111717.52", "43.4807", "1582.92"},
+          BeyondCase{"polyethylene", PipeKind::Polyethylene, "180", "12.49", "155163.22", "210.017271",
+                     "1261.34"}}) {
         SCOPED_TRACE(c.name);
         DiameterPageDriver driver;
         driver.choose(LowPressureNetwork, c.material);
@@ -215,7 +216,7 @@ TEST(DiameterFailureTest, AStaleOrInvalidDiameterDerivesNothing) {
          "0"},
         {"the other material, allowable loss 0",
          [](DiameterPageDriver& d) {
-             d.chooseMaterial(Polyethylene);
+             d.chooseMaterial(PipeKind::Polyethylene);
              d.retype(kAllowableLoss, "0");
          },
          {kPageError},
@@ -241,7 +242,7 @@ TEST(DiameterFailureTest, AStaleOrInvalidDiameterDerivesNothing) {
     for (const StaleCase& c : cases) {
         SCOPED_TRACE(c.name);
         DiameterPageDriver driver;
-        driver.choose(LowPressureNetwork, Steel);
+        driver.choose(LowPressureNetwork, PipeKind::Steel);
         driver.calculate();
         ASSERT_TRUE(driver.fake.boxes.boxes.empty());
 
@@ -288,7 +289,7 @@ TEST(DiameterFailureTest, ABoxShowsWhereItsStepFailed) {
         typeOver(*findControl<QLineEdit>(page, name), text);
     };
     findControl<QComboBox>(page, kCategory)->setCurrentIndex(LowPressureNetwork);
-    findControl<QComboBox>(page, kMaterial)->setCurrentIndex(Steel);
+    chooseMaterial(*findControl<QComboBox>(page, kMaterial), PipeKind::Steel);
     page.calculate();
     boxes.field = findControl<QLineEdit>(page, kDesignDiameter);
 

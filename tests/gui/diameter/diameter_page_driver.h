@@ -4,6 +4,7 @@
 #include "elements/rich_text_field.h"
 #include "elements/text.h"
 #include "gui/diameter/diameter_captions.h"
+#include "gui/diameter/material_choice.h"
 #include "gui/support/control_finder.h"
 #include "gui/support/typing.h"
 #include "pages/diameter/diameter_page.h"
@@ -34,7 +35,6 @@ enum Category {
     LowPressureService = 2,
     MediumHighPressure = 3
 };
-enum Material { Steel = 0, Polyethylene = 1 };
 
 inline const QColor kRed(255, 0, 0);
 inline const QColor kBlack(0, 0, 0);
@@ -59,8 +59,10 @@ public:
     }
 
     void chooseCategory(int index) { control<QComboBox>(kCategory)->setCurrentIndex(index); }
-    void chooseMaterial(int index) { control<QComboBox>(kMaterial)->setCurrentIndex(index); }
-    void choose(int category, int material) {
+    void chooseMaterial(PipeKind material) {
+        testing::chooseMaterial(*control<QComboBox>(kMaterial), material);
+    }
+    void choose(int category, PipeKind material) {
         chooseCategory(category);
         chooseMaterial(material);
     }

@@ -54,7 +54,7 @@ TEST_F(DiameterRelayTest, ChoosingACategoryTellsThePressureClassFormulaAndCaptio
                               {"pressure-drop caption", kLowPressureDropCaption}}));
 
     events.clear();
-    driver.chooseMaterial(Polyethylene);
+    driver.chooseMaterial(PipeKind::Polyethylene);
     EXPECT_TRUE(events.empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(DiameterRelayTest, TypedPressureGoesOutAsANumber) {
 TEST_F(DiameterRelayTest, AFlowFromTheVelocityPageCountsAsAChangeOfTheFlowField) {
     driver.page.setFlow(2000);
     EXPECT_EQ(driver.text(kFlow), QStringLiteral("2000"));
-    driver.choose(LowPressureNetwork, Steel);
+    driver.choose(LowPressureNetwork, PipeKind::Steel);
     driver.calculate();
     EXPECT_EQ(driver.text(kStandardDiameter), QStringLiteral("300"));
 }
