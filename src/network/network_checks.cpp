@@ -207,7 +207,7 @@ std::vector<Fault> checkSettings(const NetworkSettings& settings) {
         outside(settings.allowance, kAllowanceRange, "надбавка на местные сопротивления должна быть", "%"),
         settings.allowableLoss
             ? outside(*settings.allowableLoss, low ? kLowAllowableLossRange : kMediumAllowableLossRange,
-                      "допустимые потери давления должны быть", low ? "даПа" : "МПа")
+                      "допустимые потери давления должны быть", allowableLossUnit(settings.pressureClass))
             : std::string(),
     };
     for (const std::string& range : ranges) {

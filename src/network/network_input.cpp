@@ -5,10 +5,14 @@ namespace gasline::network {
 AllowableLoss allowableLossOf(const NetworkSettings& settings) {
     if (settings.pressureClass == NetworkPressure::Low) {
         const double given = settings.allowableLoss.value_or(kDefaultLowAllowableLoss);
-        return {.given = given, .givenUnit = "даПа", .loss = given * 10};
+        return {.given = given, .givenUnit = allowableLossUnit(settings.pressureClass), .loss = given * 10};
     }
     const double given = settings.allowableLoss.value_or(0);
-    return {.given = given, .givenUnit = "МПа", .loss = given};
+    return {.given = given, .givenUnit = allowableLossUnit(settings.pressureClass), .loss = given};
+}
+
+std::string_view allowableLossUnit(NetworkPressure pressure) {
+    return pressure == NetworkPressure::Low ? "даПа" : "МПа";
 }
 
 std::string_view pressureClassName(NetworkPressure pressure) {

@@ -51,6 +51,8 @@ struct AllowableLoss {
     double loss = 0;            // in the units of the losses: Pa (low), MPa (medium/high)
 };
 AllowableLoss allowableLossOf(const NetworkSettings& settings);
+// The unit the settings give the allowable loss in: "даПа" (low), "МПа" (medium/high).
+std::string_view allowableLossUnit(NetworkPressure pressure);
 
 // The pressure class as files, options and output name it: "low" or "medium-high".
 std::string_view pressureClassName(NetworkPressure pressure);

@@ -214,23 +214,20 @@ QSize NetworkSchemeView::imageSize() const {
             std::max(1, static_cast<int>(natural.height() * shrink))};
 }
 
-bool NetworkSchemeView::savePng(const QString& path, QString* why) const {
+Checked<Done> NetworkSchemeView::savePng(const QString& path) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!renderImage(imageSize()).save(&buffer, "PNG")) {
-        if (why != nullptr) {
-            *why = QStringLiteral("не удалось составить изображение PNG");
-        }
-        return false;
+        return Fault{.line = 0, .message = "не удалось составить изображение PNG"};
     }
     const std::error_code error =
         replaceFile(pathFromUtf8(path.toStdString()),
                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (error && why != nullptr) {
-        *why = QString::fromStdString(saveFailureReason(error));
+    if (error) {
+        return Fault{.line = 0, .message = saveFailureReason(error)};
     }
-    return !error;
+    return Done{};
 }
 
 QPolygonF NetworkSchemeView::sectionPath(int row) const {

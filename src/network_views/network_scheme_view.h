@@ -51,7 +51,7 @@ public:
     static constexpr int kMaxImageSide = 4096; // 64 MB at most while it is encoded
     // Writes the picture as a PNG, replacing the file whole; false, with the reason in Russian
     // in `why`, when it could not, leaving nothing half-written.
-    bool savePng(const QString& path, QString* why = nullptr) const;
+    Checked<Done> savePng(const QString& path) const;
 
     // Where a section is drawn in the view now: from its start node through its bend to its
     // end node; empty for a section not drawn.

@@ -91,10 +91,7 @@ void NetworkResultsPanel::showErrors(const std::vector<Fault>& errors) {
     clearShown();
     summary_->setText(QStringLiteral("Сеть не рассчитана: ошибок %1").arg(errors.size()));
     for (const Fault& error : errors) {
-        auto* item = new QListWidgetItem(
-            QString::fromStdString(error.line == 0 ? error.message
-                                                   : tables::lineMessage(error.line, error.message)),
-            errors_);
+        auto* item = new QListWidgetItem(QString::fromStdString(error.text()), errors_);
         if (error.line > 0) {
             item->setData(kRowRole, static_cast<int>(error.line) - 1);
         }

@@ -53,8 +53,9 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     const NetworkSettings defaults;
 
     pressureClass_ = new QComboBox(this);
-    pressureClass_->addItem(QStringLiteral("низкое"));
-    pressureClass_->addItem(QStringLiteral("среднее и высокое"));
+    for (const NetworkPressure pressure : {NetworkPressure::Low, NetworkPressure::MediumHigh}) {
+        pressureClass_->addItem(QString::fromUtf8(pressureClassCaption(pressure)));
+    }
     addRow(QStringLiteral("Давление в сети"), pressureClass_);
     density_ = new NumericEdit(textOf(defaults.density), this);
     addRow(QStringLiteral("Плотность газа, кг/м³"), density_);
@@ -107,7 +108,8 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
 
 void NetworkSettingsGroup::pressureClassShown() {
     const bool low = pressureClass_->currentIndex() == 0;
-    allowableLossUnit_->setText(low ? QStringLiteral("даПа") : QStringLiteral("МПа"));
+    allowableLossUnit_->setText(
+        QString::fromUtf8(allowableLossUnit(low ? NetworkPressure::Low : NetworkPressure::MediumHigh)));
     // A low-pressure network starts at the regulator's outlet pressure, which is not asked.
     sourcePressure_->setEnabled(!low);
 }

@@ -37,10 +37,9 @@ void NetworkWindow::saveSchemePicture() {
         return;
     }
     const std::filesystem::path file = savedFilePath(*chosen, ".png");
-    QString why;
-    if (!scheme_->savePng(toQString(utf8FromPath(file)), &why)) {
+    if (const Checked<Done> saved = scheme_->savePng(toQString(utf8FromPath(file))); !saved.ok()) {
         services_.boxes.show("Не удалось сохранить схему в файл «" + utf8FromPath(file) +
-                                 "».\nПричина: " + why.toStdString(),
+                                 "».\nПричина: " + faultText(saved.faults()),
                              "ОШИБКА!");
         return;
     }

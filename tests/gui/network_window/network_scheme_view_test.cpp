@@ -152,7 +152,7 @@ TEST_F(SchemeViewTest, SavesAPngWholeOrNothing) {
     const auto text = [](const std::filesystem::path& path) {
         return QString::fromUtf8(reinterpret_cast<const char*>(path.u8string().c_str()));
     };
-    ASSERT_TRUE(view.savePng(text(file)));
+    ASSERT_TRUE(view.savePng(text(file)).ok());
     const QImage saved(text(file), "PNG");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), view.imageSize());
@@ -167,9 +167,9 @@ TEST_F(SchemeViewTest, SavesAPngWholeOrNothing) {
     EXPECT_TRUE(failingDrawn);
 
     const std::filesystem::path missing = folder.path / "нет такой папки" / "схема.png";
-    QString why;
-    EXPECT_FALSE(view.savePng(text(missing), &why));
-    EXPECT_FALSE(why.isEmpty());
+    const Checked<Done> refused = view.savePng(text(missing));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.faults().front().message.empty());
     EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
                             std::filesystem::directory_iterator{}),
