@@ -164,11 +164,11 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
         if (!catalogue.ok()) {
             return usageError(environment.standardError, "--catalogue: " + faultText(catalogue.faults()));
         }
-        auto sizes = checkSizesOf(options.sizes, catalogue.value());
-        if (const auto* error = std::get_if<std::string>(&sizes)) {
-            return usageError(environment.standardError, *error);
+        Checked<CheckSizes> sizes = checkSizesOf(options.sizes, catalogue.value());
+        if (!sizes.ok()) {
+            return usageError(environment.standardError, faultText(sizes.faults()));
         }
-        check.sizes = std::move(std::get<CheckSizes>(sizes));
+        check.sizes = std::move(sizes).value();
     }
 
     std::ifstream file;
@@ -191,11 +191,11 @@ int runCommandLine(const std::vector<std::string>& arguments, Environment& envir
     }
     std::optional<FileReplacement> outputFile;
     if (!options.output.empty()) {
-        const std::string fault = tables::openOutputFile(
+        const Checked<Done> opened = tables::openOutputFile(
             outputFile, options.output,
             fromStandardInput ? environment.standardInputFile : fileIdentity(pathFromUtf8(options.input)));
-        if (!fault.empty()) {
-            return usageError(environment.standardError, fault);
+        if (!opened.ok()) {
+            return usageError(environment.standardError, faultText(opened.faults()));
         }
     }
     std::istream& input = fromStandardInput ? environment.standardInput : file;

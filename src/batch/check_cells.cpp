@@ -33,20 +33,19 @@ constexpr const char* kFiguresOutOfRange =
 
 } // namespace
 
-std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string>& choices,
-                                                   const Catalogue& catalogue) {
+Checked<CheckSizes> checkSizesOf(const std::vector<std::string>& choices, const Catalogue& catalogue) {
     std::vector<CatalogueRow> rows;
     for (const std::string& choice : choices) {
         if (catalogueMaterialNamed(choice) != nullptr) {
             const auto named = catalogue.rowsOf(choice);
             if (named.empty()) {
-                return "--sizes: в каталоге нет труб " + choice;
+                return Fault{.line = 0, .message = "--sizes: в каталоге нет труб " + choice};
             }
             rows.insert(rows.end(), named.begin(), named.end());
         } else {
             const auto file = tables::readCatalogueFile(choice);
             if (!file.ok()) {
-                return "--sizes: " + faultText(file.faults());
+                return Fault{.line = 0, .message = "--sizes: " + faultText(file.faults())};
             }
             const auto fileRows = file.value().rows();
             rows.insert(rows.end(), fileRows.begin(), fileRows.end());

@@ -4,6 +4,7 @@
 #include "engineering/catalogue.h"
 #include "engineering/check_sizes.h"
 #include "engineering/section_calculation.h"
+#include "shared/fault.h"
 
 #include <optional>
 #include <span>
@@ -15,8 +16,7 @@ namespace gasline::batch {
 
 // The choices of --sizes (each a catalogue material of `catalogue`, or a catalogue file whose
 // rows all count) as the sizes of each material, or why they cannot be.
-std::variant<CheckSizes, std::string> checkSizesOf(const std::vector<std::string>& choices,
-                                                   const Catalogue& catalogue);
+Checked<CheckSizes> checkSizesOf(const std::vector<std::string>& choices, const Catalogue& catalogue);
 
 // What the tool's --check asks for.
 struct CheckOptions {

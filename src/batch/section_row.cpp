@@ -13,27 +13,6 @@
 namespace gasline::batch {
 namespace {
 
-// Each column by its name and by the words the pages use for it, so that a table made in a
-// Russian spreadsheet is read as it is. Written in lower case, as headers are compared.
-struct ColumnName {
-    Column column;
-    std::string_view name;
-    std::array<std::string_view, 3> aliases;
-};
-
-constexpr ColumnName kColumns[] = {
-    {Column::Name, "name", {"наименование", "участок", "наименование участка"}},
-    {Column::Category, "category", {"категория", "категория сети"}},
-    {Column::Material, "material", {"материал", "материал газопровода"}},
-    {Column::Flow, "flow", {"расход", "расход газа"}},
-    {Column::Density, "density", {"плотность", "плотность газа"}},
-    {Column::Length, "length", {"длина", "длина газопровода", "длина участка"}},
-    {Column::AllowableLoss, "allowable_loss", {"допустимые потери", "допустимые потери давления"}},
-    {Column::Pressure, "pressure", {"давление", "давление газа"}},
-    {Column::Diameter, "diameter", {"диаметр", "внутренний диаметр"}},
-    {Column::Allowance, "allowance", {"надбавка", "надбавка на местные сопротивления"}},
-};
-
 // Short names for the materials, beside the texts of the page's list, for tables typed by hand.
 struct MaterialKey {
     std::string_view key;
@@ -50,20 +29,6 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
     });
-}
-
-const ColumnName* findColumn(std::string_view headerName) {
-    const std::string wanted = tables::comparableHeaderName(headerName);
-    if (wanted.empty()) {
-        return nullptr; // a unit alone, "(мм)", names no column
-    }
-    for (const ColumnName& column : kColumns) {
-        if (column.name == wanted ||
-            std::find(column.aliases.begin(), column.aliases.end(), wanted) != column.aliases.end()) {
-            return &column;
-        }
-    }
-    return nullptr;
 }
 
 std::optional<int> readCategory(std::string_view cell) {
@@ -94,32 +59,103 @@ std::optional<PipeKind> readMaterial(std::string_view cell) {
     return found->kind;
 }
 
-void setNumber(SectionRow& row, Column column, double value) {
-    switch (column) {
-    case Column::Flow:
-        row.flow = value;
-        break;
-    case Column::Density:
-        row.density = value;
-        break;
-    case Column::Length:
-        row.length = value;
-        break;
-    case Column::AllowableLoss:
-        row.allowableLoss = value;
-        break;
-    case Column::Pressure:
-        row.pressure = value;
-        break;
-    case Column::Diameter:
-        row.diameter = value;
-        break;
-    case Column::Allowance:
-        row.allowance = value;
-        break;
-    default:
-        break;
+// A text column's cell put into the row; false when the text names nothing the column knows.
+bool setCategory(std::string_view cell, SectionRow& row) {
+    const std::optional<int> category = readCategory(cell);
+    row.category = category.value_or(row.category);
+    return category.has_value();
+}
+
+bool setMaterial(std::string_view cell, SectionRow& row) {
+    const std::optional<PipeKind> material = readMaterial(cell);
+    row.material = material ? material : row.material;
+    return material.has_value();
+}
+
+// Each column by its name and by the words the pages use for it, so that a table made in a
+// Russian spreadsheet is read as it is (written in lower case, as headers are compared), and
+// where the row keeps it: a number, a number that may be left out, or a text read by its own
+// function with the words of its fault. The name is for the reader alone.
+struct ColumnName {
+    Column column;
+    std::string_view name;
+    std::array<std::string_view, 3> aliases;
+    double SectionRow::*number = nullptr;
+    std::optional<double> SectionRow::*optionalNumber = nullptr;
+    bool (*setText)(std::string_view cell, SectionRow& row) = nullptr;
+    std::string_view unknownText = {};
+
+    constexpr bool isNumeric() const { return number != nullptr || optionalNumber != nullptr; }
+};
+
+constexpr ColumnName kColumns[] = {
+    {.column = Column::Name, .name = "name", .aliases = {"наименование", "участок", "наименование участка"}},
+    {.column = Column::Category,
+     .name = "category",
+     .aliases = {"категория", "категория сети"},
+     .setText = setCategory,
+     .unknownText = "неизвестная категория сети "},
+    {.column = Column::Material,
+     .name = "material",
+     .aliases = {"материал", "материал газопровода"},
+     .setText = setMaterial,
+     .unknownText = "неизвестный материал "},
+    {.column = Column::Flow,
+     .name = "flow",
+     .aliases = {"расход", "расход газа"},
+     .number = &SectionRow::flow},
+    {.column = Column::Density,
+     .name = "density",
+     .aliases = {"плотность", "плотность газа"},
+     .number = &SectionRow::density},
+    {.column = Column::Length,
+     .name = "length",
+     .aliases = {"длина", "длина газопровода", "длина участка"},
+     .number = &SectionRow::length},
+    {.column = Column::AllowableLoss,
+     .name = "allowable_loss",
+     .aliases = {"допустимые потери", "допустимые потери давления"},
+     .optionalNumber = &SectionRow::allowableLoss},
+    {.column = Column::Pressure,
+     .name = "pressure",
+     .aliases = {"давление", "давление газа"},
+     .number = &SectionRow::pressure},
+    {.column = Column::Diameter,
+     .name = "diameter",
+     .aliases = {"диаметр", "внутренний диаметр"},
+     .optionalNumber = &SectionRow::diameter},
+    {.column = Column::Allowance,
+     .name = "allowance",
+     .aliases = {"надбавка", "надбавка на местные сопротивления"},
+     .optionalNumber = &SectionRow::allowance},
+};
+
+constexpr bool inEnumerationOrder() {
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+        if (static_cast<std::size_t>(kColumns[i].column) != i) {
+            return false;
+        }
     }
+    return std::size(kColumns) == static_cast<std::size_t>(Column::Allowance) + 1;
+}
+static_assert(inEnumerationOrder(), "one row per column, in the order of Column");
+
+const ColumnName& columnRow(Column column) {
+    return kColumns[static_cast<std::size_t>(column)];
+}
+
+const ColumnName* findColumn(std::string_view headerName) {
+    const std::string wanted = tables::comparableHeaderName(headerName);
+    if (wanted.empty()) {
+        return nullptr; // a unit alone, "(мм)", names no column
+    }
+    for (const ColumnName& column : kColumns) {
+        if (column.name == wanted ||
+            std::find(column.aliases.begin(), column.aliases.end(), wanted) != column.aliases.end()) {
+            return &column;
+        }
+    }
+    return nullptr;
 }
 
 std::string lineError(const tables::Record& record, std::string_view what) {
@@ -149,8 +185,7 @@ std::variant<SectionTable, std::string> SectionTable::fromHeader(const std::vect
 }
 
 bool SectionTable::isNumeric(std::size_t index) const {
-    const Column column = columns_[index];
-    return column != Column::Name && column != Column::Category && column != Column::Material;
+    return columnRow(columns_[index]).isNumeric();
 }
 
 std::string SectionTable::read(const tables::Record& record, SectionRow& row) const {
@@ -172,31 +207,23 @@ std::string SectionTable::read(const tables::Record& record, SectionRow& row) co
         if (cell.empty()) {
             continue;
         }
-        switch (columns_[i]) {
-        case Column::Name:
-            break;
-        case Column::Category:
-            if (const auto category = readCategory(cell)) {
-                row.category = *category;
-            } else {
-                return lineError(record, "неизвестная категория сети " + tables::quotedCell(cell));
+        const ColumnName& column = columnRow(columns_[i]);
+        if (column.setText != nullptr) {
+            if (!column.setText(cell, row)) {
+                return lineError(record, std::string(column.unknownText) + tables::quotedCell(cell));
             }
-            break;
-        case Column::Material:
-            if (const std::optional<PipeKind> material = readMaterial(cell)) {
-                row.material = material;
-            } else {
-                return lineError(record, "неизвестный материал " + tables::quotedCell(cell));
-            }
-            break;
-        default:
-            if (const auto number = tables::readNumber(cell)) {
-                setNumber(row, columns_[i], *number);
-            } else if (tables::isNumberText(cell)) {
-                return lineError(record, "в столбце " + names_[i] + " число вне допустимого диапазона " +
+        } else if (column.isNumeric()) {
+            const std::optional<double> number = tables::readNumber(cell);
+            if (!number) {
+                return lineError(record, "в столбце " + names_[i] +
+                                             (tables::isNumberText(cell) ? " число вне допустимого диапазона "
+                                                                         : " не число ") +
                                              tables::quotedCell(cell));
+            }
+            if (column.number != nullptr) {
+                row.*column.number = *number;
             } else {
-                return lineError(record, "в столбце " + names_[i] + " не число " + tables::quotedCell(cell));
+                row.*column.optionalNumber = number;
             }
         }
     }

@@ -230,8 +230,8 @@ public:
         : options_(options), environment_(environment) {}
 
     int run() {
-        if (const std::string clash = clashingFile(); !clash.empty()) {
-            return fail(clash);
+        if (const Checked<Done> apart = filesApart(); !apart.ok()) {
+            return fail(faultText(apart.faults()));
         }
         // The input's text lives only while it is read: the sections hold what is needed.
         if (std::optional<std::string> text = readInput(); !text || !readNetwork(*text)) {
@@ -291,9 +291,9 @@ private:
 
     bool fromStandardInput() const { return options_.input.empty() || options_.input == "-"; }
 
-    // Why a file the run would write is refused: it is one the run reads, or another one it
-    // writes. Asked before anything is read or written.
-    std::string clashingFile() const {
+    // Whether the files the run would write are files of their own, not one the run reads or
+    // another one it writes. Asked before anything is read or written.
+    Checked<Done> filesApart() const {
         std::vector<tables::CommandFile> read{
             fromStandardInput()
                 ? tables::CommandFile{"-", tables::kInputFile, environment_.standardInputFile, {}}
@@ -308,7 +308,7 @@ private:
         if (!options_.save.empty()) {
             written.push_back(tables::commandFile(options_.save, "файл проекта (--save)"));
         }
-        return tables::clashingFile(read, written);
+        return tables::filesApart(read, written);
     }
 
     // The text read whole, or nothing with the reason told; `what` names the file or stream
@@ -378,12 +378,12 @@ private:
     bool write(const NetworkResult& result, const Project& project) {
         std::optional<FileReplacement> outputFile;
         if (!options_.output.empty()) {
-            const std::string fault =
+            const Checked<Done> opened =
                 tables::openOutputFile(outputFile, options_.output,
                                        fromStandardInput() ? environment_.standardInputFile
                                                            : fileIdentity(pathFromUtf8(options_.input)));
-            if (!fault.empty()) {
-                fail(fault);
+            if (!opened.ok()) {
+                fail(faultText(opened.faults()));
                 return false;
             }
         }

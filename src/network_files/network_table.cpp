@@ -71,8 +71,8 @@ public:
         section.line = record.line;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const std::string_view cell = i < record.cells.size() ? tables::trimmedCell(record.cells[i]) : "";
-            if (std::string fault = setSectionCell(section, columns_[i]->column, cell); !fault.empty()) {
-                return "в столбце " + std::string(columns_[i]->key) + " " + fault;
+            if (const Checked<Done> set = setSectionCell(section, columns_[i]->column, cell); !set.ok()) {
+                return "в столбце " + std::string(columns_[i]->key) + " " + faultText(set.faults());
             }
         }
         return {};
@@ -115,19 +115,21 @@ std::string sectionCell(const NetworkSection& section, SectionColumn column) {
     return plainText(section.*row.number);
 }
 
-std::string setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text) {
+Checked<Done> setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text) {
     const SectionColumnRow& row = sectionColumn(column);
     if (row.text != nullptr) {
         section.*row.text = text;
-        return {};
+        return Done{};
     }
     const std::string_view cell = tables::trimmedCell(text);
     std::optional<double> number;
     if (!cell.empty()) {
         number = tables::readNumber(cell);
         if (!number) {
-            return (tables::isNumberText(cell) ? "число вне допустимого диапазона " : "не число ") +
-                   tables::quotedCell(cell);
+            return Fault{.line = 0,
+                         .message =
+                             (tables::isNumberText(cell) ? "число вне допустимого диапазона " : "не число ") +
+                             tables::quotedCell(cell)};
         }
     }
     if (row.optionalNumber != nullptr) {
@@ -135,7 +137,7 @@ std::string setSectionCell(NetworkSection& section, SectionColumn column, std::s
     } else {
         section.*row.number = number.value_or(NetworkSection{}.*row.number);
     }
-    return {};
+    return Done{};
 }
 
 Checked<ReadTable> readSectionTable(std::istream& in) {

@@ -139,9 +139,10 @@ const SectionColumnRow& sectionColumn(SectionColumn column);
 std::string sectionCell(const NetworkSection& section, SectionColumn column);
 
 // Puts the text of one cell into the section, as a table's cell is read: a number with "."
-// or "," as the decimal mark; an empty cell is the column's default. Empty, or the fault
-// ("не число «11o0»", "число вне допустимого диапазона «1e309»"), the section unchanged.
-std::string setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text);
+// or "," as the decimal mark; an empty cell is the column's default. A text that is no number
+// is a fault ("не число «11o0»", "число вне допустимого диапазона «1e309»"), the section
+// unchanged.
+Checked<Done> setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text);
 
 // The table as the input gave it, to be written back beside the results.
 class InputTable {

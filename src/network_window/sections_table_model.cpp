@@ -107,11 +107,11 @@ std::optional<PasteFault> SectionsTableModel::paste(int row, int column, const Q
             if (!input) {
                 break;
             }
-            const std::string fault = setSectionCell(section, *input, block[r][c].toStdString());
-            if (!fault.empty()) {
+            if (const Checked<Done> set = setSectionCell(section, *input, block[r][c].toStdString());
+                !set.ok()) {
                 return PasteFault{row + static_cast<int>(r) + 1,
                                   columnCaption(column + static_cast<int>(c), pressureClass_),
-                                  QString::fromStdString(fault)};
+                                  QString::fromStdString(faultText(set.faults()))};
             }
         }
     }
@@ -213,7 +213,7 @@ bool SectionsTableModel::setData(const QModelIndex& index, const QVariant& value
     }
     const auto row = static_cast<std::size_t>(index.row());
     NetworkSection section = sections_[row];
-    if (!setSectionCell(section, *input, value.toString().toStdString()).empty()) {
+    if (!setSectionCell(section, *input, value.toString().toStdString()).ok()) {
         return false;
     }
     if (sectionCell(section, *input) == sectionCell(sections_[row], *input)) {

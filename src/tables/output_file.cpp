@@ -31,36 +31,41 @@ CommandFile commandFile(const std::string& utf8Name, std::string what) {
     return file;
 }
 
-std::string clashingFile(const std::vector<CommandFile>& read, const std::vector<CommandFile>& written) {
+Checked<Done> filesApart(const std::vector<CommandFile>& read, const std::vector<CommandFile>& written) {
+    const auto clash = [](const CommandFile& file, const CommandFile& other) {
+        return Fault{.line = 0, .message = shownText(file.utf8Name) + ": это " + other.what};
+    };
     for (auto file = written.begin(); file != written.end(); ++file) {
         for (const CommandFile& other : read) {
             if (sameFile(*file, other)) {
-                return shownText(file->utf8Name) + ": это " + other.what;
+                return clash(*file, other);
             }
         }
         for (auto other = written.begin(); other != file; ++other) {
             if (sameFile(*file, *other)) {
-                return shownText(file->utf8Name) + ": это " + other->what;
+                return clash(*file, *other);
             }
         }
     }
-    return {};
+    return Done{};
 }
 
-std::string openOutputFile(std::optional<FileReplacement>& file, const std::string& utf8Name,
-                           const std::optional<FileIdentity>& input) {
+Checked<Done> openOutputFile(std::optional<FileReplacement>& file, const std::string& utf8Name,
+                             const std::optional<FileIdentity>& input) {
     // Refused before anything is created: the result must not replace what it is computed from.
-    const std::string clash =
-        clashingFile({CommandFile{{}, kInputFile, input, {}}}, {commandFile(utf8Name, "файл результата")});
-    if (!clash.empty()) {
-        return clash;
+    if (Checked<Done> apart =
+            filesApart({CommandFile{{}, kInputFile, input, {}}}, {commandFile(utf8Name, "файл результата")});
+        !apart.ok()) {
+        return apart;
     }
     file.emplace(pathFromUtf8(utf8Name));
     if (const std::error_code error = file->open()) {
         file.reset();
-        return shownText(utf8Name) + ": не удалось создать файл: " + saveFailureReason(error);
+        return Fault{.line = 0,
+                     .message =
+                         shownText(utf8Name) + ": не удалось создать файл: " + saveFailureReason(error)};
     }
-    return {};
+    return Done{};
 }
 
 } // namespace gasline::tables

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/file_replacement.h"
+#include "shared/fault.h"
 #include "shared/file_identity.h"
 
 #include <filesystem>
@@ -26,15 +27,15 @@ inline constexpr const char* kInputFile = "файл входа";
 // The file named `utf8Name`, known as `what`.
 CommandFile commandFile(const std::string& utf8Name, std::string what);
 
-// The first of `written` that is one of `read` or an earlier one of `written` (under whatever
-// name, or through standard input): why it must not be written, in Russian, naming it; the
-// empty text when every written file is a file of its own.
-std::string clashingFile(const std::vector<CommandFile>& read, const std::vector<CommandFile>& written);
+// Whether every written file is a file of its own: the fault names the first of `written`
+// that is one of `read` or an earlier one of `written` (under whatever name, or through
+// standard input), and why it must not be written.
+Checked<Done> filesApart(const std::vector<CommandFile>& read, const std::vector<CommandFile>& written);
 
 // The file --output names: refused when it is the input itself (under whatever name, or
-// through standard input), otherwise a replacement opened beside it. Returns the empty text,
-// or why it cannot be written, in Russian, naming the file.
-std::string openOutputFile(std::optional<FileReplacement>& file, const std::string& utf8Name,
-                           const std::optional<FileIdentity>& input);
+// through standard input), otherwise a replacement opened beside it; the fault says why it
+// cannot be written, naming the file.
+Checked<Done> openOutputFile(std::optional<FileReplacement>& file, const std::string& utf8Name,
+                             const std::optional<FileIdentity>& input);
 
 } // namespace gasline::tables
