@@ -3,6 +3,7 @@
 #include "engineering/network_categories.h"
 #include "engineering/pipe_materials.h"
 #include "formula/number_text.h"
+#include "shared/rows_in_order.h"
 #include "tables/message_text.h"
 #include "tables/number_cells.h"
 
@@ -130,15 +131,8 @@ constexpr ColumnName kColumns[] = {
      .optionalNumber = &SectionRow::allowance},
 };
 
-constexpr bool inEnumerationOrder() {
-    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        if (static_cast<std::size_t>(kColumns[i].column) != i) {
-            return false;
-        }
-    }
-    return std::size(kColumns) == static_cast<std::size_t>(Column::Allowance) + 1;
-}
-static_assert(inEnumerationOrder(), "one row per column, in the order of Column");
+static_assert(rowsInOrder(std::span<const ColumnName>(kColumns), &ColumnName::column, Column::Allowance),
+              "one row per column, in the order of Column");
 
 const ColumnName& columnRow(Column column) {
     return kColumns[static_cast<std::size_t>(column)];

@@ -6,6 +6,7 @@
 
 #include "network/network.h"
 #include "shared/fault.h"
+#include "shared/rows_in_order.h"
 
 #include <array>
 #include <cstdint>
@@ -121,15 +122,8 @@ inline constexpr std::array<SectionColumnRow, 10> kSectionColumns{{
      nullptr},
 }};
 
-constexpr bool inEnumerationOrder(std::span<const SectionColumnRow> columns) {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (static_cast<std::size_t>(columns[i].column) != i) {
-            return false;
-        }
-    }
-    return columns.size() == static_cast<std::size_t>(SectionColumn::Rise) + 1;
-}
-static_assert(inEnumerationOrder(kSectionColumns),
+static_assert(rowsInOrder(std::span<const SectionColumnRow>(kSectionColumns), &SectionColumnRow::column,
+                          SectionColumn::Rise),
               "one row per section column, in the order of SectionColumn");
 
 const SectionColumnRow& sectionColumn(SectionColumn column);

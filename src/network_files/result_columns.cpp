@@ -2,6 +2,7 @@
 
 #include "engineering/code_check_text.h"
 #include "engineering/figure_text.h"
+#include "shared/rows_in_order.h"
 
 #include <algorithm>
 
@@ -50,15 +51,8 @@ constexpr ResultColumnRow kColumns[] = {
      ShownFor::Both},
 };
 
-constexpr bool inEnumerationOrder() {
-    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        if (static_cast<std::size_t>(kColumns[i].column) != i) {
-            return false;
-        }
-    }
-    return std::size(kColumns) == static_cast<std::size_t>(Error) + 1;
-}
-static_assert(inEnumerationOrder(), "one row per result column, in the order of ResultColumn");
+static_assert(rowsInOrder(std::span<const ResultColumnRow>(kColumns), &ResultColumnRow::column, Error),
+              "one row per result column, in the order of ResultColumn");
 
 constexpr std::string_view kEndColumnKeys[] = {"loss", "end_pressure", "margin"};
 

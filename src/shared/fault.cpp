@@ -6,19 +6,13 @@ std::string Fault::text() const {
     return line > 0 ? "строка " + std::to_string(line) + ": " + message : message;
 }
 
-std::string faultLines(const std::vector<Fault>& faults) {
-    std::string lines;
-    for (const Fault& fault : faults) {
-        lines += fault.text();
-        lines += '\n';
-    }
-    return lines;
-}
-
 std::string faultText(const std::vector<Fault>& faults) {
-    std::string text = faultLines(faults);
-    if (!text.empty()) {
-        text.pop_back();
+    std::string text;
+    for (const Fault& fault : faults) {
+        if (&fault != &faults.front()) {
+            text += '\n';
+        }
+        text += fault.text();
     }
     return text;
 }

@@ -48,9 +48,8 @@ template <class T> const std::vector<Fault>& Checked<T>::faults() const {
     return faults != nullptr ? *faults : none;
 }
 
-// The faults' texts, one per line.
-std::string faultLines(const std::vector<Fault>& faults);
-// The same without a newline after the last: a message of its own, as a box or one fault shows it.
+// The faults' texts, one per line, without a newline after the last: a message of its own, as
+// a box or one fault shows it.
 std::string faultText(const std::vector<Fault>& faults);
 // The faults of an input inside another (a file, a project's catalogue) as one fault of the
 // outer, `name: строка 3: …`, one line per fault: their lines are not the outer input's.
