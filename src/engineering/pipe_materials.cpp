@@ -57,6 +57,12 @@ double roughnessOf(const PipeMaterial& material) {
     return kRoughnessChoices[static_cast<std::size_t>(material.roughnessChoice)].roughness;
 }
 
+double roughnessInService(const PipeMaterial& material) {
+    constexpr std::size_t kSteelInService = 1;
+    return material.kind == PipeKind::Steel ? kRoughnessChoices[kSteelInService].roughness
+                                            : roughnessOf(material);
+}
+
 double seriesInternalDiameter(const PipeMaterial& material, double size, double sdr) {
     return material.sizeIsOuterDiameter ? size - 2 * codecheck::polyethyleneWall(size, sdr) : size;
 }

@@ -55,6 +55,9 @@ int lineOf(std::optional<PipeKind> kind);
 const codecheck::MaterialCoefficients& coefficientsOf(const PipeMaterial& material);
 
 double roughnessOf(const PipeMaterial& material);
+// The roughness of a pipe that has been in service: steel's grows tenfold, polyethylene's
+// stays what it was new.
+double roughnessInService(const PipeMaterial& material);
 
 // The internal diameter of a size of the material's series, mm: a polyethylene size is its
 // outer diameter less two walls of its SDR.

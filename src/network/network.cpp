@@ -4,6 +4,7 @@
 #include "network/section_sizing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -19,64 +20,115 @@ bool exceeds(double value, double limit) {
     return value > limit + kRoundingTolerance * std::abs(limit);
 }
 
+// The budget a section spends from: a low-pressure network's distribution and service
+// sections each have their own; a medium/high network has one for the whole path.
+constexpr std::size_t kBudgets = 2;
+
+std::size_t budgetOf(const PreparedSection& section, bool low) {
+    return low && section.part == SectionPart::Service ? 1 : 0;
+}
+
+// What the sections before a node have spent of each budget: Pa (low) or MPa² (medium/high).
+using Spent = std::array<double, kBudgets>;
+
 // `tree`: one tree from its source, ordered from it.
 NetworkResult calculate(std::span<const PreparedSection> sections, const NetworkSettings& settings,
                         NetworkTree tree) {
     const bool low = settings.pressureClass == NetworkPressure::Low;
     NetworkResult result;
     result.allowable = allowableLossOf(settings);
+    result.serviceAllowable = serviceAllowableLossOf(settings);
     result.sections.resize(sections.size());
     const std::span<const Index> order = tree.order;
 
-    // From the ends inward: what each section carries on, and the longest way from its start
-    // to an end through it. Kept apart from the results, which the pass outward then writes
-    // once: in a large network they lie far beyond the processor's cache.
+    // From the ends inward: what each section carries on, and, within its budget, the longest
+    // way from its start to an end through it and the worst loss of head on the way (the most
+    // negative sum of what the descending sections lose; what rising ones gain is not counted
+    // on). Kept apart from the results, which the pass outward then writes once: in a large
+    // network they lie far beyond the processor's cache.
     struct Beyond {
         double consumed = 0;
-        double longest = 0;
+        Spent longest{};
+        Spent worstHead{};
     };
     struct Through {
         double transitFlow = 0;
         double longest = 0;
+        double worstHead = 0;
     };
     std::vector<Beyond> beyond(tree.nodeCount());
     std::vector<Through> through(sections.size());
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         const Index i = *at;
-        const Beyond end = beyond[tree.to[i]];
+        const PreparedSection& pipe = sections[i];
+        const std::size_t budget = budgetOf(pipe, low);
+        const Beyond& end = beyond[tree.to[i]];
         Through& t = through[i];
-        t.transitFlow = sections[i].load + end.consumed;
-        t.longest = sections[i].designLength + end.longest;
+        t.transitFlow = pipe.load + end.consumed;
+        t.longest = pipe.designLength + end.longest[budget];
+        t.worstHead = (low ? std::min(codecheck::hydrostaticHead(pipe.rise, settings.density), 0.0) : 0.0) +
+                      end.worstHead[budget];
         Beyond& start = beyond[tree.from[i]];
-        start.consumed += t.transitFlow + sections[i].pathLoad;
-        start.longest = std::max(start.longest, t.longest);
+        start.consumed += t.transitFlow + pipe.pathLoad;
+        start.longest[budget] = std::max(start.longest[budget], t.longest);
+        start.worstHead[budget] = std::min(start.worstHead[budget], t.worstHead);
     }
 
-    // From the source outward: each section sized on what the sections before it left of the
-    // budget. The state of a node is its loss from the source (Pa, low) or its pressure (MPa).
+    // From the source outward: each section sized on what the sections before it left of its
+    // budget. A node's state is its loss from the source (Pa, low) or its pressure (MPa), and
+    // what the sections before it spent of each budget. The sizing sees a section that
+    // overspends (no size fits, or the size given is too small) spend only its share, so that
+    // the sections beyond it get the sizes their own flows need; their figures are the real ones.
     const Hydraulics hydraulics{settings.pressureClass, settings.density, settings.viscosity};
     const double sourcePressure = low ? 0 : *settings.sourcePressure;
     const double sourceSquared = sourcePressure * sourcePressure;
-    const double allowable = result.allowable.loss;
-    const double budget = low ? allowable : sourceSquared - std::pow(sourcePressure - allowable, 2);
-    std::vector<double> nodeState(tree.nodeCount(), 0);
-    nodeState[tree.source] = sourcePressure;
+    const Spent budgets = low ? Spent{result.allowable.loss, result.serviceAllowable.loss}
+                              : Spent{sourceSquared - std::pow(sourcePressure - result.allowable.loss, 2), 0};
+    struct NodeState {
+        double state = 0;
+        Spent spent{}; // really
+        // As the sizing sees it, where a section before the node overspent.
+        bool overspentBefore = false;
+        Spent sizingSpent{};
+    };
+    std::vector<NodeState> nodes(tree.nodeCount());
+    nodes[tree.source].state = sourcePressure;
     for (const Index i : order) {
         SectionResult& r = result.sections[i];
         const PreparedSection& pipe = sections[i];
-        const double start = nodeState[tree.from[i]];
-        const double spent = low ? start : sourceSquared - start * start;
+        const std::size_t budget = budgetOf(pipe, low);
+        const NodeState& from = nodes[tree.from[i]];
+        // A distribution section's end starts the service budget afresh.
+        NodeState to = from;
+        to.spent[1] = budget == 1 ? from.spent[1] : 0;
+        to.sizingSpent[1] = budget == 1 ? from.sizingSpent[1] : 0;
+
+        r.allowance = pipe.allowance;
         r.designLength = pipe.designLength;
         r.transitFlow = through[i].transitFlow;
         r.designFlow = r.transitFlow + settings.pathFactor * pipe.pathLoad;
-        r.specificLoss = (budget - spent) / through[i].longest;
+        const double inletFlow = r.transitFlow + pipe.pathLoad;
+        r.specificLoss =
+            (budgets[budget] - from.sizingSpent[budget] + through[i].worstHead) / through[i].longest;
+        const double sizingStart = low || !from.overspentBefore
+                                       ? from.state
+                                       : std::sqrt(std::max(sourceSquared - from.sizingSpent[0], 0.0));
         const Choice choice =
             pipe.given != nullptr
-                ? Choice{pipe.given, hydraulics.on(r.designFlow, pipe.given->internalDiameter, pipe, start),
+                ? Choice{pipe.given,
+                         hydraulics.on(r.designFlow, inletFlow, pipe.given->internalDiameter, pipe,
+                                       sizingStart),
                          true}
-                : chooseSize(hydraulics, r.designFlow, pipe, start, r.specificLoss);
-        const SizeFigures& f = choice.figures;
+                : chooseSize(hydraulics, r.designFlow, inletFlow, pipe, sizingStart, r.specificLoss);
+        // The drop does not depend on the start; the velocity of medium/high pressure does.
+        const SizeFigures f =
+            low || from.state == sizingStart
+                ? choice.figures
+                : hydraulics.on(r.designFlow, inletFlow, choice.row->internalDiameter, pipe, from.state);
+        const double share = std::max(r.specificLoss, 0.0) * pipe.designLength;
+        const bool overShare = exceeds(f.drop, share);
         r.pipe = choice.row;
+        r.smallestAllowed = pipe.belowSmallest ? &pipe.rows.front() : nullptr;
         r.internalDiameter = choice.row->internalDiameter;
         r.roughness = pipe.roughness;
         r.normalVelocity = f.normalVelocity;
@@ -85,23 +137,34 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
         r.reynolds = f.reynolds;
         r.friction = f.friction;
         r.drop = f.drop;
-        r.start = start;
+        r.start = from.state;
         if (low) {
             r.head = codecheck::hydrostaticHead(pipe.rise, settings.density);
-            r.endLoss = start + r.drop - r.head;
-            r.budgetUsedPercent = r.endLoss / budget * 100;
-            nodeState[tree.to[i]] = r.endLoss;
+            r.endLoss = from.state + r.drop - r.head;
+            to.state = r.endLoss;
+            to.spent[budget] += r.drop - r.head;
+            r.budgetUsedPercent = to.spent[budget] / budgets[budget] * 100;
         } else {
             r.endPressure = f.endPressure;
             r.averagePressure = f.averagePressure;
             r.endLoss = sourcePressure - r.endPressure;
-            r.budgetUsedPercent = (sourceSquared - r.endPressure * r.endPressure) / budget * 100;
-            nodeState[tree.to[i]] = r.endPressure;
+            to.state = r.endPressure;
+            to.spent[0] = sourceSquared - r.endPressure * r.endPressure;
+            r.budgetUsedPercent = to.spent[0] / budgets[0] * 100;
         }
-        r.status = !choice.fits                                       ? SectionStatus::NoSize
-                   : exceeds(r.velocity, r.velocityLimit)             ? SectionStatus::VelocityOverLimit
-                   : f.exhausted || exceeds(r.budgetUsedPercent, 100) ? SectionStatus::LossOverBudget
-                                                                      : SectionStatus::Ok;
+        if (from.overspentBefore || overShare) {
+            to.overspentBefore = true;
+            to.sizingSpent[budget] = from.sizingSpent[budget] + std::min(r.drop, share) - r.head;
+        } else {
+            to.sizingSpent = to.spent;
+        }
+        nodes[tree.to[i]] = to;
+        r.status = !choice.fits ? SectionStatus::NoSize
+                   : (pipe.given != nullptr && overShare) || f.exhausted || exceeds(r.budgetUsedPercent, 100)
+                       ? SectionStatus::LossOverBudget
+                   : r.velocityLimit > 0 && exceeds(r.velocity, r.velocityLimit)
+                       ? SectionStatus::VelocityOverLimit
+                       : SectionStatus::Ok;
     }
 
     const auto isEnd = [&tree](Index node) { return tree.isEnd(node); };
@@ -117,12 +180,16 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
         }
         const Index node = tree.to[i];
         if (isEnd(node)) {
-            const double state = nodeState[node];
-            const double loss = low ? state : sourcePressure - state;
+            const NodeState& state = nodes[node];
+            const bool throughService = low && sections[i].part == SectionPart::Service;
             result.ends.push_back({.node = tree.nodeNames[node],
-                                   .loss = loss,
-                                   .endPressure = low ? 0 : state,
-                                   .margin = allowable - loss,
+                                   .loss = low ? state.state : sourcePressure - state.state,
+                                   .endPressure = low ? 0 : state.state,
+                                   .margin = low ? budgets[0] - state.spent[0]
+                                                 : result.allowable.loss - (sourcePressure - state.state),
+                                   .throughService = throughService,
+                                   .serviceLoss = throughService ? state.spent[1] : 0,
+                                   .serviceMargin = throughService ? budgets[1] - state.spent[1] : 0,
                                    .nodeIndex = node});
         }
     }
@@ -165,6 +232,7 @@ Checked<NetworkResult> computeNetwork(std::span<const NetworkSection> sections,
     checkIds(sections, std::exchange(prepared.ids, {}), errors);
     NetworkTree tree = graphOf(sections);
     checkFeeding(sections, tree, errors);
+    checkParts(sections, tree, errors);
     if (const Index source = sourceOf(sections, tree, settings, errors); source != kNone) {
         orderFromSource(tree, source);
         checkConnected(sections, tree, errors);

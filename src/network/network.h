@@ -25,45 +25,58 @@ enum class SectionStatus { Ok, NoSize, VelocityOverLimit, LossOverBudget };
 std::string_view statusText(SectionStatus status);
 
 struct SectionResult {
+    double allowance = 0;               // % for local resistances, as taken
     double designLength = 0;            // m
     double transitFlow = 0;             // nm³/h
     double designFlow = 0;              // nm³/h
     const CatalogueRow* pipe = nullptr; // the size chosen or given; null only without rows
-    double internalDiameter = 0;        // mm
-    double roughness = 0;               // cm, of the pipe's material
-    double normalVelocity = 0;          // m/s at normal conditions
-    double velocity = 0;                // m/s, normal conditions (low) or at the section's pressure
-    double velocityLimit = 0;           // m/s; 0 where no velocity is checked (pressure exhausted)
+    // The smallest size the calculation may choose, where the size given is smaller; else null.
+    const CatalogueRow* smallestAllowed = nullptr;
+    double internalDiameter = 0; // mm
+    double roughness = 0;        // cm, of the pipe's material
+    double normalVelocity = 0;   // m/s at normal conditions
+    // m/s of all that enters the section (transit and path load), at normal conditions (low)
+    // or at the section's pressure.
+    double velocity = 0;
+    double velocityLimit = 0; // m/s; 0 where none holds (underground, or the pressure exhausted)
     double reynolds = 0;
     codecheck::Friction friction{.regime = FlowRegime::Laminar, .lambda = 0, .roughnessReynolds = 0};
     // Friction drop: Pa (low) or P_start² − P_end² in MPa² (medium/high).
     double drop = 0;
     double head = 0; // Pa the section gains by rising (low); 0 medium/high
-    // The specific loss the section was given: Pa/m (low), MPa²/m (medium/high).
+    // The specific loss the section was given: Pa/m (low), MPa²/m (medium/high): what is left
+    // of its part's budget, less the worst loss of head ahead, over the longest way ahead.
     double specificLoss = 0;
     // At `from`: the loss from the source, Pa (low), or the absolute pressure, MPa (medium/high).
     double start = 0;
-    double endPressure = 0;     // MPa absolute (medium/high); 0 low
-    double averagePressure = 0; // MPa absolute, (start + end) / 2 (medium/high); 0 low
-    double endLoss = 0;         // from the source to `to`: Pa (low), MPa (medium/high)
-    double budgetUsedPercent = 0;
+    double endPressure = 0;       // MPa absolute (medium/high); 0 low
+    double averagePressure = 0;   // MPa absolute, (start + end) / 2 (medium/high); 0 low
+    double endLoss = 0;           // from the source to `to`: Pa (low), MPa (medium/high)
+    double budgetUsedPercent = 0; // of its part's budget at `to` (low); of the one budget (medium/high)
     SectionStatus status = SectionStatus::Ok;
 };
 
 // A node no section leaves: a consumer at the end of a path.
 struct EndResult {
     std::string node;
-    double loss = 0;        // Pa (low), MPa (medium/high)
+    double loss = 0;        // from the source: Pa (low), MPa (medium/high)
     double endPressure = 0; // MPa absolute (medium/high)
-    // What is left of the allowable loss: Pa (low), MPa (medium/high); negative over budget.
+    // What is left of the allowable loss: Pa (low: of the distribution budget), MPa
+    // (medium/high); negative over budget.
     double margin = 0;
+    // Low pressure, on a path through service sections: their loss, and what is left of their
+    // budget, Pa.
+    bool throughService = false;
+    double serviceLoss = 0;
+    double serviceMargin = 0;
     Index nodeIndex = kNone; // in the result's tree
 };
 
 struct NetworkResult {
     std::string source;
     NetworkTree tree;
-    AllowableLoss allowable;
+    AllowableLoss allowable;        // of the distribution sections (low), of the whole path (medium/high)
+    AllowableLoss serviceAllowable; // of the service sections (low)
     std::vector<SectionResult> sections; // in input order
     std::vector<EndResult> ends;         // in the order of their sections in the input
     bool allOk() const;

@@ -35,11 +35,50 @@ std::string unknownMaterial(std::string_view name) {
     return "неизвестный материал " + quoted(name) + "; известны: " + catalogueMaterialNames();
 }
 
+// The smallest internal diameter the calculation may choose, by material and part: the
+// settings' sizes, or the program's defaults where the catalogue has them.
+class SmallestDiameters {
+public:
+    SmallestDiameters(const NetworkSettings& settings, const Catalogue& catalogue,
+                      std::vector<Fault>& errors) {
+        const bool given = settings.smallestSizes.has_value();
+        for (const SmallestSize& smallest : given ? *settings.smallestSizes : defaultSmallestSizes()) {
+            const CatalogueRow* row = catalogue.find(smallest.material, smallest.size);
+            if (row != nullptr) {
+                smallest_.push_back({smallest.material, smallest.part, row->internalDiameter});
+            } else if (given && catalogueMaterialNamed(smallest.material) != nullptr) {
+                errors.push_back({0, "наименьший размер " + quoted(smallest.size) + " материала " +
+                                         quoted(smallest.material) + ": в каталоге нет такого размера"});
+            }
+        }
+    }
+
+    // 0 where nothing is set.
+    double of(std::string_view material, SectionPart part) const {
+        for (const Entry& entry : smallest_) {
+            if (entry.part == part && entry.material == material) {
+                return entry.diameter;
+            }
+        }
+        return 0;
+    }
+
+private:
+    struct Entry {
+        std::string material;
+        SectionPart part;
+        double diameter;
+    };
+    std::vector<Entry> smallest_;
+};
+
 } // namespace
 
 Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings& settings,
                  const Catalogue& catalogue, std::vector<Fault>& errors) {
     Prepared prepared;
+    const bool low = settings.pressureClass == NetworkPressure::Low;
+    const SmallestDiameters smallest(settings, catalogue, errors);
     prepared.sections.resize(sections.size());
     prepared.ids.reserve(sections.size());
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -49,6 +88,8 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
         p.load = s.load;
         p.pathLoad = s.pathLoad;
         p.rise = s.rise;
+        p.part = s.part;
+        p.velocityLimited = s.laying != Laying::Underground;
         // The section's name is spelled out only for a fault: most sections have none.
         const auto fault = [&](const std::string& what) {
             errors.push_back({s.line, sectionName(s) + what});
@@ -79,7 +120,23 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
                 fault(range);
             }
         }
-        p.designLength = codecheck::designLength(s.length, s.allowance.value_or(settings.allowance));
+        if (s.laying == Laying::Indoor && s.part != SectionPart::Service) {
+            fault(": внутренняя прокладка — только у ввода и внутреннего газопровода");
+        }
+        p.allowance = s.allowance.value_or(settings.allowance);
+        if (s.internalAllowance != InternalAllowance::None) {
+            const std::string_view name = nameOf(kInternalAllowances, s.internalAllowance).caption;
+            const std::optional<double> percent = internalAllowancePercent(s.internalAllowance, s.length);
+            if (!low || s.laying != Laying::Indoor) {
+                fault(": надбавка " + quoted(name) +
+                      " — только для внутренних газопроводов низкого давления");
+            } else if (!percent) {
+                fault(": надбавка " + quoted(name) + " дана для разводки до " +
+                      plainText(kLongestFlatPiping) + " м; для более длинной укажите надбавку числом");
+            }
+            p.allowance = percent.value_or(p.allowance);
+        }
+        p.designLength = codecheck::designLength(s.length, p.allowance);
 
         // A section without its own material takes the settings' one, which checkSettings judges.
         const std::string& materialName = s.material.empty() ? settings.material : s.material;
@@ -90,14 +147,26 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
             }
             continue;
         }
-        p.roughness = roughnessOf(pipeMaterialOf(*material));
-        p.rows = catalogue.rowsOf(materialName);
-        if (p.rows.empty()) {
+        const PipeMaterial& pipeMaterial = pipeMaterialOf(*material);
+        p.roughness = settings.steelCondition == SteelCondition::InService ? roughnessInService(pipeMaterial)
+                                                                           : roughnessOf(pipeMaterial);
+        const std::span<const CatalogueRow> rows = catalogue.rowsOf(materialName);
+        if (rows.empty()) {
             fault(": в каталоге нет труб материала " + quoted(materialName));
-        } else if (!s.size.empty()) {
+            continue;
+        }
+        const double smallestDiameter = smallest.of(materialName, s.part);
+        const auto first =
+            std::find_if(rows.begin(), rows.end(), [smallestDiameter](const CatalogueRow& row) {
+                return row.internalDiameter >= smallestDiameter;
+            });
+        p.rows = rows.subspan(static_cast<std::size_t>(first - rows.begin()));
+        if (!s.size.empty()) {
             p.given = catalogue.find(materialName, s.size);
             if (p.given == nullptr) {
                 fault(": в каталоге нет размера " + quoted(s.size) + " материала " + quoted(materialName));
+            } else {
+                p.belowSmallest = p.given->internalDiameter < smallestDiameter;
             }
         }
     }
@@ -113,6 +182,20 @@ void checkIds(std::span<const NetworkSection> sections, std::vector<KeyedName> i
         if (first[i] != i && !sections[i].id.empty()) {
             errors.push_back({sections[i].line, sectionName(sections[i]) + " уже задан в строке " +
                                                     std::to_string(sections[first[i]].line)});
+        }
+    }
+}
+
+void checkParts(std::span<const NetworkSection> sections, const NetworkTree& tree,
+                std::vector<Fault>& errors) {
+    for (Index section = 0; section < sections.size(); ++section) {
+        const Index feeder = tree.feeder[tree.from[section]];
+        if (feeder != kNone && sections[section].part == SectionPart::Distribution &&
+            sections[feeder].part == SectionPart::Service) {
+            const NetworkSection& s = sections[section];
+            errors.push_back({s.line, sectionName(s) + ": распределительный газопровод после ввода " +
+                                          quoted(sections[feeder].id) + " (строка " +
+                                          std::to_string(sections[feeder].line) + ")"});
         }
     }
 }
@@ -209,6 +292,10 @@ std::vector<Fault> checkSettings(const NetworkSettings& settings) {
             ? outside(*settings.allowableLoss, low ? kLowAllowableLossRange : kMediumAllowableLossRange,
                       "допустимые потери давления должны быть", allowableLossUnit(settings.pressureClass))
             : std::string(),
+        settings.serviceAllowableLoss
+            ? outside(*settings.serviceAllowableLoss, kLowAllowableLossRange,
+                      "допустимые потери давления во вводах и внутренних газопроводах должны быть", "даПа")
+            : std::string(),
     };
     for (const std::string& range : ranges) {
         if (!range.empty()) {
@@ -233,6 +320,11 @@ std::vector<Fault> checkSettings(const NetworkSettings& settings) {
     }
     if (catalogueMaterialNamed(settings.material) == nullptr) {
         fault("в настройках " + unknownMaterial(settings.material));
+    }
+    for (const SmallestSize& smallest : settings.smallestSizes.value_or(std::vector<SmallestSize>{})) {
+        if (catalogueMaterialNamed(smallest.material) == nullptr) {
+            fault("наименьший размер: " + unknownMaterial(smallest.material));
+        }
     }
     return errors;
 }

@@ -27,6 +27,10 @@ Prepared prepare(std::span<const NetworkSection> sections, const NetworkSettings
 void checkIds(std::span<const NetworkSection> sections, std::vector<KeyedName> ids,
               std::vector<Fault>& errors);
 
+// Along every path from the source, no distribution section after a service one.
+void checkParts(std::span<const NetworkSection> sections, const NetworkTree& tree,
+                std::vector<Fault>& errors);
+
 // Every node but the source fed by exactly one section.
 void checkFeeding(std::span<const NetworkSection> sections, const NetworkTree& tree,
                   std::vector<Fault>& errors);

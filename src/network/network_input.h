@@ -9,8 +9,68 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gasline::network {
+
+// What a section is to the budget of a low-pressure network: a distribution pipe, or a service
+// inlet or a pipe inside the building, which have a budget of their own after it.
+enum class SectionPart { Distribution, Service };
+// How a section is laid: the velocity limit holds only above ground and indoors, for the
+// noise the gas makes there.
+enum class Laying { Underground, Aboveground, Indoor };
+// The allowances for the local resistances of the internal pipes of dwellings, as the code
+// gives them in percent of the friction loss; None where the section gives a number or none.
+enum class InternalAllowance { None, InletToRiser, Riser, FlatPiping };
+// Whether the steel pipes are new or have been in service: their roughness differs tenfold.
+enum class SteelCondition { New, InService };
+
+// How files name a value and how the window and the note say it.
+template <typename Value> struct ValueName {
+    Value value;
+    std::string_view key;     // in files and options
+    std::string_view caption; // in Russian, as the window lists it
+    std::string_view alias;   // another Russian word a table may use; empty: none
+};
+inline constexpr ValueName<SectionPart> kSectionParts[] = {
+    {SectionPart::Distribution, "distribution", "распределительный", "распределительная"},
+    {SectionPart::Service, "service", "ввод и внутренний", "ввод"},
+};
+inline constexpr ValueName<Laying> kLayings[] = {
+    {Laying::Underground, "underground", "подземный", "подземная"},
+    {Laying::Aboveground, "aboveground", "надземный", "надземная"},
+    {Laying::Indoor, "indoor", "внутренний", "внутренняя"},
+};
+inline constexpr ValueName<InternalAllowance> kInternalAllowances[] = {
+    {InternalAllowance::InletToRiser, "to-riser", "до стояка", "от ввода до стояка"},
+    {InternalAllowance::Riser, "riser", "стояк", "на стояке"},
+    {InternalAllowance::FlatPiping, "flat", "разводка", "внутриквартирная разводка"},
+};
+inline constexpr ValueName<SteelCondition> kSteelConditions[] = {
+    {SteelCondition::New, "new", "новые", "новая"},
+    {SteelCondition::InService, "service", "в эксплуатации", "бывшие в эксплуатации"},
+};
+
+// The name of `value` in `names`.
+template <typename Value, std::size_t N>
+constexpr const ValueName<Value>& nameOf(const ValueName<Value> (&names)[N], Value value) {
+    for (const ValueName<Value>& name : names) {
+        if (name.value == value) {
+            return name;
+        }
+    }
+    return names[0];
+}
+// The value whose key, caption or alias is `text`; nothing for any other text.
+template <typename Value, std::size_t N>
+constexpr std::optional<Value> valueNamed(const ValueName<Value> (&names)[N], std::string_view text) {
+    for (const ValueName<Value>& name : names) {
+        if (text == name.key || text == name.caption || (!name.alias.empty() && text == name.alias)) {
+            return name.value;
+        }
+    }
+    return std::nullopt;
+}
 
 // One section as the table or the project file gives it.
 struct NetworkSection {
@@ -23,9 +83,22 @@ struct NetworkSection {
     double pathLoad = 0;             // nm³/h drawn evenly along the section
     std::string material;            // a catalogue material; empty: the settings' one
     std::string size;                // a catalogue size label; empty: the program chooses
-    std::optional<double> allowance; // % for local resistances; empty: the settings' one
+    std::optional<double> allowance; // % for local resistances; empty: the case or the settings' one
     double rise = 0;                 // m, height of `to` above `from`
+    SectionPart part = SectionPart::Distribution;
+    Laying laying = Laying::Underground;
+    InternalAllowance internalAllowance = InternalAllowance::None; // only without `allowance`
 };
+
+// The smallest size the calculation may choose for sections of a material and part: an
+// engineer issues no 20 mm service pipe, whatever its loss. A size given by hand is kept.
+struct SmallestSize {
+    std::string material;
+    SectionPart part = SectionPart::Distribution;
+    std::string size; // a catalogue size label of the material
+};
+// The program's own: where the code and the standards give no smallest size.
+std::vector<SmallestSize> defaultSmallestSizes();
 
 struct NetworkSettings {
     NetworkPressure pressureClass = NetworkPressure::Low;
@@ -40,9 +113,16 @@ struct NetworkSettings {
     std::string material = "steel";       // of sections that name none
     double allowance = 10;                // % of sections that give none
     std::string source;                   // empty: the one node that no section feeds
+    // The service inlets' and internal pipes' own budget after the distribution one, daPa (low
+    // only; empty: 60, the code's share for them).
+    std::optional<double> serviceAllowableLoss;
+    SteelCondition steelCondition = SteelCondition::New;
+    // Empty: the program's defaults, each where the catalogue has its size.
+    std::optional<std::vector<SmallestSize>> smallestSizes;
 };
 
-inline constexpr double kDefaultLowAllowableLoss = 120; // daPa
+inline constexpr double kDefaultLowAllowableLoss = 120;    // daPa
+inline constexpr double kDefaultServiceAllowableLoss = 60; // daPa
 
 // The allowable loss from the source to any end, its default resolved.
 struct AllowableLoss {
@@ -51,6 +131,13 @@ struct AllowableLoss {
     double loss = 0;            // in the units of the losses: Pa (low), MPa (medium/high)
 };
 AllowableLoss allowableLossOf(const NetworkSettings& settings);
+// The service part's budget of a low-pressure network, its default resolved.
+AllowableLoss serviceAllowableLossOf(const NetworkSettings& settings);
+
+// The allowance of an internal pipe in percent of its friction loss; nothing for flat piping
+// longer than the code's list goes (12 m).
+std::optional<double> internalAllowancePercent(InternalAllowance allowance, double length);
+inline constexpr double kLongestFlatPiping = 12; // m
 // The unit the settings give the allowable loss in: "даПа" (low), "МПа" (medium/high).
 std::string_view allowableLossUnit(NetworkPressure pressure);
 

@@ -6,28 +6,30 @@ namespace gasline::network {
 namespace {
 
 bool fits(const SizeFigures& f, double specificLoss, double designLength) {
-    return !f.exhausted && f.drop / designLength <= specificLoss && f.velocity <= f.velocityLimit;
+    return !f.exhausted && f.drop / designLength <= specificLoss &&
+           (f.velocityLimit == 0 || f.velocity <= f.velocityLimit);
 }
 
 } // namespace
 
-SizeFigures Hydraulics::on(double flow, double diameter, const PreparedSection& pipe,
+SizeFigures Hydraulics::on(double designFlow, double inletFlow, double diameter, const PreparedSection& pipe,
                            double startPressure) const {
     using namespace codecheck;
     SizeFigures f;
     // A section nothing flows through loses nothing (and has no Re to divide by).
-    if (flow > 0) {
-        f.reynolds = reynoldsNumber(flow, diameter, viscosity);
+    if (designFlow > 0) {
+        f.reynolds = reynoldsNumber(designFlow, diameter, viscosity);
         f.friction = frictionFactor(f.reynolds, pipe.roughness, diameter);
-        f.drop =
-            pressureClass == NetworkPressure::Low
-                ? lowPressureDrop(f.friction.lambda, flow, density, pipe.designLength, diameter)
-                : squaredPressureDifference(f.friction.lambda, flow, density, pipe.designLength, diameter);
+        f.drop = pressureClass == NetworkPressure::Low
+                     ? lowPressureDrop(f.friction.lambda, designFlow, density, pipe.designLength, diameter)
+                     : squaredPressureDifference(f.friction.lambda, designFlow, density, pipe.designLength,
+                                                 diameter);
     }
-    f.normalVelocity = velocity(flow, diameter);
+    f.normalVelocity = velocity(inletFlow, diameter);
     if (pressureClass == NetworkPressure::Low) {
         f.velocity = f.normalVelocity;
-        f.velocityLimit = velocityLimit(NetworkPressure::Low, kAtmosphericPressure);
+        f.velocityLimit =
+            pipe.velocityLimited ? velocityLimit(NetworkPressure::Low, kAtmosphericPressure) : 0;
         return f;
     }
     const double endSquared = startPressure * startPressure - f.drop;
@@ -38,22 +40,25 @@ SizeFigures Hydraulics::on(double flow, double diameter, const PreparedSection& 
     f.endPressure = std::sqrt(endSquared);
     f.averagePressure = (startPressure + f.endPressure) / 2;
     f.velocity = velocityAtPressure(f.normalVelocity, NetworkPressure::MediumHigh, f.averagePressure);
-    f.velocityLimit = velocityLimit(NetworkPressure::MediumHigh, f.averagePressure);
+    f.velocityLimit =
+        pipe.velocityLimited ? velocityLimit(NetworkPressure::MediumHigh, f.averagePressure) : 0;
     return f;
 }
 
-Choice chooseSize(const Hydraulics& hydraulics, double flow, const PreparedSection& pipe,
-                  double startPressure, double specificLoss) {
+Choice chooseSize(const Hydraulics& hydraulics, double designFlow, double inletFlow,
+                  const PreparedSection& pipe, double startPressure, double specificLoss) {
     if (specificLoss > 0) {
         for (const CatalogueRow& row : pipe.rows) {
-            const SizeFigures f = hydraulics.on(flow, row.internalDiameter, pipe, startPressure);
+            const SizeFigures f =
+                hydraulics.on(designFlow, inletFlow, row.internalDiameter, pipe, startPressure);
             if (fits(f, specificLoss, pipe.designLength)) {
                 return {&row, f, true};
             }
         }
     }
     const CatalogueRow& largest = pipe.rows.back();
-    return {&largest, hydraulics.on(flow, largest.internalDiameter, pipe, startPressure), false};
+    return {&largest, hydraulics.on(designFlow, inletFlow, largest.internalDiameter, pipe, startPressure),
+            false};
 }
 
 } // namespace gasline::network

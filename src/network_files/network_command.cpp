@@ -25,6 +25,8 @@ constexpr std::string_view kHelp =
     R"(Использование: gasline-cli network [--pressure low|medium-high] [--allowable-loss X]
                    [--source-pressure P] [--density ρ] [--viscosity ν] [--path-factor k]
                    [--material M] [--allowance A] [--catalogue ФАЙЛ] [--source УЗЕЛ]
+                   [--service-allowable-loss X] [--steel-condition new|service]
+                   [--smallest-size [ЧАСТЬ:]МАТЕРИАЛ=РАЗМЕР|none]...
                    [--format csv|json] [--output ФАЙЛ] [--save ПРОЕКТ] [ВХОД|-]
 
 Расчет газовой сети-дерева от источника (ГРП) до каждого потребителя: расчетные расходы
@@ -44,14 +46,34 @@ constexpr std::string_view kHelp =
                          расход, отбираемый равномерно по длине участка, нм3/ч (0)
   material, Материал     steel, steel-vgp, pe-sdr11 или pe-sdr17.6 (--material)
   size, Размер           размер трубы по каталогу; пусто — подбирается программой
-  allowance, Надбавка    надбавка на местные сопротивления, % (--allowance)
+  allowance, Надбавка    надбавка на местные сопротивления, % (--allowance), или
+                         для внутренних газопроводов низкого давления по СП:
+                         to-riser (до стояка, 25 %), riser (стояк, 20 %), flat
+                         (разводка: 450, 300, 120 или 50 % по длине до 12 м)
   rise, Подъем           превышение конца участка над началом, м (0)
+  part, Часть сети       distribution (распределительный, по умолчанию) или service
+                         (ввод и внутренний); распределительный не идет после ввода
+  laying, Прокладка      underground (подземный, по умолчанию), aboveground
+                         (надземный) или indoor (внутренний, только у ввода)
 
 Параметры:
   --pressure low|medium-high
                      сеть низкого давления (по умолчанию) или среднего и высокого
   --allowable-loss X допустимые потери от источника до любого конца: даПа для сети
-                     низкого давления (120), МПа для среднего и высокого (обязателен)
+                     низкого давления (120, в распределительных газопроводах), МПа
+                     для среднего и высокого (обязателен)
+  --service-allowable-loss X
+                     допустимые потери во вводах и внутренних газопроводах сети
+                     низкого давления, даПа (60)
+  --steel-condition new|service
+                     стальные трубы новые (шероховатость 0.01 см, по умолчанию) или
+                     бывшие в эксплуатации (0.1 см)
+  --smallest-size [ЧАСТЬ:]МАТЕРИАЛ=РАЗМЕР
+                     наименьший размер, который программа может подобрать, для
+                     материала (ЧАСТЬ — distribution или service; без нее — для обеих);
+                     повторяется; заданные заменяют умолчания (распределительные:
+                     ПЭ 63, steel-vgp 25; вводы: ПЭ 32, steel-vgp 20); none — любой
+                     размер каталога
   --source-pressure P
                      абсолютное давление в источнике, МПа (обязателен для среднего
                      и высокого давления)
@@ -73,11 +95,13 @@ constexpr std::string_view kHelp =
 
 Параметры, заданные в командной строке, заменяют параметры проекта.
 
-Выход: по строке на участок в порядке входа — столбцы входа, затем design_length,
+Выход: по строке на участок в порядке входа — столбцы входа, затем allowance_percent,
+design_length,
 transit_flow, design_flow, chosen_size (принятый размер), internal_diameter, velocity,
 velocity_limit, reynolds, regime, friction_factor, drop, head, specific_loss, end_pressure,
-end_loss, budget_used_percent, status, error. status: ok, «нет размера», «скорость сверх
-предельной» или «потери сверх допустимых». JSON — объект {"settings", "sections", "ends"}.
+end_loss, budget_used_percent, status, error. status: ok, «нет размера», «потери сверх
+допустимых» или «скорость сверх предельной» (скорость ограничена только у надземных и
+внутренних участков). JSON — объект {"settings", "sections", "ends"}.
 
 Код выхода: 0 — все концы в пределах допустимых потерь и все скорости в пределах;
 1 — рассчитано, но не все участки ok; 2 — вход не сеть-дерево, не читается, или ошибка
@@ -94,6 +118,9 @@ struct NetworkOptions {
     std::optional<std::string> material;
     std::optional<double> allowance;
     std::optional<std::string> source;
+    std::optional<double> serviceAllowableLoss;
+    std::optional<SteelCondition> steelCondition;
+    std::optional<std::vector<SmallestSize>> smallestSizes;
     std::string catalogue;
     tables::Format format = tables::Format::Csv;
     std::string output;
@@ -101,6 +128,45 @@ struct NetworkOptions {
     std::string input;
     bool help = false;
 };
+
+// Adds what one --smallest-size gives to `sizes`: "none", or "[PART:]MATERIAL=SIZE" for one
+// part or both; the fault, or empty.
+std::string addSmallestSize(std::string_view value, std::optional<std::vector<SmallestSize>>& sizes) {
+    if (!sizes) {
+        sizes.emplace();
+    }
+    if (value == "none") {
+        return {};
+    }
+    const auto bad = [value] {
+        return "--smallest-size: ожидается none или [distribution:|service:]МАТЕРИАЛ=РАЗМЕР, а не " +
+               tables::quotedCell(value);
+    };
+    const auto equals = value.find('=');
+    if (equals == std::string_view::npos || equals + 1 == value.size()) {
+        return bad();
+    }
+    std::string_view material = value.substr(0, equals);
+    const std::string size(value.substr(equals + 1));
+    std::vector<SectionPart> parts{SectionPart::Distribution, SectionPart::Service};
+    if (const auto colon = material.find(':'); colon != std::string_view::npos) {
+        const std::optional<SectionPart> part = valueNamed(kSectionParts, material.substr(0, colon));
+        if (!part) {
+            return bad();
+        }
+        parts = {*part};
+        material = material.substr(colon + 1);
+    }
+    if (material.empty()) {
+        return bad();
+    }
+    for (const SectionPart part : parts) {
+        std::erase_if(*sizes,
+                      [&](const SmallestSize& s) { return s.part == part && s.material == material; });
+        sizes->push_back({std::string(material), part, size});
+    }
+    return {};
+}
 
 // The options, or why they are not right.
 std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::string>& arguments) {
@@ -172,6 +238,19 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
             fault = number(options.pathFactor);
         } else if (name == "--allowance") {
             fault = number(options.allowance);
+        } else if (name == "--service-allowable-loss") {
+            fault = number(options.serviceAllowableLoss);
+        } else if (name == "--steel-condition") {
+            for (const ValueName<SteelCondition>& condition : kSteelConditions) {
+                if (value == condition.key) {
+                    options.steelCondition = condition.value;
+                }
+            }
+            if (!options.steelCondition) {
+                fault = "--steel-condition: ожидается new или service, а не " + tables::quotedCell(value);
+            }
+        } else if (name == "--smallest-size") {
+            fault = addSmallestSize(value, options.smallestSizes);
         } else if (name == "--material") {
             options.material = value;
         } else if (name == "--source") {
@@ -216,6 +295,13 @@ void applyOptions(const NetworkOptions& options, NetworkSettings& settings) {
     settings.allowance = options.allowance.value_or(settings.allowance);
     settings.material = options.material.value_or(settings.material);
     settings.source = options.source.value_or(settings.source);
+    if (options.serviceAllowableLoss) {
+        settings.serviceAllowableLoss = options.serviceAllowableLoss;
+    }
+    settings.steelCondition = options.steelCondition.value_or(settings.steelCondition);
+    if (options.smallestSizes) {
+        settings.smallestSizes = options.smallestSizes;
+    }
 }
 
 // Reads a text in memory as a stream, without the copy an istringstream makes.

@@ -19,6 +19,10 @@ std::string settingsObject(const OutputContext& context, const NetworkResult& re
     JsonObjectWriter object(out, std::nullopt);
     object.text("pressure", pressureClassName(settings.pressureClass));
     object.number("allowable_loss", result.allowable.given);
+    object.number("service_allowable_loss", isMediumHigh(settings)
+                                                ? std::nullopt
+                                                : std::optional<double>(result.serviceAllowable.given));
+    object.text("steel_condition", nameOf(kSteelConditions, settings.steelCondition).key);
     object.number("source_pressure", isMediumHigh(settings) ? settings.sourcePressure : std::nullopt);
     object.number("density", settings.density);
     object.number("viscosity", settings.viscosity);
@@ -85,17 +89,21 @@ std::string endsSummary(const NetworkResult& result, const NetworkSettings& sett
     if (result.ends.empty()) {
         return {};
     }
+    // The least left of either budget an end's path spends from.
+    const auto least = [](const EndResult& end) {
+        return end.throughService ? std::min(end.margin, end.serviceMargin) : end.margin;
+    };
     const auto worst =
         std::min_element(result.ends.begin(), result.ends.end(),
-                         [](const EndResult& a, const EndResult& b) { return a.margin < b.margin; });
+                         [&](const EndResult& a, const EndResult& b) { return least(a) < least(b); });
     const auto within = std::count_if(result.ends.begin(), result.ends.end(),
-                                      [](const EndResult& end) { return end.margin >= 0; });
+                                      [&](const EndResult& end) { return least(end) >= 0; });
     const std::string unit = isMediumHigh(settings) ? " МПа" : " Па";
     const auto figure = [&](EndColumn column) { return endCell(*worst, settings, column); };
     return "концов сети: " + std::to_string(result.ends.size()) +
            ", в пределах допустимых потерь: " + std::to_string(within) + "; наибольшие потери " +
            figure(EndColumn::Loss) + unit + " до узла «" + worst->node + "», запас " +
-           figure(EndColumn::Margin) + unit;
+           figure(least(*worst) < worst->margin ? EndColumn::ServiceMargin : EndColumn::Margin) + unit;
 }
 
 } // namespace gasline::network

@@ -28,6 +28,34 @@ const SectionColumnRow* findColumn(std::string_view headerName) {
     return nullptr;
 }
 
+// The value of `names` the text names, in any case of letters; a fault listing the keys else.
+template <typename Value, std::size_t N>
+Checked<Value> wordsValue(const ValueName<Value> (&names)[N], std::string_view text) {
+    const std::string wanted = tables::comparableHeaderName(text);
+    if (const std::optional<Value> value = valueNamed(names, wanted)) {
+        return *value;
+    }
+    std::string known;
+    for (const ValueName<Value>& name : names) {
+        known += (known.empty() ? "" : ", ") + std::string(name.key);
+    }
+    return Fault{.line = 0, .message = "не знаю " + tables::quotedCell(text) + "; ожидается " + known};
+}
+
+// A number cell: empty for an empty text.
+Checked<std::optional<double>> numberCell(std::string_view text) {
+    const std::string_view cell = tables::trimmedCell(text);
+    if (cell.empty()) {
+        return std::optional<double>();
+    }
+    if (const std::optional<double> number = tables::readNumber(cell)) {
+        return number;
+    }
+    return Fault{.line = 0,
+                 .message = (tables::isNumberText(cell) ? "число вне допустимого диапазона " : "не число ") +
+                            tables::quotedCell(cell)};
+}
+
 class TableReader {
 public:
     // The fault of the header, or empty.
@@ -103,8 +131,76 @@ const SectionColumnRow& sectionColumn(SectionColumn column) {
     return kSectionColumns[static_cast<std::size_t>(column)];
 }
 
+Checked<Done> readPart(NetworkSection& section, std::string_view text) {
+    const std::string_view cell = tables::trimmedCell(text);
+    if (cell.empty()) {
+        section.part = SectionPart::Distribution;
+        return Done{};
+    }
+    const Checked<SectionPart> part = wordsValue(kSectionParts, cell);
+    if (!part.ok()) {
+        return part.faults();
+    }
+    section.part = part.value();
+    return Done{};
+}
+
+std::string partOf(const NetworkSection& section) {
+    return std::string(nameOf(kSectionParts, section.part).key);
+}
+
+Checked<Done> readLaying(NetworkSection& section, std::string_view text) {
+    const std::string_view cell = tables::trimmedCell(text);
+    if (cell.empty()) {
+        section.laying = Laying::Underground;
+        return Done{};
+    }
+    const Checked<Laying> laying = wordsValue(kLayings, cell);
+    if (!laying.ok()) {
+        return laying.faults();
+    }
+    section.laying = laying.value();
+    return Done{};
+}
+
+std::string layingOf(const NetworkSection& section) {
+    return std::string(nameOf(kLayings, section.laying).key);
+}
+
+Checked<Done> readAllowance(NetworkSection& section, std::string_view text) {
+    const std::string_view cell = tables::trimmedCell(text);
+    if (!cell.empty() && !tables::isNumberText(cell)) {
+        const Checked<InternalAllowance> named = wordsValue(kInternalAllowances, cell);
+        if (!named.ok()) {
+            return Fault{.line = 0,
+                         .message = "не число и не надбавка по СП " + tables::quotedCell(cell) +
+                                    "; ожидается число (%) или to-riser, riser, flat"};
+        }
+        section.allowance.reset();
+        section.internalAllowance = named.value();
+        return Done{};
+    }
+    const Checked<std::optional<double>> number = numberCell(cell);
+    if (!number.ok()) {
+        return number.faults();
+    }
+    section.allowance = number.value();
+    section.internalAllowance = InternalAllowance::None;
+    return Done{};
+}
+
+std::string allowanceOf(const NetworkSection& section) {
+    if (section.internalAllowance != InternalAllowance::None) {
+        return std::string(nameOf(kInternalAllowances, section.internalAllowance).key);
+    }
+    return section.allowance ? plainText(*section.allowance) : std::string();
+}
+
 std::string sectionCell(const NetworkSection& section, SectionColumn column) {
     const SectionColumnRow& row = sectionColumn(column);
+    if (row.wordsOf != nullptr) {
+        return row.wordsOf(section);
+    }
     if (row.text != nullptr) {
         return section.*row.text;
     }
@@ -117,25 +213,21 @@ std::string sectionCell(const NetworkSection& section, SectionColumn column) {
 
 Checked<Done> setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text) {
     const SectionColumnRow& row = sectionColumn(column);
+    if (row.readWords != nullptr) {
+        return row.readWords(section, text);
+    }
     if (row.text != nullptr) {
         section.*row.text = text;
         return Done{};
     }
-    const std::string_view cell = tables::trimmedCell(text);
-    std::optional<double> number;
-    if (!cell.empty()) {
-        number = tables::readNumber(cell);
-        if (!number) {
-            return Fault{.line = 0,
-                         .message =
-                             (tables::isNumberText(cell) ? "число вне допустимого диапазона " : "не число ") +
-                             tables::quotedCell(cell)};
-        }
+    const Checked<std::optional<double>> number = numberCell(text);
+    if (!number.ok()) {
+        return number.faults();
     }
     if (row.optionalNumber != nullptr) {
-        section.*row.optionalNumber = number;
+        section.*row.optionalNumber = number.value();
     } else {
-        section.*row.number = number.value_or(NetworkSection{}.*row.number);
+        section.*row.number = number.value().value_or(NetworkSection{}.*row.number);
     }
     return Done{};
 }

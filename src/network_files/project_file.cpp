@@ -37,8 +37,14 @@ void appendSection(std::string& out, const NetworkSection& section) {
     object.number("path_load", section.pathLoad);
     object.text("material", section.material);
     object.text("size", section.size);
-    object.number("allowance", section.allowance);
+    if (section.internalAllowance != InternalAllowance::None) {
+        object.text("allowance", nameOf(kInternalAllowances, section.internalAllowance).key);
+    } else {
+        object.number("allowance", section.allowance);
+    }
     object.number("rise", section.rise);
+    object.text("part", nameOf(kSectionParts, section.part).key);
+    object.text("laying", nameOf(kLayings, section.laying).key);
     object.close();
 }
 
@@ -67,13 +73,16 @@ private:
 
 constexpr std::array<std::string_view, 6> kTopMembers{"format",    "version", "settings",
                                                       "catalogue", "nodes",   "sections"};
-constexpr std::array<std::string_view, 9> kSettingsMembers{"pressure", "allowable_loss", "source_pressure",
-                                                           "density",  "viscosity",      "path_factor",
-                                                           "material", "allowance",      "source"};
+constexpr std::array<std::string_view, 12> kSettingsMembers{
+    "pressure",        "allowable_loss", "source_pressure", "density", "viscosity",
+    "path_factor",     "material",       "allowance",       "source",  "service_allowable_loss",
+    "steel_condition", "smallest_sizes"};
+constexpr std::array<std::string_view, 3> kSmallestSizeMembers{"material", "part", "size"};
 constexpr std::array<std::string_view, 2> kCatalogueMembers{"name", "csv"};
 constexpr std::array<std::string_view, 1> kNodeMembers{"name"};
-constexpr std::array<std::string_view, 10> kSectionMembers{
-    "section", "from", "to", "length", "load", "path_load", "material", "size", "allowance", "rise"};
+constexpr std::array<std::string_view, 12> kSectionMembers{"section",   "from",      "to",       "length",
+                                                           "load",      "path_load", "material", "size",
+                                                           "allowance", "rise",      "part",     "laying"};
 
 // A project holds the same network a table does, so its names are held to the table's
 // limit: no cell of a table can be longer than its line. A name of megabytes would
@@ -172,6 +181,10 @@ public:
         if (!sawFormat || !version) {
             return wholeInputFault("это не проект gasline: нет полей format и version");
         }
+        // A project of the first format chose from every catalogue size, and keeps doing so.
+        if (*version < 2 && !project.settings.smallestSizes) {
+            project.settings.smallestSizes.emplace();
+        }
         addUnlistedNodes(project);
         return project;
     }
@@ -234,6 +247,71 @@ private:
         }
     }
 
+    // A value named by its key; `what` names it in the message.
+    template <typename Value, std::size_t N>
+    void readWords(Value& value, const ValueName<Value> (&names)[N], std::string_view what) {
+        std::string key;
+        if (!json_.readString(key)) {
+            return;
+        }
+        for (const ValueName<Value>& name : names) {
+            if (key == name.key) {
+                value = name.value;
+                return;
+            }
+        }
+        std::string known;
+        for (const ValueName<Value>& name : names) {
+            known += (known.empty() ? "" : ", ") + std::string(name.key);
+        }
+        json_.fail(std::string(what) + " " + tables::quotedCell(key) + ": ожидается " + known);
+    }
+
+    // A number, null, or the name of one of the code's allowances of internal pipes.
+    void readAllowance(NetworkSection& section) {
+        if (json_.peek() == JsonReader::Kind::String) {
+            InternalAllowance allowance = InternalAllowance::None;
+            readWords(allowance, kInternalAllowances, "надбавка участка");
+            section.internalAllowance = allowance;
+            section.allowance.reset();
+        } else {
+            readOptional(section.allowance);
+        }
+    }
+
+    // null: the program's defaults; a list, perhaps empty: these sizes only.
+    void readSmallestSizes(std::optional<std::vector<SmallestSize>>& sizes) {
+        if (json_.peek() == JsonReader::Kind::Null) {
+            json_.readNull();
+            sizes.reset();
+            return;
+        }
+        if (!json_.beginArray()) {
+            return;
+        }
+        sizes.emplace();
+        std::string key;
+        while (json_.nextItem()) {
+            SmallestSize smallest;
+            if (!json_.beginObject()) {
+                return;
+            }
+            KnownMembers members(kSmallestSizeMembers);
+            while (json_.nextMember(key) && once(members, key)) {
+                if (key == "material") {
+                    readName(smallest.material, "материал наименьшего размера");
+                } else if (key == "part") {
+                    readWords(smallest.part, kSectionParts, "часть сети наименьшего размера");
+                } else if (key == "size") {
+                    readName(smallest.size, "наименьший размер");
+                } else {
+                    json_.skipValue();
+                }
+            }
+            sizes->push_back(std::move(smallest));
+        }
+    }
+
     void readSettings(NetworkSettings& settings) {
         std::string key;
         if (!json_.beginObject()) {
@@ -273,6 +351,12 @@ private:
                 }
             } else if (key == "source") {
                 readName(settings.source, "узел-источник в настройках", Null::Empty);
+            } else if (key == "service_allowable_loss") {
+                readOptional(settings.serviceAllowableLoss);
+            } else if (key == "steel_condition") {
+                readWords(settings.steelCondition, kSteelConditions, "состояние стальных труб");
+            } else if (key == "smallest_sizes") {
+                readSmallestSizes(settings.smallestSizes);
             } else {
                 json_.skipValue();
             }
@@ -355,9 +439,13 @@ private:
                 } else if (key == "size") {
                     readName(section.size, "размер участка", Null::Empty);
                 } else if (key == "allowance") {
-                    readOptional(section.allowance);
+                    readAllowance(section);
                 } else if (key == "rise") {
                     json_.readNumber(section.rise);
+                } else if (key == "part") {
+                    readWords(section.part, kSectionParts, "часть сети участка");
+                } else if (key == "laying") {
+                    readWords(section.laying, kLayings, "прокладка участка");
                 } else {
                     json_.skipValue();
                 }
@@ -384,6 +472,19 @@ std::vector<std::string> nodesOf(const std::vector<NetworkSection>& sections) {
     return nodes;
 }
 
+namespace {
+
+bool sameSmallestSizes(const std::optional<std::vector<SmallestSize>>& a,
+                       const std::optional<std::vector<SmallestSize>>& b) {
+    const auto same = [](const SmallestSize& x, const SmallestSize& y) {
+        return x.material == y.material && x.part == y.part && x.size == y.size;
+    };
+    return a.has_value() == b.has_value() &&
+           (!a || std::equal(a->begin(), a->end(), b->begin(), b->end(), same));
+}
+
+} // namespace
+
 bool sameProject(const Project& a, const Project& b) {
     // To the bit, so that -0 and 0 differ as their texts do.
     const auto same = [](double x, double y) {
@@ -395,7 +496,8 @@ bool sameProject(const Project& a, const Project& b) {
     const auto sameSection = [&](const NetworkSection& x, const NetworkSection& y) {
         return x.id == y.id && x.from == y.from && x.to == y.to && same(x.length, y.length) &&
                same(x.load, y.load) && same(x.pathLoad, y.pathLoad) && x.material == y.material &&
-               x.size == y.size && sameOptional(x.allowance, y.allowance) && same(x.rise, y.rise);
+               x.size == y.size && sameOptional(x.allowance, y.allowance) && same(x.rise, y.rise) &&
+               x.part == y.part && x.laying == y.laying && x.internalAllowance == y.internalAllowance;
     };
     const NetworkSettings& s = a.settings;
     const NetworkSettings& t = b.settings;
@@ -405,7 +507,10 @@ bool sameProject(const Project& a, const Project& b) {
     return s.pressureClass == t.pressureClass && sameOptional(s.allowableLoss, t.allowableLoss) &&
            sameOptional(s.sourcePressure, t.sourcePressure) && same(s.density, t.density) &&
            same(s.viscosity, t.viscosity) && same(s.pathFactor, t.pathFactor) && s.material == t.material &&
-           same(s.allowance, t.allowance) && s.source == t.source && sameCatalogue && a.nodes == b.nodes &&
+           same(s.allowance, t.allowance) && s.source == t.source &&
+           sameOptional(s.serviceAllowableLoss, t.serviceAllowableLoss) &&
+           s.steelCondition == t.steelCondition && sameSmallestSizes(s.smallestSizes, t.smallestSizes) &&
+           sameCatalogue && a.nodes == b.nodes &&
            std::equal(a.sections.begin(), a.sections.end(), b.sections.begin(), b.sections.end(),
                       sameSection);
 }
@@ -427,6 +532,24 @@ std::string projectText(const Project& project) {
     written.text("material", settings.material);
     written.number("allowance", settings.allowance);
     written.text("source", settings.source);
+    written.number("service_allowable_loss", settings.serviceAllowableLoss);
+    written.text("steel_condition", nameOf(kSteelConditions, settings.steelCondition).key);
+    std::string& smallest = written.key("smallest_sizes");
+    if (!settings.smallestSizes) {
+        smallest += "null";
+    } else {
+        smallest += '[';
+        for (std::size_t i = 0; i < settings.smallestSizes->size(); ++i) {
+            const SmallestSize& size = (*settings.smallestSizes)[i];
+            smallest += i == 0 ? "\n      " : ",\n      ";
+            JsonObjectWriter object(smallest, std::nullopt);
+            object.text("material", size.material);
+            object.text("part", nameOf(kSectionParts, size.part).key);
+            object.text("size", size.size);
+            object.close();
+        }
+        smallest += settings.smallestSizes->empty() ? "]" : "\n    ]";
+    }
     written.close();
 
     if (project.catalogue) {
@@ -493,7 +616,8 @@ Checked<Done> finiteFigures(const Project& project) {
         {"density", s.density},
         {"viscosity", s.viscosity},
         {"path_factor", s.pathFactor},
-        {"allowance", s.allowance}};
+        {"allowance", s.allowance},
+        {"service_allowable_loss", s.serviceAllowableLoss}};
     for (const auto& [name, value] : settings) {
         if (!finite(value)) {
             return wholeInputFault("параметр " + std::string(name) + " не число");

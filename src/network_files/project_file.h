@@ -13,7 +13,9 @@
 
 namespace gasline::network {
 
-inline constexpr int kProjectFormatVersion = 1;
+// 2: a section's part and laying, the code's allowances of internal pipes; the service
+// budget, the steel's condition and the smallest sizes in the settings.
+inline constexpr int kProjectFormatVersion = 2;
 inline constexpr std::string_view kProjectFormat = "gasline-project";
 
 struct OwnCatalogue {

@@ -13,6 +13,8 @@ using enum ResultColumn;
 using tables::CellKind;
 
 constexpr ResultColumnRow kColumns[] = {
+    {AllowanceTaken, "allowance_percent", "Надбавка", "%", "Надбавка", "%", CellKind::Number,
+     WindowPlace::Figures, ShownFor::Both},
     {DesignLength, "design_length", "Расчетная длина", "м", "Расчетная длина", "м", CellKind::Number,
      WindowPlace::Figures, ShownFor::Both},
     {TransitFlow, "transit_flow", "Транзитный расход", "нм³/ч", "Транзитный расход", "нм³/ч",
@@ -54,7 +56,8 @@ constexpr ResultColumnRow kColumns[] = {
 static_assert(rowsInOrder(std::span<const ResultColumnRow>(kColumns), &ResultColumnRow::column, Error),
               "one row per result column, in the order of ResultColumn");
 
-constexpr std::string_view kEndColumnKeys[] = {"loss", "end_pressure", "margin"};
+constexpr std::string_view kEndColumnKeys[] = {"loss", "end_pressure", "margin", "service_loss",
+                                               "service_margin"};
 
 bool isMediumHigh(const NetworkSettings& settings) {
     return settings.pressureClass == NetworkPressure::MediumHigh;
@@ -67,6 +70,19 @@ std::string pressureText(double value, const NetworkSettings& settings) {
 
 bool exhausted(const SectionResult& section, const NetworkSettings& settings) {
     return isMediumHigh(settings) && section.endPressure <= 0;
+}
+
+// What the figures alone do not say: a pressure exhausted, a size below the smallest allowed.
+std::string remarks(const SectionResult& section, const NetworkSettings& settings) {
+    std::string text;
+    if (exhausted(section, settings)) {
+        text = "давление исчерпано: конечное давление не выше нуля";
+    }
+    if (section.smallestAllowed != nullptr) {
+        text += text.empty() ? "" : "; ";
+        text += "размер задан меньше наименьшего " + section.smallestAllowed->size;
+    }
+    return text;
 }
 
 } // namespace
@@ -104,6 +120,8 @@ bool isShownFor(const ResultColumnRow& column, NetworkPressure pressureClass) {
 
 std::string resultCell(const SectionResult& section, const NetworkSettings& settings, ResultColumn column) {
     switch (column) {
+    case AllowanceTaken:
+        return plainText(section.allowance);
     case DesignLength:
         return fixedText(section.designLength, 2);
     case TransitFlow:
@@ -139,8 +157,7 @@ std::string resultCell(const SectionResult& section, const NetworkSettings& sett
     case Status:
         return std::string(statusText(section.status));
     case Error:
-        return exhausted(section, settings) ? "давление исчерпано: конечное давление не выше нуля"
-                                            : std::string();
+        return remarks(section, settings);
     }
     return {};
 }
@@ -157,6 +174,10 @@ std::string endCell(const EndResult& end, const NetworkSettings& settings, EndCo
         return isMediumHigh(settings) ? significantText(end.endPressure, 6) : std::string();
     case EndColumn::Margin:
         return pressureText(end.margin, settings);
+    case EndColumn::ServiceLoss:
+        return end.throughService ? pressureText(end.serviceLoss, settings) : std::string();
+    case EndColumn::ServiceMargin:
+        return end.throughService ? pressureText(end.serviceMargin, settings) : std::string();
     }
     return {};
 }

@@ -17,6 +17,7 @@ namespace gasline::network {
 
 // In the order the files write them, after the input's columns.
 enum class ResultColumn {
+    AllowanceTaken,
     DesignLength,
     TransitFlow,
     DesignFlow,
@@ -71,9 +72,10 @@ bool isShownFor(const ResultColumnRow& column, NetworkPressure pressureClass);
 std::string resultCell(const SectionResult& section, const NetworkSettings& settings, ResultColumn column);
 
 // An end's figures, in the order the files write them after its node.
-enum class EndColumn { Loss, EndPressure, Margin };
-inline constexpr EndColumn kEndColumns[] = {EndColumn::Loss, EndColumn::EndPressure, EndColumn::Margin};
-// "loss", "end_pressure", "margin".
+enum class EndColumn { Loss, EndPressure, Margin, ServiceLoss, ServiceMargin };
+inline constexpr EndColumn kEndColumns[] = {EndColumn::Loss, EndColumn::EndPressure, EndColumn::Margin,
+                                            EndColumn::ServiceLoss, EndColumn::ServiceMargin};
+// "loss", "end_pressure", "margin", "service_loss", "service_margin".
 std::string_view endColumnKey(EndColumn column);
 // The text of one of an end's figures in the units of the settings' pressure class; the
 // pressure is empty for low pressure.
