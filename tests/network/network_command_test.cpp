@@ -84,13 +84,15 @@ TEST(NetworkCommand, WritesTheInputColumnsThenTheResultsPerSection) {
     ASSERT_EQ(result.status, 0) << result.errors;
     const std::vector<std::string> table = lines(result.output);
     ASSERT_EQ(table.size(), 6U);
-    EXPECT_EQ(table[0],
-              "\xEF\xBB\xBF"
-              "section,from,to,length,load,path_load,design_length,transit_flow,design_flow,chosen_size,"
-              "internal_diameter,velocity,velocity_limit,reynolds,regime,friction_factor,drop,head,"
-              "specific_loss,end_pressure,end_loss,budget_used_percent,status,error");
+    EXPECT_EQ(
+        table[0],
+        "\xEF\xBB\xBF"
+        "section,from,to,length,load,path_load,allowance_percent,design_length,transit_flow,design_flow,"
+        "chosen_size,"
+        "internal_diameter,velocity,velocity_limit,reynolds,regime,friction_factor,drop,head,"
+        "specific_loss,end_pressure,end_loss,budget_used_percent,status,error");
     // The head section carries everything beyond it and half its own path load.
-    EXPECT_EQ(table[1].rfind("1,ГРП,A,120,,10,132.00,183,188,", 0), 0U) << table[1];
+    EXPECT_EQ(table[1].rfind("1,ГРП,A,120,,10,10,132.00,183,188,", 0), 0U) << table[1];
     for (std::size_t i = 1; i < table.size(); ++i) {
         EXPECT_NE(table[i].find(",ok,"), std::string::npos) << table[i];
     }
@@ -139,7 +141,7 @@ TEST(NetworkCommand, JsonHoldsTheSettingsSectionsAndEnds) {
     const ToolRun given =
         run({"--format", "json"}, "section,from,to,length,load,size\n1,ГРП,A,100,10,57x3.0\n");
     ASSERT_EQ(given.status, 0) << given.errors;
-    EXPECT_NE(given.output.find("\"size\": \"57x3.0\", \"design_length\""), std::string::npos)
+    EXPECT_NE(given.output.find("\"size\": \"57x3.0\", \"allowance_percent\""), std::string::npos)
         << given.output;
     EXPECT_NE(given.output.find("\"chosen_size\": \"57x3.0\""), std::string::npos) << given.output;
 }
@@ -154,7 +156,7 @@ TEST(NetworkCommand, SavesATableAsAProjectThatComputesTheSame) {
     const std::vector<std::string> b = lines(fromProject.output);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 1; i < a.size(); ++i) {
-        // Table rows have 6 input cells, project rows all 10: compare from design_length on.
+        // Table rows have 6 input cells, project rows all 12: compare from the results on.
         const auto after = [](const std::string& line, int cells) {
             std::size_t at = 0;
             for (int c = 0; c < cells; ++c) {
@@ -162,7 +164,7 @@ TEST(NetworkCommand, SavesATableAsAProjectThatComputesTheSame) {
             }
             return line.substr(at);
         };
-        EXPECT_EQ(after(a[i], 6), after(b[i], 10));
+        EXPECT_EQ(after(a[i], 6), after(b[i], 12));
     }
     // Options given with a project override its settings.
     const ToolRun lighter = run({project.string(), "--density", "0.73"});

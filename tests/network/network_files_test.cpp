@@ -2,6 +2,7 @@
 #include "network_files/json_reader.h"
 #include "network_files/network_table.h"
 #include "network_files/project_file.h"
+#include "tables/catalogue_file.h"
 
 #include <cmath>
 #include <filesystem>
@@ -93,6 +94,9 @@ Project sampleProject() {
     project.settings.material = "pe-sdr11";
     project.settings.allowance = 7.5;
     project.settings.source = "ГРП \"Северный\"";
+    project.settings.serviceAllowableLoss = 50;
+    project.settings.steelCondition = SteelCondition::InService;
+    project.settings.smallestSizes = std::vector<SmallestSize>{{"pe-sdr11", SectionPart::Service, "40"}};
     project.catalogue =
         OwnCatalogue{"мой каталог.csv", "material,size,outer_diameter,wall\nsteel,57x3,57,3\n"};
     NetworkSection first;
@@ -111,6 +115,9 @@ Project sampleProject() {
     second.from = "узел\t1";
     second.to = "Ж/д";
     second.length = 40;
+    second.part = SectionPart::Service;
+    second.laying = Laying::Indoor;
+    second.internalAllowance = InternalAllowance::Riser;
     project.sections = {first, second};
     project.nodes = nodesOf(project.sections);
     return project;
@@ -128,6 +135,17 @@ void expectSameProject(const Project& read, const Project& written) {
     EXPECT_EQ(a.material, b.material);
     EXPECT_EQ(a.allowance, b.allowance);
     EXPECT_EQ(a.source, b.source);
+    EXPECT_EQ(a.serviceAllowableLoss, b.serviceAllowableLoss);
+    EXPECT_EQ(a.steelCondition, b.steelCondition);
+    ASSERT_EQ(a.smallestSizes.has_value(), b.smallestSizes.has_value());
+    if (a.smallestSizes) {
+        ASSERT_EQ(a.smallestSizes->size(), b.smallestSizes->size());
+        for (std::size_t i = 0; i < a.smallestSizes->size(); ++i) {
+            EXPECT_EQ((*a.smallestSizes)[i].material, (*b.smallestSizes)[i].material);
+            EXPECT_EQ((*a.smallestSizes)[i].part, (*b.smallestSizes)[i].part);
+            EXPECT_EQ((*a.smallestSizes)[i].size, (*b.smallestSizes)[i].size);
+        }
+    }
     ASSERT_EQ(read.catalogue.has_value(), written.catalogue.has_value());
     if (read.catalogue) {
         EXPECT_EQ(read.catalogue->name, written.catalogue->name);
@@ -148,7 +166,39 @@ void expectSameProject(const Project& read, const Project& written) {
         EXPECT_EQ(x.size, y.size);
         EXPECT_EQ(x.allowance, y.allowance);
         EXPECT_EQ(x.rise, y.rise);
+        EXPECT_EQ(x.part, y.part);
+        EXPECT_EQ(x.laying, y.laying);
+        EXPECT_EQ(x.internalAllowance, y.internalAllowance);
     }
+    EXPECT_TRUE(sameProject(read, written));
+}
+
+// A project of the first format: underground distribution sections, and every size of the
+// catalogue open to the choice, as when it was saved.
+TEST(ProjectFile, AnOlderProjectComputesAsItDid) {
+    const std::string older = R"({"format": "gasline-project", "version": 1,
+  "settings": {"pressure": "low", "allowable_loss": null, "source_pressure": null, "density": 0.73,
+               "viscosity": 1.43e-05, "path_factor": 0.5, "material": "steel-vgp", "allowance": 10, "source": ""},
+  "nodes": [{"name": "A"}, {"name": "B"}],
+  "sections": [
+    {"section": "1", "from": "A", "to": "B", "length": 5, "load": 1, "path_load": 0, "material": "", "size": "", "allowance": null, "rise": 0}
+  ]})";
+    const auto read = readProject(older);
+    ASSERT_TRUE(read.ok()) << faultText(read.faults());
+    const Project& project = read.value();
+    ASSERT_TRUE(project.settings.smallestSizes.has_value());
+    EXPECT_TRUE(project.settings.smallestSizes->empty());
+    EXPECT_EQ(project.sections[0].part, SectionPart::Distribution);
+    EXPECT_EQ(project.sections[0].laying, Laying::Underground);
+    const auto result = computeNetwork(project.sections, project.settings, tables::builtInCatalogue());
+    ASSERT_TRUE(result.ok()) << faultText(result.faults());
+    EXPECT_EQ(result.value().sections[0].pipe->size, "15");
+    // The same network saved today takes the program's smallest sizes: DN 25 for distribution.
+    NetworkSettings today = project.settings;
+    today.smallestSizes.reset();
+    EXPECT_EQ(
+        computeNetwork(project.sections, today, tables::builtInCatalogue()).value().sections[0].pipe->size,
+        "25");
 }
 
 TEST(ProjectFile, ReadsBackWhatItWrote) {
@@ -163,7 +213,7 @@ TEST(ProjectFile, ReadsBackWhatItWrote) {
 TEST(ProjectFile, RefusesWhatItCannotRead) {
     const std::string good = projectText(sampleProject());
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 2");
+    newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
     std::string unknownPressure = good;
     unknownPressure.replace(unknownPressure.find("medium-high"), 11, "extreme");
     struct Case {
@@ -171,9 +221,9 @@ TEST(ProjectFile, RefusesWhatItCannotRead) {
         std::string fault;
     };
     const Case cases[] = {
-        {newer, "проект записан более новой версией программы (формат 2), эта версия читает формат до 1; "
+        {newer, "проект записан более новой версией программы (формат 3), эта версия читает формат до 2; "
                 "обновите программу"},
-        {good.substr(0, good.size() / 2), "файл обрывается"},
+        {good.substr(0, good.rfind('}', good.find("\"nodes\"")) + 1), "файл обрывается"},
         {"{\"format\": \"something-else\", \"version\": 1}",
          "строка 1: это не проект gasline (format «something-else»)"},
         {"{\"sections\": []}", "это не проект gasline: нет полей format и version"},
@@ -245,6 +295,48 @@ TEST(ProjectFile, SavingOntoAFolderLeavesItAsItWas) {
     EXPECT_NE(fault.find("не удалось сохранить проект"), std::string::npos) << fault;
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace gasline::network
+
+namespace gasline::network {
+namespace {
+
+// The part, the laying and the code's allowances read by their keys or Russian words, in any
+// case of letters; any other word is a fault of its line naming what is expected.
+TEST(SectionTable, ReadsPartsLayingsAndAllowancesInWords) {
+    std::istringstream table("Участок;Начало;Конец;Длина;Часть сети;Прокладка;Надбавка\n"
+                             "1;ГРП;А;100;;;\n"
+                             "2;А;Б;10;ввод;Надземная;\n"
+                             "3;Б;кв;3;service;indoor;стояк\n"
+                             "4;Б;кв 2;2,5;Ввод и внутренний;внутренний;flat\n"
+                             "5;Б;кв 3;2;ввод;внутренний;12,5\n");
+    const auto read = readSectionTable(table);
+    ASSERT_TRUE(read.ok()) << faultText(read.faults());
+    const std::vector<NetworkSection>& s = read.value().sections;
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[0].part, SectionPart::Distribution);
+    EXPECT_EQ(s[0].laying, Laying::Underground);
+    EXPECT_EQ(s[1].part, SectionPart::Service);
+    EXPECT_EQ(s[1].laying, Laying::Aboveground);
+    EXPECT_EQ(s[2].laying, Laying::Indoor);
+    EXPECT_EQ(s[2].internalAllowance, InternalAllowance::Riser);
+    EXPECT_EQ(s[3].internalAllowance, InternalAllowance::FlatPiping);
+    EXPECT_EQ(s[4].internalAllowance, InternalAllowance::None);
+    EXPECT_EQ(s[4].allowance, 12.5);
+    EXPECT_EQ(sectionCell(s[2], SectionColumn::Allowance), "riser");
+    EXPECT_EQ(sectionCell(s[1], SectionColumn::Part), "service");
+
+    std::istringstream bad("section,from,to,length,laying,allowance\n"
+                           "1,a,b,1,в воздухе,\n"
+                           "2,b,c,1,,стоя\n");
+    const auto refused = readSectionTable(bad);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(faultText(refused.faults()),
+              "строка 2: в столбце laying не знаю «в воздухе»; ожидается underground, aboveground, indoor\n"
+              "строка 3: в столбце allowance не число и не надбавка по СП «стоя»; ожидается число (%) или "
+              "to-riser, riser, flat");
 }
 
 } // namespace

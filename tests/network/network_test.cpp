@@ -68,6 +68,7 @@ struct ExpectedSection {
     FlowRegime regime;
     double frictionFactor, drop, head, velocity, endLoss, budgetUsedPercent;
     double endPressure; // medium only
+    SectionStatus status = SectionStatus::Ok;
 };
 
 void expectSection(const SectionResult& actual, const ExpectedSection& expected) {
@@ -86,7 +87,7 @@ void expectSection(const SectionResult& actual, const ExpectedSection& expected)
     EXPECT_NEAR(actual.endLoss, expected.endLoss, tolerance(expected.endLoss));
     EXPECT_NEAR(actual.budgetUsedPercent, expected.budgetUsedPercent, tolerance(expected.budgetUsedPercent));
     EXPECT_NEAR(actual.endPressure, expected.endPressure, tolerance(expected.endPressure));
-    EXPECT_EQ(actual.status, SectionStatus::Ok);
+    EXPECT_EQ(actual.status, expected.status);
 }
 
 // S ─1─ A ─2─ B ─5─ E        the default settings: 120 daPa = 1200 Pa from S to any end,
@@ -119,15 +120,19 @@ std::vector<NetworkSection> lowTree() {
 // Sizes chosen: 1 tries 57x3.0 (38.49 Pa/m) and 76x3.0 (7.88 Pa/m) over 3.93 Pa/m and takes
 // 89x3.0 (3.39 Pa/m); 2 tries 57x3.0 (9.57 over 5.78) and takes 76x3.0; 4 takes 63x5.8.
 // The rise of 3: 9.81·15·(1.293 − 0.73) = 82.84545 Pa won back.
+// 3's size is given and loses 5.48 Pa/m of the 4.24 it was given: it is over its share, and
+// passes on to the sizing of 4 only its share, 4.24014·132 = 559.70 Pa, so 4 is given
+// (1200 − (373.17 + 559.70 − 82.85))/63 = 5.555 Pa/m; the real losses are D's 1058.13 Pa.
+// Velocities are of all that enters a section: 1 carries 95 + 20, 2 45 + 10, 4 10 + 5.
 const ExpectedSection kLowTree[] = {
     {"89x3.0", 95, 105, 3.93442623, 31288.35908, FlowRegime::Rough, 0.02651932507, 373.1726891, 0,
-     5.390644998, 373.1726891, 31.0977241, 0},
+     5.904039759, 373.1726891, 31.0977241, 0},
     {"76x3.0", 45, 50, 5.782009167, 17666.21635, FlowRegime::Rough, 0.02964861414, 177.3795067, 0,
-     3.608955626, 550.5521958, 45.87934965, 0},
+     3.969851188, 550.5521958, 45.87934965, 0},
     {"63x5.8", 40, 40, 4.240140056, 19247.2396, FlowRegime::Smooth, 0.02686237216, 722.751904, 82.84545,
-     5.354776777, 1013.079143, 84.42326193, 0},
-    {"63x5.8", 10, 12.5, 2.966997728, 6014.762376, FlowRegime::Smooth, 0.0359279019, 45.05504218, 0,
-     1.673367743, 1058.134185, 88.17784878, 0},
+     5.354776777, 1013.079143, 84.42326193, 0, SectionStatus::LossOverBudget},
+    {"63x5.8", 10, 12.5, 5.555147198, 6014.762376, FlowRegime::Smooth, 0.0359279019, 45.05504218, 0,
+     2.008041291, 1058.134185, 88.17784878, 0},
     {"57x3.0", 15, 15, 11.80814189, 7274.324379, FlowRegime::Smooth, 0.03426007497, 56.16285801, 0,
      2.039663502, 606.7150538, 50.55958782, 0},
 };
@@ -140,7 +145,8 @@ TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         SCOPED_TRACE("section " + sections[i].id);
         expectSection(result.sections[i], kLowTree[i]);
-        EXPECT_EQ(result.sections[i].velocityLimit, 7);
+        // Underground: no limit to the velocity.
+        EXPECT_EQ(result.sections[i].velocityLimit, 0);
     }
     EXPECT_NEAR(result.sections[0].designLength, 110, 1e-9);
     EXPECT_NEAR(result.sections[3].designLength, 63, 1e-9);
@@ -152,7 +158,7 @@ TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
     EXPECT_NEAR(result.ends[0].margin, 141.8658147, tolerance(141.8658147));
     EXPECT_EQ(result.ends[1].node, "E");
     EXPECT_NEAR(result.ends[1].margin, 593.2849462, tolerance(593.2849462));
-    EXPECT_TRUE(result.allOk());
+    EXPECT_FALSE(result.allOk());
 }
 
 TEST(NetworkCalculation, SectionsGivenBeforeTheirFeedersComputeTheSame) {
@@ -172,7 +178,8 @@ TEST(NetworkCalculation, SectionsGivenBeforeTheirFeedersComputeTheSame) {
 TEST(NetworkCalculation, MediumPressureTreeWorkedByHand) {
     // S ─1─ A ─2─ B     0.4 MPa absolute at S, 0.15 MPa allowable: the budget
     //       └─3─ C      0.4² − 0.25² = 0.0975 MPa².
-    const std::vector<NetworkSection> sections{
+    // Above ground, where the velocity is limited.
+    std::vector<NetworkSection> sections{
         section(1, "1", "S", "A", 500, 0),
         section(2, "2", "A", "B", 300, 300),
         with(section(3, "3", "A", "C", 400, 150),
@@ -181,6 +188,9 @@ TEST(NetworkCalculation, MediumPressureTreeWorkedByHand) {
                  s.size = "63x5.8";
              }),
     };
+    for (NetworkSection& s : sections) {
+        s.laying = Laying::Aboveground;
+    }
     const NetworkResult result = computed(sections, mediumSettings(0.4, 0.15));
     ASSERT_EQ(result.sections.size(), sections.size());
     // Design lengths 550, 330, 440; the longest way through 1 is 550 + 440 = 990 m.
@@ -215,6 +225,7 @@ struct SizingCase {
     const char* givenSize;
     const char* expectedSize;
     const char* expectedStatus;
+    Laying laying = Laying::Aboveground;
 };
 
 class SizingRules : public ::testing::TestWithParam<SizingCase> {};
@@ -223,6 +234,8 @@ TEST_P(SizingRules, OneSteelSectionAtLowPressure) {
     const SizingCase& c = GetParam();
     std::vector<NetworkSection> sections{section(1, "1", "S", "A", c.length, c.load)};
     sections[0].size = c.givenSize;
+    sections[0].laying = c.laying;
+    sections[0].part = c.laying == Laying::Indoor ? SectionPart::Service : SectionPart::Distribution;
     const NetworkResult result = computed(sections, {});
     ASSERT_EQ(result.sections.size(), 1u);
     ASSERT_NE(result.sections[0].pipe, nullptr);
@@ -230,13 +243,16 @@ TEST_P(SizingRules, OneSteelSectionAtLowPressure) {
     EXPECT_EQ(statusText(result.sections[0].status), c.expectedStatus);
 }
 
-// 1200 Pa over l = 1.1·length. Q 60 over 1 m: 57x3.0 loses 13.4 Pa/m of 1091 but runs at
-// 8.16 m/s, 76x3.0 at 4.33 m/s. Q 45 over 200 m in 57x3.0: 1732.8 Pa at 6.12 m/s. Q 2000
-// over 1000 m: even 133x4.0 loses 116 Pa/m of 1.09 at 45.3 m/s.
+// 1200 Pa over l = 1.1·length (600 Pa indoors, a service section). Q 60 over 1 m: 57x3.0
+// loses 13.4 Pa/m of 1091 but runs at 8.16 m/s, 76x3.0 at 4.33 m/s; underground the velocity
+// is not limited. Q 45 over 200 m in 57x3.0: 1732.8 Pa at 6.12 m/s. Q 2000 over 1000 m: even
+// 133x4.0 loses 116 Pa/m of 1.09 at 45.3 m/s.
 INSTANTIATE_TEST_SUITE_P(
     NetworkCalculation, SizingRules,
     ::testing::Values(
         SizingCase{"VelocityChoosesALargerSizeThanTheLoss", 60, 1, "", "76x3.0", "ok"},
+        SizingCase{"VelocityChoosesALargerSizeIndoors", 60, 1, "", "76x3.0", "ok", Laying::Indoor},
+        SizingCase{"NoVelocityLimitUnderground", 60, 1, "", "57x3.0", "ok", Laying::Underground},
         SizingCase{"AGivenSizeIsKeptOverItsVelocity", 60, 1, "57x3.0", "57x3.0", "скорость сверх предельной"},
         SizingCase{"AGivenSizeIsKeptOverTheBudget", 45, 200, "57x3.0", "57x3.0", "потери сверх допустимых"},
         SizingCase{"NoSizeFitsTheLargestIsTaken", 2000, 1000, "", "133x4.0", "нет размера"}),
@@ -257,8 +273,10 @@ TEST(NetworkCalculation, MediumPressureExhaustedAtTheHead) {
     EXPECT_EQ(head.velocityLimit, 0);
     EXPECT_NEAR(head.budgetUsedPercent, 180, 1e-9);
     EXPECT_EQ(head.status, SectionStatus::LossOverBudget);
-    // Beyond it nothing is left to give: a chosen size finds none, a given one is over budget.
-    EXPECT_EQ(result.sections[1].status, SectionStatus::NoSize);
+    // Beyond it a chosen size is the one its own flow needs on the share the head section was
+    // given, not the largest pipe; but nothing reaches it, and both are over budget.
+    EXPECT_NE(result.sections[1].pipe->size, "133x4.0");
+    EXPECT_EQ(result.sections[1].status, SectionStatus::LossOverBudget);
     EXPECT_EQ(result.sections[2].status, SectionStatus::LossOverBudget);
     for (const EndResult& end : result.ends) {
         EXPECT_EQ(end.endPressure, 0);
@@ -312,6 +330,30 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     NetworkCalculation, StructureErrors,
     ::testing::Values(
+        StructureCase{"DistributionAfterAServiceSection",
+                      {section(2, "1", "S", "A"),
+                       with(section(3, "2", "A", "B"), [](NetworkSection& s) { s.part = SectionPart::Service; }),
+                       section(4, "3", "B", "C")},
+                      "",
+                      {{4, "участок «3»: распределительный газопровод после ввода «2» (строка 3)"}}},
+        StructureCase{"IndoorDistributionAndAnAllowanceOfInternalPipesOutdoors",
+                      {with(section(2, "1", "S", "A"), [](NetworkSection& s) { s.laying = Laying::Indoor; }),
+                       with(section(3, "2", "A", "B"),
+                            [](NetworkSection& s) {
+                                s.part = SectionPart::Service;
+                                s.internalAllowance = InternalAllowance::Riser;
+                            }),
+                       with(section(4, "3", "A", "C", 13),
+                            [](NetworkSection& s) {
+                                s.part = SectionPart::Service;
+                                s.laying = Laying::Indoor;
+                                s.internalAllowance = InternalAllowance::FlatPiping;
+                            })},
+                      "",
+                      {{2, "участок «1»: внутренняя прокладка — только у ввода и внутреннего газопровода"},
+                       {3, "участок «2»: надбавка «стояк» — только для внутренних газопроводов низкого давления"},
+                       {4, "участок «3»: надбавка «разводка» дана для разводки до 12 м; для более длинной укажите "
+                           "надбавку числом"}}},
         StructureCase{"Empty", {}, "", {{0, "в сети нет ни одного участка"}}},
         StructureCase{"NodeFedTwice",
                       {section(2, "1", "S", "A"), section(3, "2", "A", "B"), section(7, "5", "S", "B")},

@@ -39,7 +39,7 @@ TEST(ProjectFileHostile, RefusesWithAMessageThatSaysWhatIsWrong) {
     const std::string utf16 =
         "файл в кодировке UTF-16, а проект читается только в UTF-8; сохраните его в UTF-8";
     const std::string twice = "поле «sections» указано дважды";
-    const std::string versionRule = ": ожидается целое число от 1 до 1";
+    const std::string versionRule = ": ожидается целое число от 1 до 2";
     struct Case {
         std::string text;
         std::string fault; // the whole message
