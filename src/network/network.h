@@ -11,6 +11,7 @@
 #include "network/network_tree.h"
 #include "shared/fault.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -69,6 +70,8 @@ struct EndResult {
     bool throughService = false;
     double serviceLoss = 0;
     double serviceMargin = 0;
+    // The least left of the budgets its path spends from.
+    double leastMargin() const { return throughService ? std::min(margin, serviceMargin) : margin; }
     Index nodeIndex = kNone; // in the result's tree
 };
 

@@ -18,8 +18,9 @@ std::vector<Index> pathTo(const NetworkTree& tree, Index node) {
 
 const EndResult* worstEnd(const NetworkResult& result) {
     const auto worst =
-        std::min_element(result.ends.begin(), result.ends.end(),
-                         [](const EndResult& a, const EndResult& b) { return a.margin < b.margin; });
+        std::min_element(result.ends.begin(), result.ends.end(), [](const EndResult& a, const EndResult& b) {
+            return a.leastMargin() < b.leastMargin();
+        });
     return worst == result.ends.end() ? nullptr : &*worst;
 }
 
@@ -40,6 +41,9 @@ PressureProfile worstPathProfile(std::span<const NetworkSection> sections, const
         return profile;
     }
     profile.end = end->node;
+    if (profile.low && end->throughService) {
+        profile.allowableWithService = allowable + serviceAllowableLossOf(settings).loss;
+    }
     profile.distance.reserve(profile.sections.size() + 1);
     profile.level.reserve(profile.sections.size() + 1);
     profile.distance.push_back(0);

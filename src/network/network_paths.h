@@ -36,9 +36,12 @@ struct PressureProfile {
     // of the sections) and its loss or pressure; one more than the sections.
     std::vector<double> distance;
     std::vector<double> level;
-    // Where the level may go: the allowable loss (low), or the source pressure less the
-    // allowable loss (medium/high).
+    // Where the level may go: the allowable loss (low: of the distribution sections), or the
+    // source pressure less the allowable loss (medium/high).
     double allowable = 0;
+    // Low pressure, on a path through service sections: where the level may go at its end,
+    // the distribution budget and the service one together; 0 on any other path.
+    double allowableWithService = 0;
 };
 
 // The profile to the worst end; without nodes when `result` has no ends or is not the

@@ -1,6 +1,7 @@
 #include "network_files/network_output.h"
 
 #include "engineering/figure_text.h"
+#include "network/network_paths.h"
 #include "network_files/json_object_writer.h"
 #include "tables/row_writer.h"
 
@@ -89,21 +90,15 @@ std::string endsSummary(const NetworkResult& result, const NetworkSettings& sett
     if (result.ends.empty()) {
         return {};
     }
-    // The least left of either budget an end's path spends from.
-    const auto least = [](const EndResult& end) {
-        return end.throughService ? std::min(end.margin, end.serviceMargin) : end.margin;
-    };
-    const auto worst =
-        std::min_element(result.ends.begin(), result.ends.end(),
-                         [&](const EndResult& a, const EndResult& b) { return least(a) < least(b); });
+    const EndResult* worst = worstEnd(result);
     const auto within = std::count_if(result.ends.begin(), result.ends.end(),
-                                      [&](const EndResult& end) { return least(end) >= 0; });
+                                      [](const EndResult& end) { return end.leastMargin() >= 0; });
     const std::string unit = isMediumHigh(settings) ? " МПа" : " Па";
     const auto figure = [&](EndColumn column) { return endCell(*worst, settings, column); };
     return "концов сети: " + std::to_string(result.ends.size()) +
            ", в пределах допустимых потерь: " + std::to_string(within) + "; наибольшие потери " +
            figure(EndColumn::Loss) + unit + " до узла «" + worst->node + "», запас " +
-           figure(least(*worst) < worst->margin ? EndColumn::ServiceMargin : EndColumn::Margin) + unit;
+           figure(worst->leastMargin() < worst->margin ? EndColumn::ServiceMargin : EndColumn::Margin) + unit;
 }
 
 } // namespace gasline::network
