@@ -83,7 +83,7 @@ TEST(CatalogueCommand, PrintsTheCatalogueOfAMaterialAsCsv) {
                           "steel-vgp,40,48.0,3.5,41.0,ГОСТ 3262-75\n"
                           "steel-vgp,50,60.0,3.5,53.0,ГОСТ 3262-75\n");
     const ToolRun all = run({"catalogue"});
-    EXPECT_EQ(std::count(all.output.begin(), all.output.end(), '\n'), 1 + 12 + 6 + 24 + 24);
+    EXPECT_EQ(std::count(all.output.begin(), all.output.end(), '\n'), 1 + 12 + 6 + 15 + 9);
 
     const ToolRun unknown = run({"catalogue", "copper"});
     EXPECT_EQ(unknown.status, tables::kUsageError);

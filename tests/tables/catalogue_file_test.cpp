@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <variant>
 
 namespace gasline::tables {
@@ -18,7 +20,8 @@ struct StandardRow {
     double internalDiameter;
 };
 
-// A few rows of each table, as the standards give them (README, "Pipe catalogues").
+// A few rows of each steel table, as the standards give them (README, "Pipe catalogues");
+// the polyethylene pipes are checked whole below.
 constexpr StandardRow kStandardRows[] = {
     {"ГОСТ 10704-91", "steel", "57x3.0", 57, 3, 51},
     {"ГОСТ 10704-91", "steel", "76x3.0", 76, 3, 70},
@@ -28,15 +31,6 @@ constexpr StandardRow kStandardRows[] = {
     {"ГОСТ 3262-75, обыкновенные", "steel-vgp", "15", 21.3, 2.8, 15.7},
     {"ГОСТ 3262-75, обыкновенные", "steel-vgp", "25", 33.5, 3.2, 27.1},
     {"ГОСТ 3262-75, обыкновенные", "steel-vgp", "50", 60, 3.5, 53},
-    {"ГОСТ Р 50838, SDR 11", "pe-sdr11", "63", 63, 5.8, 51.4},
-    {"ГОСТ Р 50838, SDR 11 (ISO 4427)", "pe-sdr11", "75", 75, 6.8, 61.4},
-    {"ГОСТ Р 50838, SDR 11", "pe-sdr11", "110", 110, 10, 90},
-    {"ГОСТ Р 50838, SDR 11", "pe-sdr11", "160", 160, 14.6, 130.8},
-    {"ГОСТ Р 50838, SDR 11", "pe-sdr11", "225", 225, 20.5, 184},
-    {"ГОСТ Р 50838, SDR 17.6", "pe-sdr17.6", "63", 63, 3.6, 55.8},
-    {"ГОСТ Р 50838, SDR 17.6", "pe-sdr17.6", "110", 110, 6.3, 97.4},
-    {"ГОСТ Р 50838, SDR 17.6", "pe-sdr17.6", "160", 160, 9.1, 141.8},
-    {"ГОСТ Р 50838, SDR 17.6 (DIN 8074)", "pe-sdr17.6", "90", 90, 5.1, 79.8},
 };
 
 TEST(BuiltInCatalogue, RowsAgreeWithTheirStandards) {
@@ -51,6 +45,46 @@ TEST(BuiltInCatalogue, RowsAgreeWithTheirStandards) {
     }
 }
 
+// Gas pipes of ГОСТ Р 50838 by SDR: table А.1 of СП 42-103-2003, «Сортамент полиэтиленовых
+// труб для подземных газопроводов по ГОСТ Р 50838» (README, "Pipe catalogues"). A dash in
+// the table (no SDR 17.6 pipe below 75 mm, whose wall would be under 3.0 mm) is a size the
+// catalogue must not have; the table read ends at 225 mm.
+struct GasPipe {
+    double outerDiameter;
+    double sdr11Wall;  // mm
+    double sdr176Wall; // mm; 0 where the table has a dash
+};
+constexpr GasPipe kGasPipeTable[] = {
+    {20, 3.0, 0},     {25, 3.0, 0},     {32, 3.0, 0},      {40, 3.7, 0},      {50, 4.6, 0},
+    {63, 5.8, 0},     {75, 6.8, 4.3},   {90, 8.2, 5.2},    {110, 10.0, 6.3},  {125, 11.4, 7.1},
+    {140, 12.7, 8.0}, {160, 14.6, 9.1}, {180, 16.4, 10.3}, {200, 18.2, 11.4}, {225, 20.5, 12.8},
+};
+
+TEST(BuiltInCatalogue, PolyethylenePipesAreTheGasPipeTableWholeAndNothingElse) {
+    const Catalogue& catalogue = builtInCatalogue();
+    for (const auto& [material, wallOf] :
+         {std::pair{"pe-sdr11", &GasPipe::sdr11Wall}, std::pair{"pe-sdr17.6", &GasPipe::sdr176Wall}}) {
+        std::size_t listed = 0;
+        for (const GasPipe& pipe : kGasPipeTable) {
+            const std::string size = std::to_string(static_cast<int>(pipe.outerDiameter));
+            SCOPED_TRACE(std::string(material) + " " + size);
+            const double wall = pipe.*wallOf;
+            const CatalogueRow* row = catalogue.find(material, size);
+            if (wall == 0) {
+                EXPECT_EQ(row, nullptr);
+                continue;
+            }
+            ++listed;
+            ASSERT_NE(row, nullptr);
+            EXPECT_DOUBLE_EQ(row->outerDiameter, pipe.outerDiameter);
+            EXPECT_DOUBLE_EQ(row->wall, wall);
+            EXPECT_NEAR(row->internalDiameter, pipe.outerDiameter - 2 * wall, 1e-9);
+            EXPECT_GE(row->wall, 3.0); // the table's smallest wall of a gas pipe
+        }
+        EXPECT_EQ(catalogue.rowsOf(material).size(), listed) << material;
+    }
+}
+
 TEST(BuiltInCatalogue, EveryMaterialRunsFromSmallestToLargestInternalDiameter) {
     const Catalogue& catalogue = builtInCatalogue();
     const struct {
@@ -59,8 +93,8 @@ TEST(BuiltInCatalogue, EveryMaterialRunsFromSmallestToLargestInternalDiameter) {
         const char* standard;
     } kTables[] = {{"steel", 12, "ГОСТ 10704-91"},
                    {"steel-vgp", 6, "ГОСТ 3262-75"},
-                   {"pe-sdr11", 24, "ГОСТ Р 50838-2009"},
-                   {"pe-sdr17.6", 24, "ГОСТ Р 50838-2009"}};
+                   {"pe-sdr11", 15, "ГОСТ Р 50838-2009"},
+                   {"pe-sdr17.6", 9, "ГОСТ Р 50838-2009"}};
     for (const auto& table : kTables) {
         SCOPED_TRACE(table.material);
         const auto rows = catalogue.rowsOf(table.material);
