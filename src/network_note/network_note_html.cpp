@@ -85,6 +85,9 @@ std::string marksLegend() {
     return "Часть сети: " + parts + "; прокладка: " + layings + ".";
 }
 
+// A space a narrow column does not wrap at: a figure stays with its unit.
+const std::string kNoBreak = "\u00a0";
+
 // The allowance a section was computed with and where it comes from: "10 %", or the case of
 // an internal pipe, "стояк, 20 %", "разводка 2.5 м, 450 %".
 std::string allowanceText(const NetworkSection& section, const SectionResult& result) {
@@ -93,11 +96,11 @@ std::string allowanceText(const NetworkSection& section, const SectionResult& re
     if (section.internalAllowance != InternalAllowance::None) {
         text = std::string(network::nameOf(network::kInternalAllowances, section.internalAllowance).caption);
         if (section.internalAllowance == InternalAllowance::FlatPiping) {
-            text += " " + n(section.length) + " м";
+            text += " " + n(section.length) + kNoBreak + "м";
         }
         text += ", ";
     }
-    return text + n(result.allowance) + " %";
+    return text + n(result.allowance) + kNoBreak + "%";
 }
 
 // The largest share of a budget the sections spending from it use, and the first section
@@ -329,6 +332,10 @@ void sectionTables(notes::NoteDocument& note, Headings& headings, const NetworkN
             return row;
         },
         columns, kTablePoints);
+    if (low) {
+        note.line("Использовано ΔPдоп — доля допустимых потерь своей части сети: ΔPдоп у распределительных "
+                  "газопроводов, ΔPдоп.в у вводов и внутренних газопроводов.");
+    }
 }
 
 void picture(notes::NoteDocument& note, Headings& headings, const std::string& heading, std::string_view name,
