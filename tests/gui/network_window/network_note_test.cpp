@@ -1,6 +1,7 @@
 // The network's calculation note: every result of every section in tables that fit A4 and
 // repeat their header on each page, the pictures it is given, the first section worked
 // through the formulas, and a save that fails leaving the previous file as it was.
+#include "engineering/figure_text.h"
 #include "gui/support/pdf_text.h"
 #include "network_files/network_output.h"
 #include "network_note/network_note.h"
@@ -45,10 +46,13 @@ NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSetting
     return content;
 }
 
-// A source, a rise to a junction and two consumers, one drawing gas along its way.
-NetworkNoteContent smallNetwork() {
-    return computed({sectionOf("1", "ГРП", "А", 120, 0, 0, 3), sectionOf("2", "А", "Б", 80, 40),
-                     sectionOf("3.1", "А", "В", 60, 25, 10)});
+// A source, a rise to a junction and two consumers, one drawing gas along its way on a pipe
+// above ground, where its velocity is limited.
+NetworkNoteContent smallNetwork(NetworkSettings settings = {}) {
+    NetworkSection aboveground = sectionOf("3.1", "А", "В", 60, 25, 10);
+    aboveground.laying = network::Laying::Aboveground;
+    return computed({sectionOf("1", "ГРП", "А", 120, 0, 0, 3), sectionOf("2", "А", "Б", 80, 40), aboveground},
+                    settings);
 }
 
 // A chain of `count` sections: two tables of more than one page each.
@@ -139,18 +143,36 @@ TEST_F(NetworkNoteTest, StatesTheSettingsEverySectionsResultsTheEndsAndTheFirstS
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\nin: " << text.toStdString();
     }
     // Every figure of a section's row as the command-line tool writes it, in the row's order.
+    // An underground section has no velocity limit: its cell is blank, the velocity directly
+    // followed by Re.
+    ASSERT_EQ(content.sections[2].laying, network::Laying::Aboveground);
     for (std::size_t i = 0; i < content.sections.size(); ++i) {
         SCOPED_TRACE(content.sections[i].id);
+        const bool underground = content.sections[i].laying == network::Laying::Underground;
         qsizetype at = text.indexOf(QStringLiteral("Гидравлический расчет участков"));
         at = text.indexOf(QString::fromStdString(content.sections[i].id) + u' ', at);
+        qsizetype previousEnd = -1;
+        bool blankBefore = false;
         using enum network::ResultColumn;
         for (const network::ResultColumn column : {Velocity, VelocityLimit, Reynolds, Regime, FrictionFactor,
                                                    Drop, Head, SpecificLoss, EndLoss, BudgetUsed, Status}) {
             const QString figure =
                 asNoteWrites(network::resultCell(content.result.sections[i], content.settings, column));
+            if (column == VelocityLimit) {
+                EXPECT_EQ(figure.isEmpty(), underground) << figure.toStdString();
+                if (figure.isEmpty()) {
+                    blankBefore = true;
+                    continue;
+                }
+            }
             const qsizetype found = text.indexOf(figure, at);
             EXPECT_GT(found, at) << figure.toStdString();
+            if (blankBefore) {
+                EXPECT_EQ(found, previousEnd + 1) << "a figure in the blank limit's place";
+                blankBefore = false;
+            }
             at = found < 0 ? at : found;
+            previousEnd = found + figure.size();
         }
     }
     // Each end with its loss and its margin, as the command-line tool writes them.
@@ -232,6 +254,166 @@ TEST_F(NetworkNoteTest, MediumPressureShowsTheSquaredPressuresAndTheEndPressures
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Напор ΔPг"))) << text.toStdString();
+}
+
+// Whether `pieces` follow one another in `text` after `from`.
+::testing::AssertionResult inOrder(const QString& text, const QString& from,
+                                   const std::vector<QString>& pieces) {
+    qsizetype at = text.indexOf(from);
+    if (at < 0) {
+        return ::testing::AssertionFailure()
+               << "no «" << from.toStdString() << "» in: " << text.toStdString();
+    }
+    at += from.size();
+    for (const QString& piece : pieces) {
+        const qsizetype found = text.indexOf(piece, at);
+        if (found < 0) {
+            return ::testing::AssertionFailure() << "no «" << piece.toStdString() << "» after «"
+                                                 << from.toStdString() << "» in: " << text.toStdString();
+        }
+        at = found + piece.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A street pipe, a house's inlet, its riser given a size below the smallest allowed, a flat's
+// piping, and a neighbour fed from the street alone.
+NetworkNoteContent houseNetwork() {
+    using enum network::SectionPart;
+    using enum network::Laying;
+    using enum network::InternalAllowance;
+    const auto service = [](NetworkSection section, network::Laying laying,
+                            network::InternalAllowance allowance = None) {
+        section.part = Service;
+        section.laying = laying;
+        section.internalAllowance = allowance;
+        section.material = "steel-vgp";
+        return section;
+    };
+    NetworkSection riser = service(sectionOf("3", "Б", "В", 12, 4), Indoor, Riser);
+    riser.size = "20";
+    NetworkSettings settings;
+    settings.smallestSizes = {{.material = "steel-vgp", .part = Service, .size = "25"}};
+    return computed({sectionOf("1", "ГРП", "А", 150, 0), service(sectionOf("2", "А", "Б", 8, 0), Aboveground),
+                     riser, service(sectionOf("4", "В", "Г", 2.5, 2), Indoor, FlatPiping),
+                     sectionOf("5", "А", "Д", 60, 20)},
+                    settings);
+}
+
+TEST_F(NetworkNoteTest, ALowPressureNoteShowsThePartsTheirBudgetsTheLayingsAndTheInternalAllowances) {
+    const NetworkNoteContent content = houseNetwork();
+    const network::NetworkResult& result = content.result;
+    ASSERT_EQ(result.sections.size(), 5u);
+    ASSERT_EQ(result.ends.size(), 2u);
+    ASSERT_TRUE(result.ends[0].throughService);
+    ASSERT_FALSE(result.ends[1].throughService);
+    ASSERT_NE(result.sections[2].smallestAllowed, nullptr);
+    ASSERT_EQ(save(content), "");
+    SKIP_WITHOUT_PDF_READER();
+    const QString text = pdfText(note());
+    const auto percent = [](double value) { return asNoteWrites(fixedText(value, 2)); };
+    const auto largest = [&](std::size_t first, std::size_t last) {
+        double share = 0;
+        for (std::size_t i = first; i <= last; ++i) {
+            share = std::max(share, result.sections[i].budgetUsedPercent);
+        }
+        return share;
+    };
+    // The service sections spend from their own budget: the street pipe's share is none of it.
+    const double serviceShare = largest(1, 3);
+    EXPECT_GT(serviceShare, 0);
+    EXPECT_TRUE(inOrder(
+        text, QStringLiteral("Допустимые потери давления в распределительных газопроводах ΔPдоп"),
+        {QStringLiteral("120 даПа; использовано до ") +
+         percent(std::max(result.sections[0].budgetUsedPercent, result.sections[4].budgetUsedPercent)) +
+         QStringLiteral(" %")}));
+    EXPECT_TRUE(inOrder(
+        text, QStringLiteral("Допустимые потери давления во вводах и внутренних газопроводах ΔPдоп.в"),
+        {QStringLiteral("60 даПа; использовано до ") + percent(serviceShare) + QStringLiteral(" %")}));
+    EXPECT_TRUE(
+        inOrder(text, QStringLiteral("Примененные нормы"),
+                {QStringLiteral("«Расчет диаметра газопровода и допустимых потерь давления» СП 42-101-2003"),
+                 QStringLiteral("не более 180 даПа от источника до самого дальнего прибора"),
+                 QStringLiteral("120 даПа в распределительных газопроводах и 60 даПа во вводах"),
+                 QStringLiteral("не более 7 м/с при низком давлении, 15 м/с при среднем и 25 м/с"),
+                 QStringLiteral("гидростатический напор"), QStringLiteral("бывших в эксплуатации 0,1 см"),
+                 QStringLiteral("25 % от ввода до стояка, 20 % на стояках"),
+                 QStringLiteral("1–2 м — 450 %, 3–4 м — 300 %, 5–7 м — 120 %, 8–12 м — 50 %")}));
+    // Each section's part, laying and the allowance it was computed with, in its row.
+    const QString sections = QStringLiteral("Участки сети и выбранные трубы");
+    const struct {
+        const char* row;
+        const char* marks;
+        QString allowance;
+    } rows[] = {
+        {"1 1 ГРП А 150", "распр., подз.", QStringLiteral("10 %")},
+        {"2 2 А Б 8", "ввод, надз.", QStringLiteral("10 %")},
+        {"3 3 Б В 12", "ввод, внутр.", QStringLiteral("стояк, 20 %")},
+        {"4 4 В Г 2,5", "ввод, внутр.", QStringLiteral("разводка 2,5 м, 450 %")},
+        {"5 5 А Д 60", "распр., подз.", QStringLiteral("10 %")},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].row);
+        EXPECT_TRUE(
+            inOrder(text, sections,
+                    {QString::fromUtf8(rows[i].row), QString::fromUtf8(rows[i].marks), rows[i].allowance,
+                     asNoteWrites(network::resultCell(result.sections[i], content.settings,
+                                                      network::ResultColumn::DesignLength))}));
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("распр. — распределительный, ввод — ввод и внутренний; "
+                                             "прокладка: подз. — подземный, надз. — надземный, "
+                                             "внутр. — внутренний")));
+    // The riser's size given below the smallest allowed is remarked in its state; the share
+    // of the budget used is of the section's own part's.
+    EXPECT_TRUE(inOrder(text, QStringLiteral("Гидравлический расчет участков"),
+                        {QStringLiteral("3 "), QStringLiteral("размер задан меньше наименьшего 25"),
+                         QStringLiteral("Использовано ΔPдоп — доля допустимых потерь своей части сети")}));
+    // The house's end with the service part's loss and margin; the neighbour's without.
+    const auto endRow = [&](const network::EndResult& end, std::vector<network::EndColumn> columns) {
+        QString row = QString::fromStdString(end.node);
+        for (const network::EndColumn column : columns) {
+            row += u' ' + asNoteWrites(network::endCell(end, content.settings, column));
+        }
+        return row + QStringLiteral(" в пределах допустимых потерь");
+    };
+    using enum network::EndColumn;
+    EXPECT_TRUE(inOrder(text, QStringLiteral("Концы сети"),
+                        {QStringLiteral("Потери во вводе и внутреннем газопроводе, Па Запас до ΔPдоп.в, Па"),
+                         endRow(result.ends[0], {Loss, Margin, ServiceLoss, ServiceMargin}),
+                         endRow(result.ends[1], {Loss, Margin})}));
+    // The worked section states its part, laying, allowance and the share of its budget.
+    EXPECT_TRUE(inOrder(
+        text, QStringLiteral("Расчет участка «1»"),
+        {QStringLiteral("Участок: распределительный газопровод, подземный; надбавка "
+                        "на местные сопротивления: 10 %"),
+         QStringLiteral("Использовано допустимых потерь распределительных газопроводов (120 даПа): ") +
+             percent(result.sections[0].budgetUsedPercent) + QStringLiteral(" %"),
+         QStringLiteral("Участок подземный: скорость газа не ограничивается")}));
+}
+
+TEST_F(NetworkNoteTest, StatesWhetherTheSteelIsNewOrInServiceWithItsRoughness) {
+    const struct {
+        network::SteelCondition condition;
+        const char* row;
+        const char* roughness; // in the worked section's reasoning
+    } cases[] = {
+        {network::SteelCondition::New, "Стальные трубы новые, эквивалентная шероховатость n = 0,01 см",
+         "·0,01/"},
+        {network::SteelCondition::InService,
+         "Стальные трубы в эксплуатации, эквивалентная шероховатость n = 0,1 см", "·0,1/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        NetworkSettings settings;
+        settings.steelCondition = c.condition;
+        const NetworkNoteContent content = smallNetwork(settings);
+        ASSERT_EQ(save(content), "");
+        SKIP_WITHOUT_PDF_READER();
+        const QString text = pdfText(note());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.row))) << text.toStdString();
+        EXPECT_TRUE(inOrder(text, QStringLiteral("Расчет участка «1»"),
+                            {QStringLiteral("Re·n/d = "), QString::fromUtf8(c.roughness)}));
+    }
 }
 
 TEST_F(NetworkNoteTest, TheHeaderOfEachTableStartsEveryPageItRunsOnto) {
