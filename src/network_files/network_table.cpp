@@ -131,18 +131,24 @@ const SectionColumnRow& sectionColumn(SectionColumn column) {
     return kSectionColumns[static_cast<std::size_t>(column)];
 }
 
-Checked<Done> readPart(NetworkSection& section, std::string_view text) {
+// A cell of words into `value`; an empty cell is the first of `names`, the default.
+template <typename Value, std::size_t N>
+Checked<Done> readWordsCell(Value& value, const ValueName<Value> (&names)[N], std::string_view text) {
     const std::string_view cell = tables::trimmedCell(text);
     if (cell.empty()) {
-        section.part = SectionPart::Distribution;
+        value = names[0].value;
         return Done{};
     }
-    const Checked<SectionPart> part = wordsValue(kSectionParts, cell);
-    if (!part.ok()) {
-        return part.faults();
+    const Checked<Value> named = wordsValue(names, cell);
+    if (!named.ok()) {
+        return named.faults();
     }
-    section.part = part.value();
+    value = named.value();
     return Done{};
+}
+
+Checked<Done> readPart(NetworkSection& section, std::string_view text) {
+    return readWordsCell(section.part, kSectionParts, text);
 }
 
 std::string partOf(const NetworkSection& section) {
@@ -150,17 +156,7 @@ std::string partOf(const NetworkSection& section) {
 }
 
 Checked<Done> readLaying(NetworkSection& section, std::string_view text) {
-    const std::string_view cell = tables::trimmedCell(text);
-    if (cell.empty()) {
-        section.laying = Laying::Underground;
-        return Done{};
-    }
-    const Checked<Laying> laying = wordsValue(kLayings, cell);
-    if (!laying.ok()) {
-        return laying.faults();
-    }
-    section.laying = laying.value();
-    return Done{};
+    return readWordsCell(section.laying, kLayings, text);
 }
 
 std::string layingOf(const NetworkSection& section) {

@@ -17,20 +17,9 @@
 namespace gasline::network {
 namespace {
 
+using testing::computedNetwork;
 using testing::sectionOf;
 using testing::smallCatalogue;
-
-NetworkResult computed(const std::vector<NetworkSection>& sections, const NetworkSettings& settings = {},
-                       const Catalogue& catalogue = smallCatalogue()) {
-    auto outcome = computeNetwork(sections, settings, catalogue);
-    if (!outcome.ok()) {
-        for (const Fault& error : outcome.faults()) {
-            ADD_FAILURE() << "line " << error.line << ": " << error.message;
-        }
-        return {};
-    }
-    return std::move(outcome).value();
-}
 
 NetworkSection service(NetworkSection section, Laying laying = Laying::Indoor) {
     section.part = SectionPart::Service;
@@ -51,7 +40,7 @@ TEST(DesignRules, ServiceSectionsSpendTheirOwnBudgetAfterTheDistributionOne) {
         given(sectionOf("1", "ГРП", "A", 170, 0), "57x3.0"),
         service(given(sectionOf("2", "A", "дом", 60, 40), "57x3.0")),
     };
-    const NetworkResult result = computed(sections);
+    const NetworkResult result = computedNetwork(sections);
     ASSERT_EQ(result.sections.size(), 2u);
     const SectionResult& street = result.sections[0];
     const SectionResult& riser = result.sections[1];
@@ -72,7 +61,7 @@ TEST(DesignRules, ServiceSectionsSpendTheirOwnBudgetAfterTheDistributionOne) {
     // A smaller service budget fails the same riser, and the street stays within its own.
     NetworkSettings tight;
     tight.serviceAllowableLoss = 40;
-    const NetworkResult failed = computed(sections, tight);
+    const NetworkResult failed = computedNetwork(sections, tight);
     EXPECT_EQ(failed.sections[0].status, SectionStatus::Ok);
     EXPECT_EQ(failed.sections[1].status, SectionStatus::LossOverBudget);
     EXPECT_LT(failed.ends[0].serviceMargin, 0);
@@ -85,7 +74,7 @@ TEST(DesignRules, ADescendingPathIsSizedForTheHeadItLoses) {
         sectionOf("1", "S", "A", 100, 40),
         sectionOf("2", "A", "B", 100, 30, 0, -30),
     };
-    const NetworkResult result = computed(sections);
+    const NetworkResult result = computedNetwork(sections);
     ASSERT_EQ(result.sections.size(), 2u);
     EXPECT_NEAR(result.sections[0].specificLoss, (1200 - 165.6909) / 220, 1e-9);
     EXPECT_NEAR(result.sections[1].head, -165.6909, 1e-9);
@@ -105,7 +94,7 @@ TEST(DesignRules, AnOverspentSectionPassesOnOnlyItsShare) {
         sectionOf("2", "A", "B", 20, 20),
         sectionOf("3", "A", "C", 20, 25),
     };
-    const NetworkResult result = computed(sections);
+    const NetworkResult result = computedNetwork(sections);
     ASSERT_EQ(result.sections.size(), 3u);
     EXPECT_EQ(result.sections[0].status, SectionStatus::LossOverBudget);
     for (std::size_t i = 1; i < 3; ++i) {
@@ -129,7 +118,7 @@ TEST(DesignRules, SteelInServiceIsTenTimesRougher) {
     };
     for (const Case& c :
          {Case{{}, 0.01, 0.0264894926, 385.9952926}, Case{used, 0.1, 0.0418792967, 610.2499448}}) {
-        const NetworkResult result = computed(sections, c.settings);
+        const NetworkResult result = computedNetwork(sections, c.settings);
         ASSERT_EQ(result.sections.size(), 1u);
         EXPECT_EQ(result.sections[0].roughness, c.roughness);
         EXPECT_NEAR(result.sections[0].friction.lambda, c.lambda, 1e-9);
@@ -158,7 +147,7 @@ TEST(DesignRules, InternalPipesTakeTheCodesAllowances) {
     // A riser of 15 m is computed on 15 · 1.2 = 18 m.
     NetworkSection riser = service(sectionOf("2", "A", "кв", 15, 2));
     riser.internalAllowance = Riser;
-    const NetworkResult result = computed({sectionOf("1", "S", "A", 10, 0), riser});
+    const NetworkResult result = computedNetwork({sectionOf("1", "S", "A", 10, 0), riser});
     ASSERT_EQ(result.sections.size(), 2u);
     EXPECT_EQ(result.sections[1].allowance, 20);
     EXPECT_NEAR(result.sections[1].designLength, 18, 1e-12);
@@ -176,9 +165,9 @@ TEST(DesignRules, TheSmallestSizesAllowedBoundTheChoiceNotAGivenSize) {
     NetworkSettings none;
     none.smallestSizes.emplace();
 
-    EXPECT_EQ(computed(chosen, {}, catalogue).sections[1].pipe->size, "20");
-    EXPECT_EQ(computed(chosen, none, catalogue).sections[1].pipe->size, "15");
-    const SectionResult given = computed(kept, {}, catalogue).sections[1];
+    EXPECT_EQ(computedNetwork(chosen, {}, catalogue).sections[1].pipe->size, "20");
+    EXPECT_EQ(computedNetwork(chosen, none, catalogue).sections[1].pipe->size, "15");
+    const SectionResult given = computedNetwork(kept, {}, catalogue).sections[1];
     EXPECT_EQ(given.pipe->size, "15");
     ASSERT_NE(given.smallestAllowed, nullptr);
     EXPECT_EQ(given.smallestAllowed->size, "20");

@@ -22,6 +22,7 @@
 namespace gasline::network {
 namespace {
 
+using testing::computedNetwork;
 using testing::smallCatalogue;
 
 NetworkSection section(std::size_t line, std::string id, std::string from, std::string to, double length = 10,
@@ -43,18 +44,6 @@ NetworkSettings mediumSettings(double sourcePressure, double allowableLoss) {
     settings.sourcePressure = sourcePressure;
     settings.allowableLoss = allowableLoss;
     return settings;
-}
-
-NetworkResult computed(const std::vector<NetworkSection>& sections, const NetworkSettings& settings,
-                       const Catalogue& catalogue = smallCatalogue()) {
-    auto outcome = computeNetwork(sections, settings, catalogue);
-    if (!outcome.ok()) {
-        for (const Fault& error : outcome.faults()) {
-            ADD_FAILURE() << "line " << error.line << ": " << error.message;
-        }
-        return {};
-    }
-    return std::move(outcome).value();
 }
 
 // The hand computations give ten significant digits.
@@ -139,7 +128,7 @@ const ExpectedSection kLowTree[] = {
 
 TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
     const std::vector<NetworkSection> sections = lowTree();
-    const NetworkResult result = computed(sections, {});
+    const NetworkResult result = computedNetwork(sections, {});
     ASSERT_EQ(result.sections.size(), sections.size());
     EXPECT_EQ(result.source, "S");
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -164,7 +153,7 @@ TEST(NetworkCalculation, LowPressureTreeWorkedByHand) {
 TEST(NetworkCalculation, SectionsGivenBeforeTheirFeedersComputeTheSame) {
     std::vector<NetworkSection> sections = lowTree();
     std::reverse(sections.begin(), sections.end());
-    const NetworkResult result = computed(sections, {});
+    const NetworkResult result = computedNetwork(sections, {});
     ASSERT_EQ(result.sections.size(), sections.size());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         SCOPED_TRACE("section " + sections[i].id);
@@ -191,7 +180,7 @@ TEST(NetworkCalculation, MediumPressureTreeWorkedByHand) {
     for (NetworkSection& s : sections) {
         s.laying = Laying::Aboveground;
     }
-    const NetworkResult result = computed(sections, mediumSettings(0.4, 0.15));
+    const NetworkResult result = computedNetwork(sections, mediumSettings(0.4, 0.15));
     ASSERT_EQ(result.sections.size(), sections.size());
     // Design lengths 550, 330, 440; the longest way through 1 is 550 + 440 = 990 m.
     // 1 (Q 450) gets 0.0975/990 MPa²/m; 57x3.0 loses 1.305e-4 MPa²/m and takes 17.8 m/s at its
@@ -236,7 +225,7 @@ TEST_P(SizingRules, OneSteelSectionAtLowPressure) {
     sections[0].size = c.givenSize;
     sections[0].laying = c.laying;
     sections[0].part = c.laying == Laying::Indoor ? SectionPart::Service : SectionPart::Distribution;
-    const NetworkResult result = computed(sections, {});
+    const NetworkResult result = computedNetwork(sections, {});
     ASSERT_EQ(result.sections.size(), 1u);
     ASSERT_NE(result.sections[0].pipe, nullptr);
     EXPECT_EQ(result.sections[0].pipe->size, c.expectedSize);
@@ -266,7 +255,7 @@ TEST(NetworkCalculation, MediumPressureExhaustedAtTheHead) {
         section(2, "2", "A", "B", 100, 600),
         with(section(3, "3", "A", "C", 100, 400), [](NetworkSection& s) { s.size = "57x3.0"; }),
     };
-    const NetworkResult result = computed(sections, mediumSettings(0.3, 0.1));
+    const NetworkResult result = computedNetwork(sections, mediumSettings(0.3, 0.1));
     ASSERT_EQ(result.sections.size(), sections.size());
     const SectionResult& head = result.sections[0];
     EXPECT_EQ(head.endPressure, 0);
@@ -293,7 +282,7 @@ TEST(NetworkCalculation, AChainDeeperThanAnyStack) {
         chain.push_back(section(static_cast<std::size_t>(i + 2), std::to_string(i + 1),
                                 "n" + std::to_string(i), "n" + std::to_string(i + 1)));
     }
-    const NetworkResult result = computed(chain, {}, tables::builtInCatalogue());
+    const NetworkResult result = computedNetwork(chain, {}, tables::builtInCatalogue());
     ASSERT_EQ(result.sections.size(), chain.size());
     EXPECT_EQ(result.source, "n0");
     EXPECT_EQ(result.sections.front().transitFlow, kSections);

@@ -5,8 +5,10 @@
 
 #include "network/network.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace gasline::testing {
 
@@ -35,6 +37,20 @@ inline network::NetworkSection sectionOf(std::string id, std::string from, std::
     section.pathLoad = pathLoad;
     section.rise = rise;
     return section;
+}
+
+// The result of a network that must compute; each fault a failure of the test otherwise.
+inline network::NetworkResult computedNetwork(const std::vector<network::NetworkSection>& sections,
+                                              const network::NetworkSettings& settings = {},
+                                              const Catalogue& catalogue = smallCatalogue()) {
+    auto outcome = network::computeNetwork(sections, settings, catalogue);
+    if (!outcome.ok()) {
+        for (const Fault& error : outcome.faults()) {
+            ADD_FAILURE() << "line " << error.line << ": " << error.message;
+        }
+        return {};
+    }
+    return std::move(outcome).value();
 }
 
 } // namespace gasline::testing
