@@ -393,7 +393,7 @@ void ends(notes::NoteDocument& note, Headings& headings, const NetworkNoteConten
             for (const EndColumn column : shown) {
                 row.push_back(network::endCell(end, s, column));
             }
-            const bool within = end.margin >= 0 && (!end.throughService || end.serviceMargin >= 0);
+            const bool within = end.leastMargin() >= 0;
             row.push_back(within ? "в пределах допустимых потерь" : "сверх допустимых потерь");
             return row;
         },
