@@ -67,9 +67,17 @@ void NetworkProfileView::setNetwork(const std::vector<network::NetworkSection>& 
     source_ = result != nullptr ? QString::fromStdString(result->source) : QString();
     ids_.clear();
     failing_.clear();
+    serviceBudget_ = 0;
     for (const std::size_t i : profile_.sections) {
         ids_.push_back(QString::fromStdString(sections[i].id));
         failing_.push_back(result->sections[i].status != network::SectionStatus::Ok);
+        if (profile_.low && sections[i].part == network::SectionPart::Service) {
+            serviceBudget_ = result->serviceAllowable.loss;
+        }
+    }
+    if (const network::EndResult* end = result != nullptr ? network::worstEnd(*result) : nullptr) {
+        margin_ = end->margin;
+        serviceMargin_ = end->serviceMargin;
     }
     updateDescription();
     update();
@@ -103,9 +111,9 @@ void NetworkProfileView::paint(QPainter& painter, const QRect& area) const {
 
     const auto [lowest, highest] = std::minmax_element(profile_.level.begin(), profile_.level.end());
     const Axis x(0, profile_.distance.back());
-    const Axis y(std::min({*lowest, profile_.allowable, low ? 0.0 : *lowest}),
-                 std::max(*highest, profile_.allowable) +
-                     (low ? 0.05 * std::max(*highest, profile_.allowable) : 0));
+    const double withService = profile_.allowable + serviceBudget_;
+    const double top = std::max({*highest, profile_.allowable, withService});
+    const Axis y(std::min({*lowest, profile_.allowable, low ? 0.0 : *lowest}), top + (low ? 0.05 * top : 0));
     // Room for the title and the unit above, the tick figures left, and below the tick
     // figures, the sections' ids and the axis' title.
     const QRectF plot =
@@ -169,6 +177,16 @@ void NetworkProfileView::paint(QPainter& painter, const QRect& area) const {
         roundedText(profile_.allowable, decimals) + QLatin1Char(' ') + unit;
     painter.drawText(QRectF(plot.left(), allowableY - line - 2, plot.width() - 4, line), Qt::AlignRight,
                      allowableText);
+    if (serviceBudget_ > 0) {
+        // The service sections' end may go on to this line; left, so that its label clears the
+        // distribution line's however close the two are.
+        const double serviceY = std::round(toY(withService));
+        painter.setPen(pen(kAllowableColour, 2, Qt::DashLine));
+        painter.drawLine(QPointF(plot.left(), serviceY), QPointF(plot.right(), serviceY));
+        painter.drawText(QRectF(plot.left() + 4, serviceY - line - 2, plot.width() - 8, line), Qt::AlignLeft,
+                         QStringLiteral("допустимые потери с вводом ") + roundedText(withService, decimals) +
+                             QLatin1Char(' ') + unit);
+    }
 
     painter.setPen(pen(Qt::black, 1));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
@@ -211,7 +229,14 @@ void NetworkProfileView::updateDescription() {
             (low ? QStringLiteral("потери в конце ") + figure(last) + QStringLiteral(", допустимые ")
                  : QStringLiteral("давление в конце ") + figure(last) +
                        QStringLiteral(", допустимое наименьшее ")) +
-            figure(profile_.allowable) + QStringLiteral(", запас ") + figure(margin);
+            figure(profile_.allowable) + QStringLiteral(", запас ") +
+            figure(serviceBudget_ > 0 ? margin_ : margin);
+    if (serviceBudget_ > 0) {
+        // Each part keeps to its own budget: the distribution loss to the first, the service
+        // sections' loss to theirs.
+        text += QStringLiteral("; с вводом допустимые ") + figure(profile_.allowable + serviceBudget_) +
+                QStringLiteral(", запас во вводе ") + figure(serviceMargin_);
+    }
     setAccessibleDescription(text);
 }
 

@@ -3,7 +3,9 @@
 // The pressure profile of a computed network along its most demanding path, from the source
 // to the end with the least margin (network/network_paths.h): the loss (low pressure, Pa) or
 // the absolute pressure (medium/high, MPa) against the distance from the source, with the
-// line it may not cross and the sections' ids along the way.
+// line it may not cross and the sections' ids along the way. A low-pressure path that ends in
+// service inlets or internal pipes has a second line: the distribution budget and theirs
+// together, which their end may reach.
 
 #include "network/network.h"
 #include "network/network_paths.h"
@@ -43,6 +45,11 @@ private:
     QString source_;
     std::vector<QString> ids_;  // of the path's sections
     std::vector<bool> failing_; // of the path's sections
+    // Low pressure, a path through service sections: their budget (Pa) above the distribution
+    // one, and the end's margins of each; 0 budget: the path has none.
+    double serviceBudget_ = 0;
+    double margin_ = 0;
+    double serviceMargin_ = 0;
 };
 
 } // namespace gasline

@@ -33,6 +33,8 @@ constexpr double kLabelInset = 8;
 constexpr double kNodeRadius = 4;
 constexpr double kSourceRadius = 7;
 constexpr double kSourceLeastPixels = 4;
+constexpr double kLineWidth = 2; // pixels, at any zoom
+constexpr double kServiceLineWidth = 1;
 
 // Small enough to fit a chain or a fan of 100 000 sections into a window.
 constexpr double kMinScale = 1e-5;
@@ -125,6 +127,7 @@ void NetworkSchemeView::setNetwork(const std::vector<network::NetworkSection>& s
             const network::NetworkSection& s = sections[i];
             ids_.push_back(QString::fromStdString(s.id));
             SectionLabel label;
+            label.service = s.part == network::SectionPart::Service;
             label.first = (s.id.empty() ? QString() : ids_.back() + QStringLiteral(" · ")) +
                           roundedText(s.length, 2) + QStringLiteral(" м");
             if (computed_) {
@@ -379,14 +382,17 @@ void NetworkSchemeView::paintSection(QPainter& painter, std::size_t section, con
                                      double scale, bool withText) const {
     const SectionLabel& label = labels_[section];
     const bool fails = !label.status.isEmpty();
-    drawLine(painter, section, fails ? linePen(kFailingColour, 3, Qt::DashLine) : linePen(kSectionColour, 2),
+    // The inlets and the pipes indoors are the branches' thin ends, as on a drawing.
+    const double width = label.service ? kServiceLineWidth : kLineWidth;
+    drawLine(painter, section,
+             fails ? linePen(kFailingColour, width + 1, Qt::DashLine) : linePen(kSectionColour, width),
              visible, scale);
     if (!withText) {
         return;
     }
     const Geometry g = geometry(section);
     const QFontMetricsF metrics(painter.font());
-    const double width = g.end.x() - g.bend.x() - 2 * kLabelInset;
+    const double labelWidth = g.end.x() - g.bend.x() - 2 * kLabelInset;
     QPointF line(g.bend.x() + kLabelInset, g.end.y() + 3 + metrics.ascent());
     painter.setPen(Qt::black);
     for (const QString* text : {&label.first, &label.second, &label.status}) {
@@ -396,7 +402,7 @@ void NetworkSchemeView::paintSection(QPainter& painter, std::size_t section, con
         if (text == &label.status) {
             painter.setPen(kFailingColour);
         }
-        painter.drawText(line, metrics.elidedText(*text, Qt::ElideRight, width));
+        painter.drawText(line, metrics.elidedText(*text, Qt::ElideRight, labelWidth));
         line.ry() += metrics.height();
     }
 }

@@ -2,7 +2,8 @@
 
 // The scheme of a network: its tree drawn from the source rightward (network/scheme_layout.h),
 // every section labelled with its id and length and, once computed, its design flow and size;
-// a failing section red, dashed and with its status written out. Only what is in view is
+// a failing section red, dashed and with its status written out; a service inlet or internal
+// pipe thinner than the distribution pipes. Only what is in view is
 // painted, so that a network of thousands of sections scrolls and zooms smoothly.
 
 #include "network/network.h"
@@ -72,9 +73,10 @@ protected:
 
 private:
     struct SectionLabel {
-        QString first;  // id and length
-        QString second; // design flow and size; empty before a calculation
-        QString status; // a failing section's status; empty for one that passes
+        QString first;        // id and length
+        QString second;       // design flow and size; empty before a calculation
+        QString status;       // a failing section's status; empty for one that passes
+        bool service = false; // an inlet or a pipe indoors, after the distribution network
     };
     struct Geometry {
         QPointF start;

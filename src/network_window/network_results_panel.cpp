@@ -73,9 +73,18 @@ void NetworkResultsPanel::showResult(std::span<const NetworkSection> sections, c
     summary_->setText(QString::fromStdString(summaryLine(sections, result, settings)));
     summary_->setCursorPosition(0);
     const bool low = settings.pressureClass == NetworkPressure::Low;
-    ends_->setHorizontalHeaderLabels(
-        {QStringLiteral("Узел"), low ? QStringLiteral("Потери, Па") : QStringLiteral("Давление в конце, МПа"),
-         low ? QStringLiteral("Запас, Па") : QStringLiteral("Запас, МПа")});
+    // A low-pressure end also has the service part's own loss and margin, empty where its
+    // path has no service sections; a medium/high network has one budget only.
+    if (low) {
+        ends_->setColumnCount(5);
+        ends_->setHorizontalHeaderLabels({QStringLiteral("Узел"), QStringLiteral("Потери, Па"),
+                                          QStringLiteral("Запас, Па"), QStringLiteral("Потери во вводах, Па"),
+                                          QStringLiteral("Запас во вводах, Па")});
+    } else {
+        ends_->setColumnCount(3);
+        ends_->setHorizontalHeaderLabels(
+            {QStringLiteral("Узел"), QStringLiteral("Давление в конце, МПа"), QStringLiteral("Запас, МПа")});
+    }
     ends_->setRowCount(static_cast<int>(result.ends.size()));
     for (int row = 0; row < ends_->rowCount(); ++row) {
         const EndResult& end = result.ends[static_cast<std::size_t>(row)];
@@ -84,6 +93,10 @@ void NetworkResultsPanel::showResult(std::span<const NetworkSection> sections, c
         ends_->setItem(row, 0, readOnlyItem(end.node));
         ends_->setItem(row, 1, cell(low ? EndColumn::Loss : EndColumn::EndPressure));
         ends_->setItem(row, 2, cell(EndColumn::Margin));
+        if (low) {
+            ends_->setItem(row, 3, cell(EndColumn::ServiceLoss));
+            ends_->setItem(row, 4, cell(EndColumn::ServiceMargin));
+        }
     }
 }
 
@@ -115,6 +128,7 @@ void NetworkResultsPanel::markOutOfDate() {
 
 void NetworkResultsPanel::clear() {
     clearShown();
+    ends_->setColumnCount(3);
     ends_->setHorizontalHeaderLabels(
         {QStringLiteral("Узел"), QStringLiteral("Потери"), QStringLiteral("Запас")});
 }

@@ -13,7 +13,8 @@ class QTableWidget;
 namespace gasline::network {
 
 // What a calculation says beside the table: the summary line, the ends with their loss (or
-// pressure) and margin, the faults of the input, and whether the results are out of date.
+// pressure) and margin (and, low pressure, those of the service inlets on their way), the faults of the
+// input, and whether the results are out of date.
 class NetworkResultsPanel : public QWidget {
     Q_OBJECT
 public:

@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,15 @@ double numberOf(const NumericEdit* field) {
 
 QString textOf(const std::optional<double>& value) {
     return value ? QString::fromStdString(plainText(*value)) : QString();
+}
+
+QString captionOf(const ValueName<SteelCondition>& condition) {
+    return QString::fromUtf8(condition.caption.data(), static_cast<qsizetype>(condition.caption.size()));
+}
+
+// The list's rows follow kSteelConditions.
+int indexOf(SteelCondition condition) {
+    return static_cast<int>(&nameOf(kSteelConditions, condition) - std::begin(kSteelConditions));
 }
 
 template <class Control> Control* named(Control* control, const QString& caption) {
@@ -75,6 +86,9 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     addRow(QStringLiteral("Давление источника, МПа (абсолютное)"), sourcePressure_);
     pathFactor_ = new NumericEdit(textOf(defaults.pathFactor), this);
     addRow(QStringLiteral("Доля путевой нагрузки в расчетном расходе"), pathFactor_);
+    serviceAllowableLoss_ = new NumericEdit(textOf(kDefaultServiceAllowableLoss), this);
+    addRow(QStringLiteral("Допустимые потери во вводах и внутренних газопроводах, даПа"),
+           serviceAllowableLoss_);
 
     material_ = new QComboBox(this);
     for (const CatalogueMaterial& material : catalogueMaterials()) {
@@ -87,14 +101,20 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     addRow(QStringLiteral("Материал по умолчанию"), material_);
     allowance_ = new NumericEdit(textOf(defaults.allowance), this);
     addRow(QStringLiteral("Надбавка на местные сопротивления, %"), allowance_);
+    steelCondition_ = new QComboBox(this);
+    for (const ValueName<SteelCondition>& condition : kSteelConditions) {
+        steelCondition_->addItem(captionOf(condition));
+    }
+    steelCondition_->setCurrentIndex(indexOf(defaults.steelCondition));
+    addRow(QStringLiteral("Стальные трубы"), steelCondition_);
 
     catalogue_ = new CatalogueList(this);
     catalogue_->addChoice(QStringLiteral("встроенный"), kBuiltIn);
     addRow(QStringLiteral("Каталог труб"), catalogue_);
     pressureClassShown();
 
-    for (NumericEdit* field :
-         {density_, viscosity_, allowableLoss_, sourcePressure_, pathFactor_, allowance_}) {
+    for (NumericEdit* field : {density_, viscosity_, allowableLoss_, sourcePressure_, pathFactor_,
+                               serviceAllowableLoss_, allowance_}) {
         connect(field, &QLineEdit::textChanged, this, &NetworkSettingsGroup::changed);
     }
     connect(pressureClass_, &QComboBox::currentIndexChanged, this, [this] {
@@ -102,6 +122,7 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
         emit changed();
     });
     connect(material_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::changed);
+    connect(steelCondition_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::changed);
     connect(catalogue_, &CatalogueList::choiceChanged, this, &NetworkSettingsGroup::changed);
     connect(catalogue_, &CatalogueList::ownWanted, this, &NetworkSettingsGroup::ownCatalogueWanted);
 }
@@ -112,6 +133,8 @@ void NetworkSettingsGroup::pressureClassShown() {
         QString::fromUtf8(allowableLossUnit(low ? NetworkPressure::Low : NetworkPressure::MediumHigh)));
     // A low-pressure network starts at the regulator's outlet pressure, which is not asked.
     sourcePressure_->setEnabled(!low);
+    // Only a low-pressure network's loss is shared out between its parts.
+    serviceAllowableLoss_->setEnabled(low);
 }
 
 NetworkSettings NetworkSettingsGroup::settings() const {
@@ -125,6 +148,11 @@ NetworkSettings NetworkSettingsGroup::settings() const {
         s.sourcePressure = optionalNumberOf(sourcePressure_);
     }
     s.pathFactor = numberOf(pathFactor_);
+    if (s.pressureClass == NetworkPressure::Low) {
+        s.serviceAllowableLoss = optionalNumberOf(serviceAllowableLoss_);
+    }
+    s.steelCondition =
+        kSteelConditions[static_cast<std::size_t>(std::max(0, steelCondition_->currentIndex()))].value;
     s.material = material_->currentData().toString().toStdString();
     s.allowance = numberOf(allowance_);
     return s;
@@ -135,9 +163,9 @@ std::optional<QString> NetworkSettingsGroup::fieldWithoutNumber() const {
         const std::optional<double> value = optionalNumberOf(field);
         return optional ? value && !std::isfinite(*value) : !value || !std::isfinite(*value);
     };
-    const std::pair<const NumericEdit*, bool> fields[] = {{density_, false},      {viscosity_, false},
-                                                          {allowableLoss_, true}, {sourcePressure_, true},
-                                                          {pathFactor_, false},   {allowance_, false}};
+    const std::pair<const NumericEdit*, bool> fields[] = {
+        {density_, false},    {viscosity_, false},           {allowableLoss_, true}, {sourcePressure_, true},
+        {pathFactor_, false}, {serviceAllowableLoss_, true}, {allowance_, false}};
     for (const auto& [field, optional] : fields) {
         if (field->isEnabled() && noNumber(field, optional)) {
             return field->accessibleName();
@@ -147,8 +175,9 @@ std::optional<QString> NetworkSettingsGroup::fieldWithoutNumber() const {
 }
 
 void NetworkSettingsGroup::setSettings(const NetworkSettings& settings) {
-    const QList<QWidget*> controls{pressureClass_,  density_,    viscosity_, allowableLoss_,
-                                   sourcePressure_, pathFactor_, material_,  allowance_};
+    const QList<QWidget*> controls{
+        pressureClass_,        density_,  viscosity_, allowableLoss_, sourcePressure_, pathFactor_,
+        serviceAllowableLoss_, material_, allowance_, steelCondition_};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* control : controls) {
         blockers.push_back(std::make_unique<QSignalBlocker>(control));
@@ -159,8 +188,13 @@ void NetworkSettingsGroup::setSettings(const NetworkSettings& settings) {
     allowableLoss_->setText(textOf(settings.allowableLoss));
     sourcePressure_->setText(textOf(settings.sourcePressure));
     pathFactor_->setText(textOf(settings.pathFactor));
+    // A medium/high project has no service budget: the field keeps its default for a switch to low.
+    serviceAllowableLoss_->setText(textOf(settings.pressureClass == NetworkPressure::Low
+                                              ? settings.serviceAllowableLoss
+                                              : std::optional(kDefaultServiceAllowableLoss)));
     material_->setCurrentIndex(material_->findData(QString::fromStdString(settings.material)));
     allowance_->setText(textOf(settings.allowance));
+    steelCondition_->setCurrentIndex(indexOf(settings.steelCondition));
     pressureClassShown();
 }
 

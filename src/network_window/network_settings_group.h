@@ -16,7 +16,8 @@ class NumericEdit;
 namespace gasline::network {
 
 // The settings a network is computed with: pressure class, gas, allowable loss, source
-// pressure, path-flow factor, the defaults of sections that give none, and the catalogue.
+// pressure, path-flow factor, the service inlets' own budget, the defaults of sections that
+// give none, the state of the steel pipes, and the catalogue.
 class NetworkSettingsGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -52,8 +53,10 @@ private:
     QLabel* allowableLossUnit_;
     NumericEdit* sourcePressure_;
     NumericEdit* pathFactor_;
+    NumericEdit* serviceAllowableLoss_;
     QComboBox* material_;
     NumericEdit* allowance_;
+    QComboBox* steelCondition_;
     CatalogueList* catalogue_;
 };
 

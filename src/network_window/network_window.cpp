@@ -198,7 +198,9 @@ void NetworkWindow::showResultGone() {
 
 NetworkSettings NetworkWindow::settingsShown() const {
     NetworkSettings settings = settings_->settings();
+    // What the window has no field for stays as the project gives it.
     settings.source = document_.project().settings.source;
+    settings.smallestSizes = document_.project().settings.smallestSizes;
     return settings;
 }
 

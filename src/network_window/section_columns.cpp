@@ -1,6 +1,7 @@
 #include "network_window/section_columns.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace gasline::network {
@@ -21,6 +22,25 @@ const std::vector<ResultColumn>& shownResultColumns() {
         return columns;
     }();
     return shown;
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Value, std::size_t N>
+QStringList captionsOf(const ValueName<Value> (&names)[N], bool everyWord = false) {
+    QStringList words;
+    for (const ValueName<Value>& name : names) {
+        words << fromView(name.caption);
+        if (everyWord) {
+            words << fromView(name.key);
+            if (!name.alias.empty()) {
+                words << fromView(name.alias);
+            }
+        }
+    }
+    return words;
 }
 
 } // namespace
@@ -52,11 +72,57 @@ int resultColumnIndex(ResultColumn column) {
 
 QString columnCaption(int column, NetworkPressure pressureClass) {
     if (const std::optional<SectionColumn> input = inputColumnAt(column)) {
-        const std::string_view caption = sectionColumn(*input).caption;
-        return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+        return fromView(sectionColumn(*input).caption);
     }
     return QString::fromStdString(
         resultCaption(resultColumn(resultColumnAt(column - kInputColumnCount)), pressureClass));
+}
+
+QString inputCellText(const NetworkSection& section, SectionColumn column) {
+    switch (column) {
+    case SectionColumn::Part:
+        return fromView(nameOf(kSectionParts, section.part).caption);
+    case SectionColumn::Laying:
+        return fromView(nameOf(kLayings, section.laying).caption);
+    case SectionColumn::Allowance:
+        if (section.internalAllowance != InternalAllowance::None) {
+            return fromView(nameOf(kInternalAllowances, section.internalAllowance).caption);
+        }
+        break;
+    default:
+        break;
+    }
+    return QString::fromStdString(sectionCell(section, column));
+}
+
+QStringList cellChoices(SectionColumn column) {
+    switch (column) {
+    case SectionColumn::Part:
+        return captionsOf(kSectionParts);
+    case SectionColumn::Laying:
+        return captionsOf(kLayings);
+    case SectionColumn::Allowance:
+        return captionsOf(kInternalAllowances);
+    default:
+        return {};
+    }
+}
+
+QStringList cellWords(SectionColumn column) {
+    switch (column) {
+    case SectionColumn::Part:
+        return captionsOf(kSectionParts, true);
+    case SectionColumn::Laying:
+        return captionsOf(kLayings, true);
+    case SectionColumn::Allowance:
+        return captionsOf(kInternalAllowances, true);
+    default:
+        return {};
+    }
+}
+
+bool isChoiceOnly(SectionColumn column) {
+    return !cellChoices(column).isEmpty() && !sectionColumn(column).isNumeric();
 }
 
 } // namespace gasline::network

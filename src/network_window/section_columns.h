@@ -8,6 +8,7 @@
 #include "network_files/result_columns.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace gasline::network {
@@ -26,5 +27,16 @@ int resultColumnIndex(ResultColumn column);
 
 // The caption of a table column; units of pressures by the network's class.
 QString columnCaption(int column, NetworkPressure pressureClass);
+
+// An input cell as the window shows it: the words of a list in Russian, as the engineer
+// reads and types them; everything else as a project's table writes it.
+QString inputCellText(const NetworkSection& section, SectionColumn column);
+// The captions a column of words offers, in the order of its list: the part, the laying, the
+// named cases of the allowance (which also takes a number); empty for any other column.
+QStringList cellChoices(SectionColumn column);
+// Every word a column of words reads: its captions, and the keys and other words files use.
+QStringList cellWords(SectionColumn column);
+// Whether a column's cell is one of its choices and nothing else.
+bool isChoiceOnly(SectionColumn column);
 
 } // namespace gasline::network

@@ -1,7 +1,7 @@
 #include "network_window/sections_editor.h"
 
 #include "elements/text.h"
-#include "network_window/number_cell_delegate.h"
+#include "network_window/section_cell_delegate.h"
 #include "network_window/sections_table_model.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ SectionsEditor::SectionsEditor(SectionsTableModel& model, MessageBoxes& boxes, Q
     const QString caption = QStringLiteral("Участки сети");
     view_->setAccessibleName(caption);
     view_->setModel(&model_);
-    view_->setItemDelegate(new NumberCellDelegate(view_));
+    view_->setItemDelegate(new SectionCellDelegate(view_));
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);

@@ -170,7 +170,7 @@ QVariant SectionsTableModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     if (const std::optional<SectionColumn> input = inputColumnAt(index.column())) {
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            return QString::fromStdString(sectionCell(sections_[row], *input));
+            return inputCellText(sections_[row], *input);
         }
         return {};
     }

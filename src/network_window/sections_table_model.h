@@ -57,7 +57,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // A number cell takes only a number ("." or "," as the decimal mark) or nothing.
+    // A number cell takes only a number ("." or "," as the decimal mark) or nothing; a cell of
+    // words, only one of its words (the allowance: a number or one of its named cases).
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:

@@ -1,9 +1,11 @@
 #include "network_window_driver.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+#include <cmath>
 
 namespace gasline::testing {
 namespace {
@@ -12,11 +14,18 @@ const QString kAllowableLoss = QStringLiteral("Допустимые потери
 const QString kSummary = QStringLiteral("Итог расчета");
 const QString kEnds = QStringLiteral("Концы сети");
 const QString kErrors = QStringLiteral("Ошибки исходных данных");
+const QString kServiceBudget = QStringLiteral("Допустимые потери во вводах и внутренних газопроводах, даПа");
+const QString kSteel = QStringLiteral("Стальные трубы");
 
 class NetworkCalculationTest : public NetworkWindowTest {
 protected:
     QLabel* outOfDate() { return control<QLabel>(network::NetworkResultsPanel::kOutOfDate); }
     QString summary() { return control<QLineEdit>(kSummary)->text(); }
+    // A figure of the ends table; NaN for an empty cell.
+    double endFigure(int row, int column) {
+        const QString text = control<QTableWidget>(kEnds)->item(row, column)->text();
+        return text.isEmpty() ? NAN : text.toDouble();
+    }
     QStringList statuses() {
         QStringList shown;
         for (int row = 0; row < model().rowCount(); ++row) {
@@ -107,9 +116,12 @@ TEST_F(NetworkCalculationTest, FaultsNameTheirTableRowAndPickingOneSelectsTheRow
 TEST_F(NetworkCalculationTest, MediumPressureNeedsTheSourcePressureWhichOnlyItAsksFor) {
     typeSmallNetwork();
     auto* source = control<QLineEdit>(QStringLiteral("Давление источника, МПа (абсолютное)"));
+    auto* serviceBudget = control<QLineEdit>(kServiceBudget);
     EXPECT_FALSE(source->isEnabled());
+    EXPECT_TRUE(serviceBudget->isEnabled());
     choose(QStringLiteral("Давление в сети"), 1);
     EXPECT_TRUE(source->isEnabled());
+    EXPECT_FALSE(serviceBudget->isEnabled()) << "a medium/high network has one budget";
     EXPECT_EQ(control<QLabel>(QStringLiteral("Единица допустимых потерь"))->text(), QStringLiteral("МПа"));
     retype(kAllowableLoss, QStringLiteral("0.05"));
     calculate();
@@ -174,6 +186,70 @@ TEST_F(NetworkCalculationTest, ResultsAreReadableByAssistiveTools) {
     typeCell(0, kLength, QStringLiteral("90"));
     QAccessibleInterface* stale = QAccessible::queryAccessibleInterface(outOfDate());
     EXPECT_EQ(stale->text(QAccessible::Name), network::NetworkResultsPanel::kOutOfDate);
+}
+
+// A section picked as a service one indoors keeps to the service budget, which the settings
+// give; the velocity limit holds only above ground and indoors.
+TEST_F(NetworkCalculationTest, AServiceSectionIndoorsKeepsToTheServiceBudgetOfTheSettings) {
+    typeSmallNetwork();
+    EXPECT_EQ(control<QLineEdit>(kServiceBudget)->text(), QStringLiteral("60"));
+    chooseCell(1, kLaying, QStringLiteral("надземный"));
+    chooseCell(2, kPart, QStringLiteral("ввод и внутренний"));
+    chooseCell(2, kLaying, QStringLiteral("внутренний"));
+    calculate();
+    ASSERT_TRUE(window.result().has_value());
+    EXPECT_EQ(statuses(), (QStringList{"ok", "ok", "ok"}));
+    const int limit = resultAt(network::ResultColumn::VelocityLimit);
+    EXPECT_EQ(cell(0, limit), QString()) << "under ground";
+    EXPECT_FALSE(cell(1, limit).isEmpty()) << "above ground";
+    EXPECT_FALSE(cell(2, limit).isEmpty()) << "indoors";
+
+    // У2's way has no service section; У3's ends in one, whose loss and margin share 60 daPa.
+    auto* ends = control<QTableWidget>(kEnds);
+    ASSERT_EQ(ends->columnCount(), 5);
+    EXPECT_EQ(ends->horizontalHeaderItem(3)->text(), QStringLiteral("Потери во вводах, Па"));
+    EXPECT_EQ(ends->horizontalHeaderItem(4)->text(), QStringLiteral("Запас во вводах, Па"));
+    EXPECT_TRUE(std::isnan(endFigure(0, 3)) && std::isnan(endFigure(0, 4)));
+    EXPECT_GT(endFigure(1, 3), 0);
+    EXPECT_NEAR(endFigure(1, 3) + endFigure(1, 4), 600, 0.02);
+    const double specific = cell(2, resultAt(network::ResultColumn::SpecificLoss)).toDouble();
+    const double distributionSpecific = cell(1, resultAt(network::ResultColumn::SpecificLoss)).toDouble();
+
+    retype(kServiceBudget, QStringLiteral("30"));
+    calculate();
+    ASSERT_TRUE(window.result().has_value());
+    EXPECT_NEAR(endFigure(1, 3) + endFigure(1, 4), 300, 0.02);
+    EXPECT_NEAR(cell(2, resultAt(network::ResultColumn::SpecificLoss)).toDouble(), specific / 2, 0.01)
+        << "half the budget over the same way";
+    EXPECT_EQ(cell(1, resultAt(network::ResultColumn::SpecificLoss)).toDouble(), distributionSpecific)
+        << "the distribution sections keep theirs";
+
+    retype(kServiceBudget, QStringLiteral("5000"));
+    calculate();
+    EXPECT_FALSE(window.result().has_value());
+    auto* errors = control<QListWidget>(kErrors);
+    ASSERT_EQ(errors->count(), 1);
+    EXPECT_TRUE(errors->item(0)->text().contains(
+        QStringLiteral("допустимые потери давления во вводах и внутренних газопроводах должны быть")))
+        << errors->item(0)->text().toStdString();
+}
+
+// Steel that has been in service is rougher: the same pipe loses more.
+TEST_F(NetworkCalculationTest, SteelInServiceLosesMoreInTheSamePipeThanNewSteel) {
+    typeSmallNetwork();
+    typeCell(0, kSize, QStringLiteral("76x3.0"));
+    auto* steel = control<QComboBox>(kSteel);
+    EXPECT_EQ(steel->currentText(), QStringLiteral("новые"));
+    calculate();
+    ASSERT_TRUE(window.result().has_value());
+    const double fresh = cell(0, resultAt(network::ResultColumn::Drop)).toDouble();
+    ASSERT_GT(fresh, 0);
+    choose(kSteel, steel->findText(QStringLiteral("в эксплуатации")));
+    EXPECT_EQ(cell(0, kStatus), QString()) << "a setting changed: the results are gone";
+    calculate();
+    ASSERT_TRUE(window.result().has_value());
+    EXPECT_EQ(cell(0, resultAt(network::ResultColumn::ChosenSize)), QStringLiteral("76x3.0"));
+    EXPECT_GT(cell(0, resultAt(network::ResultColumn::Drop)).toDouble(), 1.05 * fresh);
 }
 
 } // namespace

@@ -64,6 +64,50 @@ TEST(ProfileView, LowPressureLossAgainstTheAllowableLine) {
     }
 }
 
+// Runs of adjacent rows: the lines drawn, each some pixels thick.
+std::vector<std::vector<int>> runsOf(const std::vector<int>& rows) {
+    std::vector<std::vector<int>> runs;
+    for (const int row : rows) {
+        if (runs.empty() || runs.back().back() + 1 != row) {
+            runs.emplace_back();
+        }
+        runs.back().push_back(row);
+    }
+    return runs;
+}
+
+// A path ending in service sections may go on past the distribution budget, up to both
+// budgets together: a second line, above the first by the service budget, and said in words.
+TEST(ProfileView, AServicePathHasTheTotalBudgetLineAboveTheDistributionOne) {
+    NetworkProfileView view;
+    for (const bool withService : {false, true}) {
+        SCOPED_TRACE(withService ? "service ends" : "distribution only");
+        std::vector<network::NetworkSection> sections = smallNetwork(false);
+        if (withService) {
+            for (const std::size_t end : {1u, 3u}) {
+                sections[end].part = network::SectionPart::Service;
+            }
+        }
+        const network::NetworkResult result = computed(sections);
+        ASSERT_TRUE(result.allOk());
+        view.setNetwork(sections, &result, network::NetworkSettings{});
+        const QString description = view.accessibleDescription();
+        EXPECT_TRUE(description.contains(QStringLiteral("допустимые 1200 Па"))) << description.toStdString();
+        EXPECT_EQ(description.contains(QStringLiteral("; с вводом допустимые 1800 Па, запас во вводе ")),
+                  withService)
+            << description.toStdString();
+
+        const std::vector<std::vector<int>> lines = runsOf(allowableRows(view.renderImage(QSize(600, 320))));
+        ASSERT_EQ(lines.size(), withService ? 2u : 1u);
+        if (withService) {
+            // Losses grow upward: the total's line is the higher one.
+            const double distributionY = lines[1].front();
+            const double serviceY = lines[0].front();
+            EXPECT_LT(serviceY, distributionY - 20) << "the total above the distribution budget";
+        }
+    }
+}
+
 TEST(ProfileView, NothingButAWordBeforeACalculation) {
     NetworkProfileView view;
     view.setNetwork(smallNetwork(false), nullptr, network::NetworkSettings{});

@@ -80,6 +80,39 @@ TEST_F(SchemeViewTest, FailingSectionsAreDrawnRedAndTheClickedLineIsSelected) {
     EXPECT_EQ(view.selectedSection(), -1);
 }
 
+// The ink of a section's line: the darkness summed over a strip across the middle of its
+// straight part, as wide as a line may be and clear of the labels above and below it; it
+// grows with the line's width however the line is smoothed.
+double inkAcross(const QImage& image, const QPolygonF& path) {
+    const QPoint middle = ((path[1] + path[2]) / 2).toPoint();
+    double ink = 0;
+    for (int x = middle.x() - 20; x <= middle.x() + 20; ++x) {
+        for (int y = middle.y() - 2; y <= middle.y() + 2; ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            ink += (765 - pixel.red() - pixel.green() - pixel.blue()) / 765.0;
+        }
+    }
+    return ink;
+}
+
+TEST_F(SchemeViewTest, AServiceSectionIsDrawnThinnerThanADistributionOne) {
+    std::vector<network::NetworkSection> sections = smallNetwork(false);
+    sections[3].part = network::SectionPart::Service;
+    sections[3].laying = network::Laying::Indoor;
+    for (const bool withResult : {false, true}) {
+        SCOPED_TRACE(withResult ? "computed" : "inputs alone");
+        const network::NetworkResult result = computed(sections);
+        ASSERT_TRUE(result.allOk());
+        view.setNetwork(sections, withResult ? &result : nullptr);
+        const QImage image = view.viewport()->grab().toImage();
+        const double distribution = inkAcross(image, view.sectionPath(1));
+        const double service = inkAcross(image, view.sectionPath(3));
+        EXPECT_GT(distribution, 0);
+        EXPECT_LT(service, 0.7 * distribution) << service << " against " << distribution;
+        EXPECT_GT(service, 0.3 * distribution) << "thinner, not gone";
+    }
+}
+
 TEST_F(SchemeViewTest, InputsAloneAreDrawnWhileTheyFormATree) {
     std::vector<network::NetworkSection> sections = smallNetwork(false);
     view.setNetwork(sections, nullptr);

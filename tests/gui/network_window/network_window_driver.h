@@ -41,6 +41,8 @@ inline constexpr int kMaterial = inputAt(network::SectionColumn::Material);
 inline constexpr int kSize = inputAt(network::SectionColumn::Size);
 inline constexpr int kAllowance = inputAt(network::SectionColumn::Allowance);
 inline constexpr int kRise = inputAt(network::SectionColumn::Rise);
+inline constexpr int kPart = inputAt(network::SectionColumn::Part);
+inline constexpr int kLaying = inputAt(network::SectionColumn::Laying);
 inline const int kStatus = resultAt(network::ResultColumn::Status);
 
 // Three sections of a low-pressure steel network: the source ГРП feeds У1, which feeds the
@@ -84,6 +86,28 @@ protected:
         QTest::keyClick(target, Qt::Key_Return);
         // The table takes the editor's text in a queued call once the key has been handled.
         QCoreApplication::processEvents();
+    }
+    // Picks `caption` in a list cell as the engineer does from the keyboard: F2 opens the cell's
+    // list, named as its column is, the arrow keys go to the word and Return makes it the cell's.
+    void chooseCell(int row, int column, const QString& caption) {
+        QTableView* view = table();
+        view->setFocus();
+        const QModelIndex index = model().index(row, column);
+        view->setCurrentIndex(index);
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* list = qobject_cast<QComboBox*>(view->indexWidget(index));
+        ASSERT_NE(list, nullptr) << "no list in column " << column;
+        EXPECT_EQ(list->accessibleName(),
+                  model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int wanted = list->findText(caption);
+        ASSERT_GE(wanted, 0) << caption.toStdString();
+        for (int step = 0; step < list->count() && list->currentIndex() != wanted; ++step) {
+            QTest::keyClick(list, wanted > list->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        }
+        EXPECT_EQ(view->indexWidget(index), list) << "the list closed before Return";
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->indexWidget(index), nullptr) << "the list stays open";
     }
     void typeRow(int row, const QStringList& cells) {
         for (int column = 0; column < cells.size(); ++column) {

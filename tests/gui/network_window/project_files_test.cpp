@@ -71,6 +71,44 @@ TEST_F(ProjectFilesTest, ASavedProjectOpensWithTheSameTableAndSettings) {
     EXPECT_EQ(other.preferences.read("network/recent"), path("сеть.gasline") + "\n");
 }
 
+// The service budget, the state of the steel and the sections' parts, layings and named
+// allowances are the project's as much as any other setting or cell.
+TEST_F(ProjectFilesTest, TheServiceBudgetTheSteelAndTheSectionsWordsAreSavedAndOpened) {
+    const QString serviceBudget =
+        QStringLiteral("Допустимые потери во вводах и внутренних газопроводах, даПа");
+    typeSmallNetwork();
+    retype(serviceBudget, QStringLiteral("45"));
+    choose(QStringLiteral("Стальные трубы"), 1);
+    chooseCell(2, kPart, QStringLiteral("ввод и внутренний"));
+    chooseCell(2, kLaying, QStringLiteral("внутренний"));
+    typeCell(2, kAllowance, QStringLiteral("стояк"));
+    fakes.fileDialogs.answer = path("ввод.gasline");
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_EQ(fakes.boxes.boxes.size(), 0u) << fakes.boxes.boxes[0].text;
+    const std::string saved = read(path("ввод.gasline"));
+    EXPECT_NE(saved.find("\"service_allowable_loss\": 45"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"steel_condition\": \"service\""), std::string::npos) << saved;
+    const QList<QStringList> table = inputs();
+
+    FakeServices other;
+    other.fileDialogs.openAnswer = path("ввод.gasline");
+    NetworkWindow reopened(other.services);
+    reopened.show();
+    reopened.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&reopened));
+    QTest::keySequence(&reopened, QKeySequence::Open);
+    SectionsTableModel& model = reopened.sectionsModel();
+    ASSERT_EQ(model.rowCount(), 3);
+    for (int column = 0; column < network::kInputColumnCount; ++column) {
+        EXPECT_EQ(model.index(2, column).data().toString(), table[2][column]) << column;
+    }
+    EXPECT_EQ(model.index(2, kAllowance).data().toString(), QStringLiteral("стояк"));
+    EXPECT_EQ(findControl<QLineEdit>(reopened, serviceBudget)->text(), QStringLiteral("45"));
+    EXPECT_EQ(findControl<QComboBox>(reopened, QStringLiteral("Стальные трубы"))->currentText(),
+              QStringLiteral("в эксплуатации"));
+    EXPECT_FALSE(reopened.isModified()) << "as opened";
+}
+
 // A field left without a number must not replace a good project by one no reader opens.
 TEST_F(ProjectFilesTest, AFieldWithoutANumberIsNamedAndTheSavedProjectIsKept) {
     typeSmallNetwork();
@@ -86,6 +124,7 @@ TEST_F(ProjectFilesTest, AFieldWithoutANumberIsNamedAndTheSavedProjectIsKept) {
         {"Плотность газа, кг/м³", "1e"},
         {"Доля путевой нагрузки в расчетном расходе", "1e999"},
         {"Надбавка на местные сопротивления, %", ""},
+        {"Допустимые потери во вводах и внутренних газопроводах, даПа", "1e"},
     };
     for (const auto& c : cases) {
         const QString field = QString::fromUtf8(c.field);
@@ -176,7 +215,8 @@ TEST_F(ProjectFilesTest, ResultsAreExportedInTheCommandLineToolsColumns) {
     fakes.fileDialogs.answer = path("results.csv");
     menu(QStringLiteral("Экспорт результатов CSV…"));
     const std::string csv = read(path("results.csv"));
-    EXPECT_NE(csv.find("section,from,to,length,load,path_load,material,size,allowance,rise,design_length"),
+    EXPECT_NE(csv.find("section,from,to,length,load,path_load,material,size,allowance,rise,part,laying,"
+                       "allowance_percent,design_length"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\n3,У1,У3,80,20.5,"), std::string::npos) << csv;

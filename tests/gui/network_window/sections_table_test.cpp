@@ -105,5 +105,62 @@ TEST_F(SectionsTableTest, ASelectedBlockIsCopiedAsTabSeparatedText) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("У1\tУ2\t50\nУ1\tУ3\t80\n"));
 }
 
+TEST_F(SectionsTableTest, PartAndLayingArePickedFromTheirListsCopiedPastedAndUndoneLikeAnyCell) {
+    typeSmallNetwork();
+    EXPECT_EQ(cell(0, kPart), QStringLiteral("распределительный")) << "the default, in words";
+    EXPECT_EQ(cell(0, kLaying), QStringLiteral("подземный"));
+    chooseCell(2, kPart, QStringLiteral("ввод и внутренний"));
+    chooseCell(2, kLaying, QStringLiteral("внутренний"));
+    EXPECT_EQ(cell(2, kPart), QStringLiteral("ввод и внутренний"));
+    EXPECT_EQ(cell(2, kLaying), QStringLiteral("внутренний"));
+    EXPECT_EQ(model().sections()[2].part, network::SectionPart::Service);
+    EXPECT_EQ(model().sections()[2].laying, network::Laying::Indoor);
+
+    keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(cell(2, kLaying), QStringLiteral("подземный")) << "one pick, one step";
+    EXPECT_EQ(cell(2, kPart), QStringLiteral("ввод и внутренний"));
+    keys(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(cell(2, kLaying), QStringLiteral("внутренний"));
+
+    // Copied as the words shown; a spreadsheet's block may give them, the files' keys or the
+    // other Russian words in any case of letters.
+    table()->selectionModel()->select(QItemSelection(model().index(2, kPart), model().index(2, kLaying)),
+                                      QItemSelectionModel::ClearAndSelect);
+    keys(QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ввод и внутренний\tвнутренний\n"));
+    table()->setCurrentIndex(model().index(0, kPart));
+    QApplication::clipboard()->setText(QStringLiteral("service\taboveground\nВвод\tВнутренняя\n"));
+    keys(QKeySequence::Paste);
+    ASSERT_EQ(fakes.boxes.boxes.size(), 0u) << fakes.boxes.boxes[0].text;
+    EXPECT_EQ(inputs()[0].mid(kPart, 2), (QStringList{"ввод и внутренний", "надземный"}));
+    EXPECT_EQ(inputs()[1].mid(kPart, 2), (QStringList{"ввод и внутренний", "внутренний"}));
+
+    const QList<QStringList> before = inputs();
+    QApplication::clipboard()->setText(QStringLiteral("ввод\tпод водой\n"));
+    keys(QKeySequence::Paste);
+    ASSERT_EQ(fakes.boxes.boxes.size(), 1u);
+    EXPECT_NE(fakes.boxes.boxes[0].text.find("Строка 1, столбец «Прокладка»"), std::string::npos)
+        << fakes.boxes.boxes[0].text;
+    EXPECT_EQ(inputs(), before);
+}
+
+TEST_F(SectionsTableTest, TheAllowanceTakesANumberOrANamedCaseTypedOrPicked) {
+    click(QStringLiteral("Добавить строку"));
+    typeCell(0, kAllowance, QStringLiteral("стояк"));
+    EXPECT_EQ(cell(0, kAllowance), QStringLiteral("стояк"));
+    EXPECT_EQ(model().sections()[0].internalAllowance, network::InternalAllowance::Riser);
+    typeCell(0, kAllowance, QStringLiteral("7,5"));
+    EXPECT_EQ(cell(0, kAllowance), QStringLiteral("7.5")) << "a number in place of the case";
+    EXPECT_EQ(model().sections()[0].internalAllowance, network::InternalAllowance::None);
+    typeCell(0, kAllowance, QStringLiteral("1x2"));
+    EXPECT_EQ(cell(0, kAllowance), QStringLiteral("12")) << "a letter of no case is refused as it is typed";
+    chooseCell(0, kAllowance, QStringLiteral("разводка"));
+    EXPECT_EQ(cell(0, kAllowance), QStringLiteral("разводка"));
+    EXPECT_EQ(model().sections()[0].internalAllowance, network::InternalAllowance::FlatPiping);
+    keys(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(cell(0, kAllowance), QStringLiteral("12"));
+    EXPECT_FALSE(model().setData(model().index(0, kAllowance), QStringLiteral("подвал"), Qt::EditRole));
+}
+
 } // namespace
 } // namespace gasline::testing

@@ -1,0 +1,103 @@
+#include "network_window/section_cell_delegate.h"
+
+#include "network_window/section_columns.h"
+#include "tables/number_cells.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <utility>
+
+namespace gasline::network {
+namespace {
+
+// A cell's list, which knows whether a pick came from its dropped-down list.
+class CellList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        droppedDown_ = true;
+        QComboBox::showPopup();
+    }
+    // Whether the list was dropped down since the last pick; the pick is taken.
+    bool takeDroppedDownPick() { return std::exchange(droppedDown_, false); }
+
+private:
+    bool droppedDown_ = false;
+};
+
+} // namespace
+
+QValidator::State CellNumberValidator::validate(QString& input, int&) const {
+    const std::string text = input.toStdString();
+    if (input.trimmed().isEmpty() || tables::readNumber(text)) {
+        return Acceptable;
+    }
+    // A number text cut short: one more digit would make it one ("-", "1,", "2e-"); a number
+    // beyond the range of a double may still be corrected.
+    return tables::isNumberText(text + "0") || tables::isNumberText(text) ? Intermediate : Invalid;
+}
+
+NumberOrWordValidator::NumberOrWordValidator(QStringList words, QObject* parent)
+    : CellNumberValidator(parent), words_(std::move(words)) {}
+
+QValidator::State NumberOrWordValidator::validate(QString& input, int& position) const {
+    if (const State number = CellNumberValidator::validate(input, position); number != Invalid) {
+        return number;
+    }
+    const QString typed = input.trimmed();
+    State found = Invalid;
+    for (const QString& word : words_) {
+        if (word.compare(typed, Qt::CaseInsensitive) == 0) {
+            return Acceptable;
+        }
+        if (word.startsWith(typed, Qt::CaseInsensitive)) {
+            found = Intermediate;
+        }
+    }
+    return found;
+}
+
+QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
+    const std::optional<SectionColumn> input = inputColumnAt(index.column());
+    const QStringList choices = input ? cellChoices(*input) : QStringList();
+    if (!choices.isEmpty()) {
+        auto* list = new CellList(parent);
+        const QString caption = index.model()->headerData(index.column(), Qt::Horizontal).toString();
+        list->setAccessibleName(caption);
+        list->setEditable(!isChoiceOnly(*input));
+        if (list->isEditable()) {
+            // An allowance of the section's own is a number, none is the settings' one.
+            list->addItem(QString());
+            list->setValidator(new NumberOrWordValidator(cellWords(*input), list));
+            list->setInsertPolicy(QComboBox::NoInsert);
+        }
+        list->addItems(choices);
+        // A word picked from the dropped-down list is the cell's at once; one gone to with the
+        // arrow keys is the cell's on Return, as a typed one is.
+        auto* self = const_cast<SectionCellDelegate*>(this);
+        connect(list, &QComboBox::activated, self, [self, list] {
+            if (list->takeDroppedDownPick()) {
+                emit self->commitData(list);
+                emit self->closeEditor(list);
+            }
+        });
+        return list;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr && isNumericInput(index.column())) {
+        line->setValidator(new CellNumberValidator(line));
+    }
+    return editor;
+}
+
+void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    QStyledItemDelegate::setEditorData(editor, index);
+    // What is typed replaces the cell, as in a number cell, rather than running on after it.
+    if (auto* list = qobject_cast<QComboBox*>(editor); list != nullptr && list->lineEdit() != nullptr) {
+        list->lineEdit()->selectAll();
+    }
+}
+
+} // namespace gasline::network

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+namespace gasline::network {
+
+// Number text as a table's cell is read: "." or "," as the decimal mark, an exponent, nothing
+// at all; text on its way to a number ("-", "1,", "2e-") is let through while typed.
+class CellNumberValidator : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
+};
+
+// A number as above or one of `words` (in any case of letters), and text on its way to either:
+// the allowance takes a percentage or one of its named cases.
+class NumberOrWordValidator : public CellNumberValidator {
+    Q_OBJECT
+public:
+    NumberOrWordValidator(QStringList words, QObject* parent);
+    State validate(QString& input, int& position) const override;
+
+private:
+    QStringList words_;
+};
+
+// Editors of the sections table: number cells refuse what is not a number as it is typed; a
+// column of words offers its words in a list, which the allowance also lets one type a
+// number into.
+class SectionCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+};
+
+} // namespace gasline::network
