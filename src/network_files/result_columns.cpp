@@ -13,8 +13,8 @@ using enum ResultColumn;
 using tables::CellKind;
 
 constexpr ResultColumnRow kColumns[] = {
-    {AllowanceTaken, "allowance_percent", "Надбавка", "%", "Надбавка", "%", CellKind::Number,
-     WindowPlace::Figures, ShownFor::Both},
+    {AllowanceTaken, "allowance_percent", "Принятая надбавка", "%", "Принятая надбавка", "%",
+     CellKind::Number, WindowPlace::Figures, ShownFor::Both},
     {DesignLength, "design_length", "Расчетная длина", "м", "Расчетная длина", "м", CellKind::Number,
      WindowPlace::Figures, ShownFor::Both},
     {TransitFlow, "transit_flow", "Транзитный расход", "нм³/ч", "Транзитный расход", "нм³/ч",

@@ -67,13 +67,9 @@ void NetworkProfileView::setNetwork(const std::vector<network::NetworkSection>& 
     source_ = result != nullptr ? QString::fromStdString(result->source) : QString();
     ids_.clear();
     failing_.clear();
-    serviceBudget_ = 0;
     for (const std::size_t i : profile_.sections) {
         ids_.push_back(QString::fromStdString(sections[i].id));
         failing_.push_back(result->sections[i].status != network::SectionStatus::Ok);
-        if (profile_.low && sections[i].part == network::SectionPart::Service) {
-            serviceBudget_ = result->serviceAllowable.loss;
-        }
     }
     if (const network::EndResult* end = result != nullptr ? network::worstEnd(*result) : nullptr) {
         margin_ = end->margin;
@@ -111,7 +107,7 @@ void NetworkProfileView::paint(QPainter& painter, const QRect& area) const {
 
     const auto [lowest, highest] = std::minmax_element(profile_.level.begin(), profile_.level.end());
     const Axis x(0, profile_.distance.back());
-    const double withService = profile_.allowable + serviceBudget_;
+    const double withService = profile_.allowableWithService;
     const double top = std::max({*highest, profile_.allowable, withService});
     const Axis y(std::min({*lowest, profile_.allowable, low ? 0.0 : *lowest}), top + (low ? 0.05 * top : 0));
     // Room for the title and the unit above, the tick figures left, and below the tick
@@ -177,7 +173,7 @@ void NetworkProfileView::paint(QPainter& painter, const QRect& area) const {
         roundedText(profile_.allowable, decimals) + QLatin1Char(' ') + unit;
     painter.drawText(QRectF(plot.left(), allowableY - line - 2, plot.width() - 4, line), Qt::AlignRight,
                      allowableText);
-    if (serviceBudget_ > 0) {
+    if (withService > 0) {
         // The service sections' end may go on to this line; left, so that its label clears the
         // distribution line's however close the two are.
         const double serviceY = std::round(toY(withService));
@@ -230,11 +226,11 @@ void NetworkProfileView::updateDescription() {
                  : QStringLiteral("давление в конце ") + figure(last) +
                        QStringLiteral(", допустимое наименьшее ")) +
             figure(profile_.allowable) + QStringLiteral(", запас ") +
-            figure(serviceBudget_ > 0 ? margin_ : margin);
-    if (serviceBudget_ > 0) {
+            figure(profile_.allowableWithService > 0 ? margin_ : margin);
+    if (profile_.allowableWithService > 0) {
         // Each part keeps to its own budget: the distribution loss to the first, the service
         // sections' loss to theirs.
-        text += QStringLiteral("; с вводом допустимые ") + figure(profile_.allowable + serviceBudget_) +
+        text += QStringLiteral("; с вводом допустимые ") + figure(profile_.allowableWithService) +
                 QStringLiteral(", запас во вводе ") + figure(serviceMargin_);
     }
     setAccessibleDescription(text);

@@ -45,9 +45,7 @@ private:
     QString source_;
     std::vector<QString> ids_;  // of the path's sections
     std::vector<bool> failing_; // of the path's sections
-    // Low pressure, a path through service sections: their budget (Pa) above the distribution
-    // one, and the end's margins of each; 0 budget: the path has none.
-    double serviceBudget_ = 0;
+    // The end's margins of each budget (low pressure, a path through service sections).
     double margin_ = 0;
     double serviceMargin_ = 0;
 };
