@@ -14,6 +14,14 @@ using Answer = Questions::SaveAnswer;
 
 class ProjectFilesTest : public NetworkWindowTest {
 protected:
+    // Opens the project the services' open dialog answers in a second window, as a user
+    // would with Ctrl+O.
+    static void openInto(NetworkWindow& other) {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QTest::keySequence(&other, QKeySequence::Open);
+    }
     void write(const std::string& file, const std::string& text) {
         std::ofstream(pathFromUtf8(file), std::ios::binary) << text;
     }
@@ -49,10 +57,7 @@ TEST_F(ProjectFilesTest, ASavedProjectOpensWithTheSameTableAndSettings) {
     FakeServices other;
     other.fileDialogs.openAnswer = path("сеть.gasline");
     NetworkWindow reopened(other.services);
-    reopened.show();
-    reopened.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&reopened));
-    QTest::keySequence(&reopened, QKeySequence::Open);
+    ASSERT_NO_FATAL_FAILURE(openInto(reopened));
     SectionsTableModel& model = reopened.sectionsModel();
     ASSERT_EQ(model.rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
@@ -93,10 +98,7 @@ TEST_F(ProjectFilesTest, TheServiceBudgetTheSteelAndTheSectionsWordsAreSavedAndO
     FakeServices other;
     other.fileDialogs.openAnswer = path("ввод.gasline");
     NetworkWindow reopened(other.services);
-    reopened.show();
-    reopened.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&reopened));
-    QTest::keySequence(&reopened, QKeySequence::Open);
+    ASSERT_NO_FATAL_FAILURE(openInto(reopened));
     SectionsTableModel& model = reopened.sectionsModel();
     ASSERT_EQ(model.rowCount(), 3);
     for (int column = 0; column < network::kInputColumnCount; ++column) {
