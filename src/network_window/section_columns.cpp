@@ -43,6 +43,21 @@ QStringList captionsOf(const ValueName<Value> (&names)[N], bool everyWord = fals
     return words;
 }
 
+// The words of a column of words: the captions its list offers, or with `everyWord` also
+// the keys and aliases a pasted block may use; none for any other column.
+QStringList wordsOfColumn(SectionColumn column, bool everyWord) {
+    switch (column) {
+    case SectionColumn::Part:
+        return captionsOf(kSectionParts, everyWord);
+    case SectionColumn::Laying:
+        return captionsOf(kLayings, everyWord);
+    case SectionColumn::Allowance:
+        return captionsOf(kInternalAllowances, everyWord);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::optional<SectionColumn> inputColumnAt(int column) {
@@ -96,29 +111,11 @@ QString inputCellText(const NetworkSection& section, SectionColumn column) {
 }
 
 QStringList cellChoices(SectionColumn column) {
-    switch (column) {
-    case SectionColumn::Part:
-        return captionsOf(kSectionParts);
-    case SectionColumn::Laying:
-        return captionsOf(kLayings);
-    case SectionColumn::Allowance:
-        return captionsOf(kInternalAllowances);
-    default:
-        return {};
-    }
+    return wordsOfColumn(column, false);
 }
 
 QStringList cellWords(SectionColumn column) {
-    switch (column) {
-    case SectionColumn::Part:
-        return captionsOf(kSectionParts, true);
-    case SectionColumn::Laying:
-        return captionsOf(kLayings, true);
-    case SectionColumn::Allowance:
-        return captionsOf(kInternalAllowances, true);
-    default:
-        return {};
-    }
+    return wordsOfColumn(column, true);
 }
 
 bool isChoiceOnly(SectionColumn column) {
