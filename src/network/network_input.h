@@ -61,6 +61,24 @@ constexpr const ValueName<Value>& nameOf(const ValueName<Value> (&names)[N], Val
     }
     return names[0];
 }
+// The value whose key is `key`, as files and options name it; nothing for any other text.
+template <typename Value, std::size_t N>
+constexpr std::optional<Value> valueKeyed(const ValueName<Value> (&names)[N], std::string_view key) {
+    for (const ValueName<Value>& name : names) {
+        if (key == name.key) {
+            return name.value;
+        }
+    }
+    return std::nullopt;
+}
+// The keys of `names` for a message: "underground, aboveground, indoor".
+template <typename Value, std::size_t N> std::string keysOf(const ValueName<Value> (&names)[N]) {
+    std::string keys;
+    for (const ValueName<Value>& name : names) {
+        keys += (keys.empty() ? "" : ", ") + std::string(name.key);
+    }
+    return keys;
+}
 // The value whose key, caption or alias is `text`; nothing for any other text.
 template <typename Value, std::size_t N>
 constexpr std::optional<Value> valueNamed(const ValueName<Value> (&names)[N], std::string_view text) {

@@ -241,11 +241,7 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
         } else if (name == "--service-allowable-loss") {
             fault = number(options.serviceAllowableLoss);
         } else if (name == "--steel-condition") {
-            for (const ValueName<SteelCondition>& condition : kSteelConditions) {
-                if (value == condition.key) {
-                    options.steelCondition = condition.value;
-                }
-            }
+            options.steelCondition = valueKeyed(kSteelConditions, value);
             if (!options.steelCondition) {
                 fault = "--steel-condition: ожидается new или service, а не " + tables::quotedCell(value);
             }

@@ -35,11 +35,8 @@ Checked<Value> wordsValue(const ValueName<Value> (&names)[N], std::string_view t
     if (const std::optional<Value> value = valueNamed(names, wanted)) {
         return *value;
     }
-    std::string known;
-    for (const ValueName<Value>& name : names) {
-        known += (known.empty() ? "" : ", ") + std::string(name.key);
-    }
-    return Fault{.line = 0, .message = "не знаю " + tables::quotedCell(text) + "; ожидается " + known};
+    return Fault{.line = 0,
+                 .message = "не знаю " + tables::quotedCell(text) + "; ожидается " + keysOf(names)};
 }
 
 // A number cell: empty for an empty text.

@@ -254,17 +254,11 @@ private:
         if (!json_.readString(key)) {
             return;
         }
-        for (const ValueName<Value>& name : names) {
-            if (key == name.key) {
-                value = name.value;
-                return;
-            }
+        if (const std::optional<Value> named = valueKeyed(names, key)) {
+            value = *named;
+        } else {
+            json_.fail(std::string(what) + " " + tables::quotedCell(key) + ": ожидается " + keysOf(names));
         }
-        std::string known;
-        for (const ValueName<Value>& name : names) {
-            known += (known.empty() ? "" : ", ") + std::string(name.key);
-        }
-        json_.fail(std::string(what) + " " + tables::quotedCell(key) + ": ожидается " + known);
     }
 
     // A number, null, or the name of one of the code's allowances of internal pipes.
