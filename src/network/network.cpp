@@ -31,9 +31,69 @@ std::size_t budgetOf(const PreparedSection& section, bool low) {
 // What the sections before a node have spent of each budget: Pa (low) or MPa² (medium/high).
 using Spent = std::array<double, kBudgets>;
 
+// What the consumers beyond a node draw, by set where they are dwellings: a section that takes
+// them by simultaneity needs the flats of each set, not their flows at the nodes.
+class DwellingsBeyond {
+public:
+    DwellingsBeyond(const NodeConsumers& consumers, std::size_t nodeCount) : sets_(consumers.setCount()) {
+        if (!consumers.hasDwellings()) {
+            return;
+        }
+        other_.resize(nodeCount);
+        flats_.resize(nodeCount * sets_);
+        nominalFlows_.resize(nodeCount * sets_);
+        for (Index node = 0; node < nodeCount; ++node) {
+            other_[node] = consumers.fullFlow(node);
+            std::ranges::copy(consumers.flats(node),
+                              flats_.begin() + static_cast<std::ptrdiff_t>(node * sets_));
+            std::ranges::copy(consumers.nominalFlows(node),
+                              nominalFlows_.begin() + static_cast<std::ptrdiff_t>(node * sets_));
+        }
+    }
+    bool any() const { return !other_.empty(); }
+    // Adds what a section from `start` to `end` carries on to `start`: its own loads and all
+    // that is beyond its end.
+    void carry(Index start, Index end, const PreparedSection& pipe) {
+        other_[start] += pipe.load + pipe.pathLoad + other_[end];
+        for (std::size_t set = 0; set < sets_; ++set) {
+            flats_[start * sets_ + set] += flats_[end * sets_ + set];
+            nominalFlows_[start * sets_ + set] += nominalFlows_[end * sets_ + set];
+        }
+    }
+    // The simultaneous flow of what is beyond `end`, with the section's own load at it.
+    SimultaneousFlow flowBeyond(Index end, const PreparedSection& pipe,
+                                const SimultaneityTable& table) const {
+        SimultaneousFlow flow{.section = 0, .terms = {}, .otherFlow = pipe.load + other_[end]};
+        for (std::size_t set = 0; set < sets_; ++set) {
+            const double flats = flats_[end * sets_ + set];
+            if (flats > 0) {
+                flow.terms.push_back({.set = set,
+                                      .flats = flats,
+                                      .coefficient = table.coefficient(set, flats),
+                                      .nominalFlows = nominalFlows_[end * sets_ + set]});
+            }
+        }
+        return flow;
+    }
+
+private:
+    std::size_t sets_;
+    std::vector<double> other_;
+    std::vector<double> flats_;
+    std::vector<double> nominalFlows_;
+};
+
+double total(const SimultaneousFlow& flow) {
+    double sum = flow.otherFlow;
+    for (const DwellingTerm& term : flow.terms) {
+        sum += term.coefficient * term.nominalFlows;
+    }
+    return sum;
+}
+
 // `tree`: one tree from its source, ordered from it.
 NetworkResult calculate(std::span<const PreparedSection> sections, const NetworkSettings& settings,
-                        NetworkTree tree) {
+                        NetworkTree tree, const NodeConsumers& consumers, const LoadTables* tables) {
     const bool low = settings.pressureClass == NetworkPressure::Low;
     NetworkResult result;
     result.allowable = allowableLossOf(settings);
@@ -57,6 +117,12 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
         double worstHead = 0;
     };
     std::vector<Beyond> beyond(tree.nodeCount());
+    if (!consumers.empty()) {
+        for (Index node = 0; node < tree.nodeCount(); ++node) {
+            beyond[node].consumed = consumers.ownFlow(node, tables->simultaneity);
+        }
+    }
+    DwellingsBeyond dwellings(consumers, tree.nodeCount());
     std::vector<Through> through(sections.size());
     for (auto at = order.rbegin(); at != order.rend(); ++at) {
         const Index i = *at;
@@ -64,12 +130,23 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
         const std::size_t budget = budgetOf(pipe, low);
         const Beyond& end = beyond[tree.to[i]];
         Through& t = through[i];
-        t.transitFlow = pipe.load + end.consumed;
+        if (dwellings.any() && (pipe.part == SectionPart::Service || settings.simultaneityOnDistribution)) {
+            SimultaneousFlow flow = dwellings.flowBeyond(tree.to[i], pipe, tables->simultaneity);
+            flow.section = i;
+            t.transitFlow = total(flow);
+            result.sections[i].simultaneous = true;
+            result.simultaneous.push_back(std::move(flow));
+        } else {
+            t.transitFlow = pipe.load + end.consumed;
+        }
         t.longest = pipe.designLength + end.longest[budget];
         t.worstHead = (low ? std::min(codecheck::hydrostaticHead(pipe.rise, settings.density), 0.0) : 0.0) +
                       end.worstHead[budget];
         Beyond& start = beyond[tree.from[i]];
         start.consumed += t.transitFlow + pipe.pathLoad;
+        if (dwellings.any()) {
+            dwellings.carry(tree.from[i], tree.to[i], pipe);
+        }
         start.longest[budget] = std::max(start.longest[budget], t.longest);
         start.worstHead[budget] = std::min(start.worstHead[budget], t.worstHead);
     }
@@ -193,6 +270,8 @@ NetworkResult calculate(std::span<const PreparedSection> sections, const Network
                                    .nodeIndex = node});
         }
     }
+    std::ranges::sort(result.simultaneous, {}, &SimultaneousFlow::section);
+    result.consumers.assign(consumers.flows().begin(), consumers.flows().end());
     result.source = tree.nodeNames[tree.source];
     result.tree = std::move(tree);
     return result;
@@ -220,7 +299,8 @@ bool NetworkResult::allOk() const {
 }
 
 Checked<NetworkResult> computeNetwork(std::span<const NetworkSection> sections,
-                                      const NetworkSettings& settings, const Catalogue& catalogue) {
+                                      const NetworkSettings& settings, const Catalogue& catalogue,
+                                      const ConsumerLoads& loads) {
     std::vector<Fault> errors = checkSettings(settings);
     const std::size_t settingsErrors = errors.size();
     if (sections.empty()) {
@@ -243,7 +323,13 @@ Checked<NetworkResult> computeNetwork(std::span<const NetworkSection> sections,
                          [](const Fault& a, const Fault& b) { return a.line < b.line; });
         return errors;
     }
-    return calculate(prepared.sections, settings, std::move(tree));
+    static const LoadTables kNoTables;
+    Checked<NodeConsumers> consumers = NodeConsumers::of(
+        loads.consumers, tree, loads.tables != nullptr ? *loads.tables : kNoTables, settings);
+    if (!consumers.ok()) {
+        return consumers.faults();
+    }
+    return calculate(prepared.sections, settings, std::move(tree), consumers.value(), loads.tables);
 }
 
 } // namespace gasline::network

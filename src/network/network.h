@@ -7,6 +7,7 @@
 // the number of sections.
 
 #include "engineering/catalogue.h"
+#include "network/consumers.h"
 #include "network/network_input.h"
 #include "network/network_tree.h"
 #include "shared/fault.h"
@@ -55,6 +56,8 @@ struct SectionResult {
     double endLoss = 0;           // from the source to `to`: Pa (low), MPa (medium/high)
     double budgetUsedPercent = 0; // of its part's budget at `to` (low); of the one budget (medium/high)
     SectionStatus status = SectionStatus::Ok;
+    // Its design flow takes the dwellings beyond it by the coefficients of simultaneity.
+    bool simultaneous = false;
 };
 
 // A node no section leaves: a consumer at the end of a path.
@@ -82,7 +85,16 @@ struct NetworkResult {
     AllowableLoss serviceAllowable; // of the service sections (low)
     std::vector<SectionResult> sections; // in input order
     std::vector<EndResult> ends;         // in the order of their sections in the input
+    std::vector<ConsumerFlow> consumers; // in input order
+    // For each section whose design flow takes dwellings by simultaneity, how, in input order.
+    std::vector<SimultaneousFlow> simultaneous;
     bool allOk() const;
+};
+
+// The consumers at the nodes, with the tables their flows are worked out by; none by default.
+struct ConsumerLoads {
+    std::span<const Consumer> consumers;
+    const LoadTables* tables = nullptr; // required with consumers
 };
 
 // The settings a network cannot be computed without, checked before the sections: a
@@ -90,10 +102,12 @@ struct NetworkResult {
 // range (the messages give the range) ...
 std::vector<Fault> checkSettings(const NetworkSettings& settings);
 
-// Checks that `sections` form one tree and computes it: flows, sizes from `catalogue`
-// (from the source outward), the figures of every section and the ends. Errors instead
-// when the input is not one tree or names what the catalogue does not have.
+// Checks that `sections` form one tree and computes it: flows (the sections' loads and the
+// consumers'), sizes from `catalogue` (from the source outward), the figures of every section
+// and the ends. Errors instead when the input is not one tree, names what the catalogue does
+// not have, or a consumer is not what the tables know.
 Checked<NetworkResult> computeNetwork(std::span<const NetworkSection> sections,
-                                      const NetworkSettings& settings, const Catalogue& catalogue);
+                                      const NetworkSettings& settings, const Catalogue& catalogue,
+                                      const ConsumerLoads& loads = {});
 
 } // namespace gasline::network

@@ -137,6 +137,12 @@ struct NetworkSettings {
     SteelCondition steelCondition = SteelCondition::New;
     // Empty: the program's defaults, each where the catalogue has its size.
     std::optional<std::vector<SmallestSize>> smallestSizes;
+    // Distribution sections take the dwellings beyond them by the coefficients of simultaneity
+    // too, not only service ones; else the hourly flows of the consumers beyond them.
+    bool simultaneityOnDistribution = false;
+    // The residents supplied with gas, whom the households' hourly maximum is taken for
+    // (empty: the residents of the network's annual consumers of households).
+    std::optional<double> suppliedResidents;
 };
 
 inline constexpr double kDefaultLowAllowableLoss = 120;    // daPa

@@ -47,6 +47,24 @@ void NetworkDocument::setSections(std::vector<NetworkSection> sections) {
     edited();
 }
 
+void NetworkDocument::setConsumers(std::vector<Consumer> consumers) {
+    project_.consumers = std::move(consumers);
+    settingsChanged_ = true;
+    edited();
+}
+
+void NetworkDocument::setSimultaneityTable(std::optional<OwnTable> table) {
+    project_.simultaneity = std::move(table);
+    settingsChanged_ = true;
+    edited();
+}
+
+void NetworkDocument::setHourlyMaximumTable(std::optional<OwnTable> table) {
+    project_.hourlyMaximum = std::move(table);
+    settingsChanged_ = true;
+    edited();
+}
+
 void NetworkDocument::setSectionsAsSaved(bool asSaved) {
     sectionsAsSaved_ = asSaved;
 }
@@ -83,8 +101,14 @@ Checked<Done> NetworkDocument::calculate() {
     if (!catalogue.ok()) {
         return catalogue.faults();
     }
+    auto tables = loadTablesOf(project_);
+    if (!tables.ok()) {
+        return tables.faults();
+    }
     catalogue_ = std::move(catalogue).value();
-    auto computed = computeNetwork(project_.sections, project_.settings, *catalogue_);
+    loadTables_ = std::move(tables).value();
+    auto computed = computeNetwork(project_.sections, project_.settings, *catalogue_,
+                                   {.consumers = project_.consumers, .tables = &loadTables_});
     if (!computed.ok()) {
         return computed.faults();
     }

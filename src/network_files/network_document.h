@@ -39,6 +39,10 @@ public:
     // Each edit takes the result away and marks the project modified.
     void setSettings(const NetworkSettings& settings);
     void setSections(std::vector<NetworkSection> sections);
+    void setConsumers(std::vector<Consumer> consumers);
+    // The project's own tables of coefficients (empty: none).
+    void setSimultaneityTable(std::optional<OwnTable> table);
+    void setHourlyMaximumTable(std::optional<OwnTable> table);
     // Whether the sections are those of the file again (an edit undone) or no longer (a save
     // undone past): the project is modified only by what differs from its file.
     void setSectionsAsSaved(bool asSaved);
@@ -62,6 +66,8 @@ public:
     Checked<Done> calculate();
     // The result of the last calculation, if no edit came since.
     const std::optional<NetworkResult>& result() const { return result_; }
+    // The tables the result's consumers were worked out by.
+    const LoadTables& loadTables() const { return loadTables_; }
 
 private:
     void edited();
@@ -73,6 +79,7 @@ private:
     bool sectionsAsSaved_ = true;
     std::optional<Catalogue> catalogue_; // what result_ was sized from: its rows are the result's pipes
     std::optional<NetworkResult> result_;
+    LoadTables loadTables_; // what result_'s consumers were worked out by
 };
 
 } // namespace gasline::network

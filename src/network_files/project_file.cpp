@@ -2,6 +2,7 @@
 
 #include "network_files/json_object_writer.h"
 #include "network_files/json_reader.h"
+#include "network_files/load_tables.h"
 #include "report/file_replacement.h"
 #include "shared/utf8_path.h"
 #include "shared/whole_file.h"
@@ -645,17 +646,61 @@ Checked<Done> saveProjectFile(const std::string& utf8Path, const Project& projec
     return Done{};
 }
 
-Checked<OwnCatalogue> readOwnCatalogue(const std::string& utf8Path) {
+namespace {
+
+// A file of one's own, its text checked by `check` (which gives the faults of its lines).
+template <class Check>
+Checked<OwnTable> readOwnTable(const std::string& utf8Path, std::string_view what, const Check& check) {
     auto text = boundedFileText(utf8Path);
     if (const auto* fault = std::get_if<WholeTextFault>(&text)) {
-        return faultWithin(utf8Path, {wholeInputFault(wholeTextFaultText(*fault, "каталог"))});
+        return faultWithin(utf8Path, {wholeInputFault(wholeTextFaultText(*fault, what))});
     }
     std::istringstream csv(std::get<std::string>(text));
-    if (const auto read = tables::readCatalogue(csv); !read.ok()) {
-        return faultWithin(utf8Path, read.faults());
+    if (const std::vector<Fault> faults = check(csv); !faults.empty()) {
+        return faultWithin(utf8Path, faults);
     }
-    return OwnCatalogue{utf8FromPath(pathFromUtf8(utf8Path).filename()),
-                        std::move(std::get<std::string>(text))};
+    return OwnTable{utf8FromPath(pathFromUtf8(utf8Path).filename()), std::move(std::get<std::string>(text))};
+}
+
+} // namespace
+
+Checked<OwnCatalogue> readOwnCatalogue(const std::string& utf8Path) {
+    return readOwnTable(utf8Path, "каталог",
+                        [](std::istream& csv) { return tables::readCatalogue(csv).faults(); });
+}
+
+Checked<OwnTable> readOwnSimultaneityTable(const std::string& utf8Path) {
+    return readOwnTable(utf8Path, "таблица",
+                        [](std::istream& csv) { return readSimultaneityTable(csv, std::string()).faults(); });
+}
+
+Checked<OwnTable> readOwnHourlyMaximumTable(const std::string& utf8Path) {
+    return readOwnTable(utf8Path, "таблица",
+                        [](std::istream& csv) { return readHourlyMaximumTable(csv).faults(); });
+}
+
+Checked<LoadTables> loadTablesOf(const Project& project) {
+    LoadTables tables;
+    if (project.simultaneity) {
+        std::istringstream csv(project.simultaneity->csv);
+        auto read = readSimultaneityTable(csv, project.simultaneity->name);
+        if (!read.ok()) {
+            return faultWithin("таблица коэффициентов одновременности «" + project.simultaneity->name + "»",
+                               read.faults());
+        }
+        tables.simultaneity = std::move(read).value();
+    }
+    if (project.hourlyMaximum) {
+        std::istringstream csv(project.hourlyMaximum->csv);
+        auto read = readHourlyMaximumTable(csv);
+        if (!read.ok()) {
+            return faultWithin("таблица коэффициентов часового максимума «" + project.hourlyMaximum->name +
+                                   "»",
+                               read.faults());
+        }
+        tables.hourlyMaximum = std::move(read).value();
+    }
+    return tables;
 }
 
 Checked<Catalogue> catalogueOf(const Project& project) {

@@ -18,16 +18,23 @@ namespace gasline::network {
 inline constexpr int kProjectFormatVersion = 2;
 inline constexpr std::string_view kProjectFormat = "gasline-project";
 
-struct OwnCatalogue {
+// A design office's own table carried in the project: a catalogue, or a table of coefficients.
+struct OwnTable {
     std::string name; // the file it was read from, as the user knows it
-    std::string csv;  // its text, in the columns of a catalogue file
+    std::string csv;  // its text, in the columns of its kind of file
+    bool operator==(const OwnTable&) const = default;
 };
+using OwnCatalogue = OwnTable;
 
 struct Project {
     NetworkSettings settings;
     std::optional<OwnCatalogue> catalogue; // empty: the built-in catalogues
     std::vector<std::string> nodes;        // every node, in the order the sections first name them
     std::vector<NetworkSection> sections;
+    std::vector<Consumer> consumers;
+    // The coefficients consumers' flows are worked out by; the program has none of its own.
+    std::optional<OwnTable> simultaneity;
+    std::optional<OwnTable> hourlyMaximum;
 };
 
 // The nodes `sections` name, in the order they first name them.
@@ -55,6 +62,15 @@ Checked<Done> saveProjectFile(const std::string& utf8Path, const Project& projec
 // One's own catalogue file for a project, named by its file name, its rows checked; or why
 // it cannot be one, naming the file.
 Checked<OwnCatalogue> readOwnCatalogue(const std::string& utf8Path);
+
+// One's own table of coefficients of simultaneity, or of the hourly maximum, for a project,
+// named by its file name, its rows checked; or why it cannot be one, naming the file.
+Checked<OwnTable> readOwnSimultaneityTable(const std::string& utf8Path);
+Checked<OwnTable> readOwnHourlyMaximumTable(const std::string& utf8Path);
+
+// The tables a project's consumers are worked out by (a table it has not: empty), or why one
+// is broken, as one fault naming it.
+Checked<LoadTables> loadTablesOf(const Project& project);
 
 // The catalogue a project computes with: the built-in one, or its own (or why that is broken,
 // as one fault naming it: the lines are the catalogue's, not the project's).
