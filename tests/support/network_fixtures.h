@@ -42,8 +42,9 @@ inline network::NetworkSection sectionOf(std::string id, std::string from, std::
 // The result of a network that must compute; each fault a failure of the test otherwise.
 inline network::NetworkResult computedNetwork(const std::vector<network::NetworkSection>& sections,
                                               const network::NetworkSettings& settings = {},
-                                              const Catalogue& catalogue = smallCatalogue()) {
-    auto outcome = network::computeNetwork(sections, settings, catalogue);
+                                              const Catalogue& catalogue = smallCatalogue(),
+                                              const network::ConsumerLoads& loads = {}) {
+    auto outcome = network::computeNetwork(sections, settings, catalogue, loads);
     if (!outcome.ok()) {
         for (const Fault& error : outcome.faults()) {
             ADD_FAILURE() << "line " << error.line << ": " << error.message;
