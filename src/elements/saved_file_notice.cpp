@@ -26,17 +26,27 @@ SavedFileNotice::SavedFileNotice(Shell& shell, QWidget* parent) : QWidget(parent
 }
 
 void SavedFileNotice::showSaved(const QString& savedAs, const std::string& file, bool opened) {
+    showSaved(savedAs, file);
+    if (!opened) {
+        line_->setText(line_->text() +
+                       QStringLiteral("\nОткрыть его не удалось: в системе нет программы для просмотра "
+                                      "таких файлов. Файл сохранен, откройте его из папки."));
+    }
+}
+
+void SavedFileNotice::showSaved(const QString& savedAs, const std::string& file) {
     const QFileInfo info(toQString(file));
     const QString path = QDir::toNativeSeparators(info.absoluteFilePath());
     // In the system's own form, as the file's path is shown: the shell and the user get the same.
     folder_ = QDir::toNativeSeparators(info.absolutePath());
-    QString text = savedAs + QStringLiteral(": ") + path;
-    if (!opened) {
-        text += QStringLiteral("\nОткрыть его не удалось: в системе нет программы для просмотра "
-                               "таких файлов. Файл сохранен, откройте его из папки.");
-    }
-    line_->setText(text);
+    line_->setText(savedAs + QStringLiteral(": ") + path);
     show();
+}
+
+void SavedFileNotice::clear() {
+    line_->clear();
+    folder_.clear();
+    hide();
 }
 
 QString SavedFileNotice::text() const {

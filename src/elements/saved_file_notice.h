@@ -24,6 +24,11 @@ public:
     // `savedAs` leads the line ("Отчет сохранен"); `file` is the file as written, made
     // absolute here; `opened`: whether the shell opened it.
     void showSaved(const QString& savedAs, const std::string& file, bool opened);
+    // A file the program does not open for the user (a project, a table, a picture): only
+    // where it went.
+    void showSaved(const QString& savedAs, const std::string& file);
+    // Hidden again, its path gone: the file it named belongs to work no longer shown.
+    void clear();
 
     QString text() const;
 

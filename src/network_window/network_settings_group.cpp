@@ -1,14 +1,16 @@
 #include "network_window/network_settings_group.h"
 
 #include "elements/catalogue_list.h"
-#include "elements/numeric_edit.h"
 #include "engineering/catalogue.h"
 #include "engineering/figure_text.h"
+#include "network_window/number_text_validator.h"
+#include "tables/number_cells.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -21,16 +23,23 @@ namespace {
 
 const QString kBuiltIn = QStringLiteral("built-in");
 
-std::optional<double> optionalNumberOf(const NumericEdit* field) {
-    const TData value = field->value();
-    if (value.kind() == DataKind::Real) {
-        return value.realValue();
+// A field that takes a number as the sections table's cells do, with either decimal mark: a
+// comma typed in «0,68» must not be dropped into 68.
+QLineEdit* numberField(const QString& text, QWidget* parent) {
+    auto* field = new QLineEdit(text, parent);
+    field->setValidator(new NumberTextValidator(field));
+    return field;
+}
+
+std::optional<double> optionalNumberOf(const QLineEdit* field) {
+    if (const std::optional<double> value = tables::readNumber(field->text().toStdString())) {
+        return value;
     }
     // An emptied field gives nothing; a number on its way ("1e") is not a number.
     return field->text().trimmed().isEmpty() ? std::nullopt : std::optional<double>(NAN);
 }
 
-double numberOf(const NumericEdit* field) {
+double numberOf(const QLineEdit* field) {
     return optionalNumberOf(field).value_or(NAN);
 }
 
@@ -68,12 +77,12 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
         pressureClass_->addItem(QString::fromUtf8(pressureClassCaption(pressure)));
     }
     addRow(QStringLiteral("Давление в сети"), pressureClass_);
-    density_ = new NumericEdit(textOf(defaults.density), this);
+    density_ = numberField(textOf(defaults.density), this);
     addRow(QStringLiteral("Плотность газа, кг/м³"), density_);
-    viscosity_ = new NumericEdit(textOf(defaults.viscosity), this);
+    viscosity_ = numberField(textOf(defaults.viscosity), this);
     addRow(QStringLiteral("Кинематическая вязкость, м²/с"), viscosity_);
 
-    allowableLoss_ = new NumericEdit(textOf(kDefaultLowAllowableLoss), this);
+    allowableLoss_ = numberField(textOf(kDefaultLowAllowableLoss), this);
     allowableLossUnit_ = new QLabel(this);
     const QString lossCaption = QStringLiteral("Допустимые потери давления");
     allowableLossUnit_->setAccessibleName(QStringLiteral("Единица допустимых потерь"));
@@ -82,11 +91,11 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     lossRow->addWidget(allowableLossUnit_);
     form->addRow(lossCaption, lossRow);
 
-    sourcePressure_ = new NumericEdit(QString(), this);
+    sourcePressure_ = numberField(QString(), this);
     addRow(QStringLiteral("Давление источника, МПа (абсолютное)"), sourcePressure_);
-    pathFactor_ = new NumericEdit(textOf(defaults.pathFactor), this);
+    pathFactor_ = numberField(textOf(defaults.pathFactor), this);
     addRow(QStringLiteral("Доля путевой нагрузки в расчетном расходе"), pathFactor_);
-    serviceAllowableLoss_ = new NumericEdit(textOf(kDefaultServiceAllowableLoss), this);
+    serviceAllowableLoss_ = numberField(textOf(kDefaultServiceAllowableLoss), this);
     addRow(QStringLiteral("Допустимые потери во вводах и внутренних газопроводах, даПа"),
            serviceAllowableLoss_);
 
@@ -99,7 +108,7 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     }
     material_->setCurrentIndex(material_->findData(QString::fromStdString(defaults.material)));
     addRow(QStringLiteral("Материал по умолчанию"), material_);
-    allowance_ = new NumericEdit(textOf(defaults.allowance), this);
+    allowance_ = numberField(textOf(defaults.allowance), this);
     addRow(QStringLiteral("Надбавка на местные сопротивления, %"), allowance_);
     steelCondition_ = new QComboBox(this);
     for (const ValueName<SteelCondition>& condition : kSteelConditions) {
@@ -113,8 +122,8 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     addRow(QStringLiteral("Каталог труб"), catalogue_);
     pressureClassShown();
 
-    for (NumericEdit* field : {density_, viscosity_, allowableLoss_, sourcePressure_, pathFactor_,
-                               serviceAllowableLoss_, allowance_}) {
+    for (QLineEdit* field : {density_, viscosity_, allowableLoss_, sourcePressure_, pathFactor_,
+                             serviceAllowableLoss_, allowance_}) {
         connect(field, &QLineEdit::textChanged, this, &NetworkSettingsGroup::changed);
     }
     connect(pressureClass_, &QComboBox::currentIndexChanged, this, [this] {
@@ -159,11 +168,11 @@ NetworkSettings NetworkSettingsGroup::settings() const {
 }
 
 std::optional<QString> NetworkSettingsGroup::fieldWithoutNumber() const {
-    const auto noNumber = [](const NumericEdit* field, bool optional) {
+    const auto noNumber = [](const QLineEdit* field, bool optional) {
         const std::optional<double> value = optionalNumberOf(field);
         return optional ? value && !std::isfinite(*value) : !value || !std::isfinite(*value);
     };
-    const std::pair<const NumericEdit*, bool> fields[] = {
+    const std::pair<const QLineEdit*, bool> fields[] = {
         {density_, false},    {viscosity_, false},           {allowableLoss_, true}, {sourcePressure_, true},
         {pathFactor_, false}, {serviceAllowableLoss_, true}, {allowance_, false}};
     for (const auto& [field, optional] : fields) {

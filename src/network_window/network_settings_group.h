@@ -7,10 +7,10 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 
 namespace gasline {
 class CatalogueList;
-class NumericEdit;
 } // namespace gasline
 
 namespace gasline::network {
@@ -47,15 +47,15 @@ private:
     void pressureClassShown();
 
     QComboBox* pressureClass_;
-    NumericEdit* density_;
-    NumericEdit* viscosity_;
-    NumericEdit* allowableLoss_;
+    QLineEdit* density_;
+    QLineEdit* viscosity_;
+    QLineEdit* allowableLoss_;
     QLabel* allowableLossUnit_;
-    NumericEdit* sourcePressure_;
-    NumericEdit* pathFactor_;
-    NumericEdit* serviceAllowableLoss_;
+    QLineEdit* sourcePressure_;
+    QLineEdit* pathFactor_;
+    QLineEdit* serviceAllowableLoss_;
     QComboBox* material_;
-    NumericEdit* allowance_;
+    QLineEdit* allowance_;
     QComboBox* steelCondition_;
     CatalogueList* catalogue_;
 };

@@ -227,6 +227,8 @@ void NetworkWindow::showDocument() {
     model_->setPressureClass(project.settings.pressureClass);
     model_->resetSections(project.sections);
     results_->clear();
+    // The files saved were the previous project's: the line must not lead to them from this one.
+    savedFile_->clear();
     showPictures();
     showTitle();
 }

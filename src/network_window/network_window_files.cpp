@@ -1,5 +1,6 @@
 // The network window's files: projects, the recent ones, tables imported, results exported
 // and one's own catalogue. The window's layout and calculation are in network_window.cpp.
+#include "elements/saved_file_notice.h"
 #include "elements/text.h"
 #include "network_files/network_output.h"
 #include "network_files/network_table.h"
@@ -129,6 +130,7 @@ Checked<Done> NetworkWindow::saveTo(const std::string& utf8Path) {
     model_->undoStack().setClean();
     rememberRecent(utf8Path);
     showTitle();
+    savedFile_->showSaved(QStringLiteral("Проект сохранен"), utf8Path);
     return Done{};
 }
 
@@ -210,6 +212,7 @@ void NetworkWindow::exportResults() {
         return;
     }
     services_.preferences.write(kTableFolderKey, utf8FromPath(pathFromUtf8(*chosen).parent_path()));
+    savedFile_->showSaved(QStringLiteral("Результаты сохранены"), *chosen);
 }
 
 void NetworkWindow::readOwnCatalogue() {

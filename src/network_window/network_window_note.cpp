@@ -44,7 +44,7 @@ void NetworkWindow::saveSchemePicture() {
         return;
     }
     services_.preferences.write(kSchemeFolderKey, utf8FromPath(file.parent_path()));
-    savedFile_->showSaved(QStringLiteral("Схема сохранена"), utf8FromPath(file), false);
+    savedFile_->showSaved(QStringLiteral("Схема сохранена"), utf8FromPath(file));
 }
 
 void NetworkWindow::writeNote() {

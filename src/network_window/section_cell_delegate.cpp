@@ -1,7 +1,6 @@
 #include "network_window/section_cell_delegate.h"
 
 #include "network_window/section_columns.h"
-#include "tables/number_cells.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -28,21 +27,11 @@ private:
 
 } // namespace
 
-QValidator::State CellNumberValidator::validate(QString& input, int&) const {
-    const std::string text = input.toStdString();
-    if (input.trimmed().isEmpty() || tables::readNumber(text)) {
-        return Acceptable;
-    }
-    // A number text cut short: one more digit would make it one ("-", "1,", "2e-"); a number
-    // beyond the range of a double may still be corrected.
-    return tables::isNumberText(text + "0") || tables::isNumberText(text) ? Intermediate : Invalid;
-}
-
 NumberOrWordValidator::NumberOrWordValidator(QStringList words, QObject* parent)
-    : CellNumberValidator(parent), words_(std::move(words)) {}
+    : NumberTextValidator(parent), words_(std::move(words)) {}
 
 QValidator::State NumberOrWordValidator::validate(QString& input, int& position) const {
-    if (const State number = CellNumberValidator::validate(input, position); number != Invalid) {
+    if (const State number = NumberTextValidator::validate(input, position); number != Invalid) {
         return number;
     }
     const QString typed = input.trimmed();
@@ -87,7 +76,7 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr && isNumericInput(index.column())) {
-        line->setValidator(new CellNumberValidator(line));
+        line->setValidator(new NumberTextValidator(line));
     }
     return editor;
 }

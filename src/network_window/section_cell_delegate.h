@@ -1,22 +1,14 @@
 #pragma once
 
+#include "network_window/number_text_validator.h"
+
 #include <QStyledItemDelegate>
-#include <QValidator>
 
 namespace gasline::network {
 
-// Number text as a table's cell is read: "." or "," as the decimal mark, an exponent, nothing
-// at all; text on its way to a number ("-", "1,", "2e-") is let through while typed.
-class CellNumberValidator : public QValidator {
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& position) const override;
-};
-
 // A number as above or one of `words` (in any case of letters), and text on its way to either:
 // the allowance takes a percentage or one of its named cases.
-class NumberOrWordValidator : public CellNumberValidator {
+class NumberOrWordValidator : public NumberTextValidator {
     Q_OBJECT
 public:
     NumberOrWordValidator(QStringList words, QObject* parent);

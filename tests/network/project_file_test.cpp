@@ -217,13 +217,20 @@ TEST(ProjectFileNumbers, EveryFiniteDoubleReadsBackToTheBit) {
     }
 }
 
-// An unchanged project saved again is the same text: 0.73 stays 0.73.
+// An unchanged project saved again is the same text: 0.73 stays 0.73, not 0.7300000000000001,
+// and a length made by 0.1 + 0.2 keeps the digits it needs to read back as that very double.
 TEST(ProjectFileNumbers, AProjectSavedUnchangedIsTheSameText) {
-    const std::string text = projectText(sectionProject());
+    Project project = sectionProject();
+    project.settings.density = 0.73;
+    project.sections[0].length = 0.1 + 0.2;
+    const std::string text = projectText(project);
     const auto read = readProject(text);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(projectText(read.value()), text);
+    EXPECT_EQ(read.value().settings.density, project.settings.density);
+    EXPECT_EQ(read.value().sections[0].length, project.sections[0].length);
     EXPECT_NE(text.find("\"density\": 0.73,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"length\": 0.30000000000000004,"), std::string::npos) << text;
 }
 
 // The command's options are read correctly rounded too: what they set is saved as typed.

@@ -1,4 +1,6 @@
+#include "network_window/network_settings_group.h"
 #include "network_window_driver.h"
+#include "tables/number_cells.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -6,6 +8,9 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace gasline::testing {
 namespace {
@@ -16,6 +21,8 @@ const QString kEnds = QStringLiteral("Концы сети");
 const QString kErrors = QStringLiteral("Ошибки исходных данных");
 const QString kServiceBudget = QStringLiteral("Допустимые потери во вводах и внутренних газопроводах, даПа");
 const QString kSteel = QStringLiteral("Стальные трубы");
+const QString kDensity = QStringLiteral("Плотность газа, кг/м³");
+const QString kSourcePressure = QStringLiteral("Давление источника, МПа (абсолютное)");
 
 class NetworkCalculationTest : public NetworkWindowTest {
 protected:
@@ -133,6 +140,52 @@ TEST_F(NetworkCalculationTest, MediumPressureNeedsTheSourcePressureWhichOnlyItAs
                   .headerData(resultAt(network::ResultColumn::EndLoss), Qt::Horizontal, Qt::DisplayRole)
                   .toString(),
               QStringLiteral("Потери от источника, МПа"));
+}
+
+// The settings take numbers as the sections table's cells do, a decimal comma included; a
+// figure outside its range, or a text that is no number, is refused with the range shown.
+TEST_F(NetworkCalculationTest, SettingsTakeADecimalCommaAndRefuseAFigureOutsideItsRange) {
+    typeSmallNetwork();
+    const QString densityRange = QStringLiteral("плотность газа должна быть от 0.5 до 2 кг/м³");
+    // The very double the text with a decimal point gives, as the sections table reads it.
+    const auto withPoint = [](const char* text) { return tables::readNumber(text).value_or(NAN); };
+    const struct {
+        int pressureClass;
+        std::vector<std::pair<QString, QString>> typed;
+        std::function<bool(const network::NetworkSettings&)> read;
+        QString refusal; // empty: the network is computed
+    } cases[] = {
+        {0, {{kDensity, "0,68"}}, [&](const auto& s) { return s.density == withPoint("0.68"); }, {}},
+        {0, {{kDensity, "68"}}, [](const auto& s) { return s.density == 68; }, densityRange},
+        {0, {{kDensity, "1e"}}, [](const auto& s) { return std::isnan(s.density); }, densityRange},
+        {1,
+         {{kDensity, "0.73"}, {kAllowableLoss, "0,05"}, {kSourcePressure, "0,4"}},
+         [&](const auto& s) {
+             return s.allowableLoss == withPoint("0.05") && s.sourcePressure == withPoint("0.4");
+         },
+         {}},
+    };
+    auto* group = control<network::NetworkSettingsGroup>(QStringLiteral("Параметры сети"));
+    for (const auto& c : cases) {
+        const QString first = c.typed.front().first + QStringLiteral(" «") + c.typed.front().second + "»";
+        SCOPED_TRACE(first.toStdString());
+        choose(QStringLiteral("Давление в сети"), c.pressureClass);
+        for (const auto& [field, text] : c.typed) {
+            retype(field, text);
+            EXPECT_EQ(control<QLineEdit>(field)->text(), text) << "every key is taken";
+        }
+        EXPECT_TRUE(c.read(group->settings()));
+        calculate();
+        auto* errors = control<QListWidget>(kErrors);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(window.result().has_value());
+            EXPECT_EQ(errors->count(), 0);
+        } else {
+            EXPECT_FALSE(window.result().has_value());
+            ASSERT_EQ(errors->count(), 1);
+            EXPECT_EQ(errors->item(0)->text(), c.refusal);
+        }
+    }
 }
 
 // A result column is one row of its table: the window heads a column with each row's caption,

@@ -1,11 +1,15 @@
+#include "elements/saved_file_notice.h"
 #include "network_window_driver.h"
 #include "shared/utf8_path.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <fstream>
+#include <functional>
 
 namespace gasline::testing {
 namespace {
@@ -39,6 +43,12 @@ protected:
         ADD_FAILURE() << "no menu item " << caption.toStdString();
     }
     QString setting(const QString& field) { return control<QLineEdit>(field)->text(); }
+    QLabel* savedFileLine() { return control<QLabel>(SavedFileNotice::kName); }
+    // The line that names `name` in the folder of the test as saved.
+    QString savedLine(const char* savedAs, const char* name) {
+        return QString::fromUtf8(savedAs) + QStringLiteral(": ") +
+               QDir::toNativeSeparators(QString::fromStdString(path(name)));
+    }
 };
 
 TEST_F(ProjectFilesTest, ASavedProjectOpensWithTheSameTableAndSettings) {
@@ -147,6 +157,43 @@ TEST_F(ProjectFilesTest, AFieldWithoutANumberIsNamedAndTheSavedProjectIsKept) {
     keys(QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(fakes.boxes.boxes.size(), 0u);
     EXPECT_NE(read(path("сеть.gasline")).find("\"allowable_loss\": null"), std::string::npos);
+}
+
+// Every file the window writes is named with its path; the line belongs to the project shown
+// and goes when another one is begun or opened, so that it never leads to the previous one's.
+TEST_F(ProjectFilesTest, EachFileWrittenIsNamedAndTheLineGoesWithItsProject) {
+    typeSmallNetwork();
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        const char* savedAs;
+    } writes[] = {
+        {"сеть.gasline", [&] { keys(QKeySequence(Qt::CTRL | Qt::Key_S)); }, "Проект сохранен"},
+        {"results.csv", [&] { menu(QStringLiteral("Экспорт результатов CSV…")); }, "Результаты сохранены"},
+        {"схема.png", [&] { click(QStringLiteral("Сохранить схему…")); }, "Схема сохранена"},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        fakes.fileDialogs.answer = path(w.name);
+        w.write();
+        ASSERT_TRUE(fakes.boxes.boxes.empty()) << fakes.boxes.boxes[0].text;
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(path(w.name))));
+        EXPECT_TRUE(savedFileLine()->isVisible());
+        EXPECT_EQ(savedFileLine()->text(), savedLine(w.savedAs, w.name));
+    }
+
+    keys(QKeySequence::New);
+    EXPECT_FALSE(savedFileLine()->isVisible()) << "a new project has saved nothing yet";
+    EXPECT_TRUE(savedFileLine()->text().isEmpty());
+
+    fakes.fileDialogs.answer = path("другая.gasline");
+    keys(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(savedFileLine()->text(), savedLine("Проект сохранен", "другая.gasline"));
+    fakes.fileDialogs.openAnswer = path("сеть.gasline");
+    keys(QKeySequence::Open);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Расчет сети — сеть.gasline"));
+    EXPECT_FALSE(savedFileLine()->isVisible()) << "the project opened was not saved here";
+    EXPECT_TRUE(savedFileLine()->text().isEmpty());
 }
 
 TEST_F(ProjectFilesTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
