@@ -182,7 +182,7 @@ struct FigureRange {
 };
 // kg/m³ of the fuel gases, natural gas (about 0.68–0.8) to LPG vapour (about 2): narrower than
 // the formulas need, so that a density typed without its decimal mark (68 for 0.68) is refused.
-inline constexpr FigureRange kDensityRange{0.5, 2};
+inline constexpr FigureRange kDensityRange{0.5, 3}; // kg/m³: natural gas (≈ 0.7) to LPG vapour (≈ 2.0–2.7)
 inline constexpr FigureRange kViscosityRange{1e-7, 1e-4};         // m²/s
 inline constexpr FigureRange kPathFactorRange{0, 1};              // share of the path load
 inline constexpr FigureRange kAllowanceRange{0, 1000};            // % for local resistances

@@ -462,7 +462,7 @@ TEST(NetworkCalculation, SettingsErrorsComeFirst) {
     ASSERT_FALSE(outcome.ok());
     const std::vector<Fault>* errors = &outcome.faults();
     const std::vector<std::string> expected{
-        "плотность газа должна быть от 0.5 до 2 кг/м³",
+        "плотность газа должна быть от 0.5 до 3 кг/м³",
         "кинематическая вязкость газа должна быть от 0.0000001 до 0.0001 м²/с",
         "доля путевой нагрузки в расчётном расходе должна быть от 0 до 1",
         "надбавка на местные сопротивления должна быть от 0 до 1000 %",
@@ -492,7 +492,7 @@ TEST(NetworkCalculation, SettingsOutsideTheirRangesAreRefusedWithTheRange) {
         {with(NetworkSettings{}, [](NetworkSettings& s) { s.viscosity = 1e-320; }),
          "кинематическая вязкость газа должна быть от 0.0000001 до 0.0001 м²/с"},
         {with(NetworkSettings{}, [](NetworkSettings& s) { s.density = kNaN; }),
-         "плотность газа должна быть от 0.5 до 2 кг/м³"},
+         "плотность газа должна быть от 0.5 до 3 кг/м³"},
         {with(mediumSettings(0.4, 0.15), [](NetworkSettings& s) { s.sourcePressure = 1e300; }),
          "давление источника должно быть от 0.1 до 2 МПа абсолютного"},
         {with(mediumSettings(0.4, 0.15), [](NetworkSettings& s) { s.allowableLoss = 1e-300; }),

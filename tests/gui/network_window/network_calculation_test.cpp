@@ -146,7 +146,7 @@ TEST_F(NetworkCalculationTest, MediumPressureNeedsTheSourcePressureWhichOnlyItAs
 // figure outside its range, or a text that is no number, is refused with the range shown.
 TEST_F(NetworkCalculationTest, SettingsTakeADecimalCommaAndRefuseAFigureOutsideItsRange) {
     typeSmallNetwork();
-    const QString densityRange = QStringLiteral("плотность газа должна быть от 0.5 до 2 кг/м³");
+    const QString densityRange = QStringLiteral("плотность газа должна быть от 0.5 до 3 кг/м³");
     // The very double the text with a decimal point gives, as the sections table reads it.
     const auto withPoint = [](const char* text) { return tables::readNumber(text).value_or(NAN); };
     const struct {
