@@ -36,7 +36,7 @@ std::variant<double, std::string> numberIn(std::string_view cell, FigureRange ra
     if (cell.empty()) {
         return "нет " + std::string(what);
     }
-    const std::optional<double> number = tables::readNumber(cell);
+    const std::optional<double> number = tables::readNearestNumber(cell);
     if (!number) {
         return std::string(what) + ": не число " + tables::quotedCell(cell);
     }

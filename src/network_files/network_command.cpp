@@ -202,22 +202,7 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
             return "у " + tables::shownText(name) + " нет значения";
         }
         const auto number = [&](std::optional<double>& target) -> std::string {
-            // The table's number text, valued correctly rounded: an option saved into a project
-            // is written as its shortest text, which reads back as the very same double only
-            // if the text it came from was read exactly (0.73 used to be saved as
-            // 0.7300000000000001). What the exact reading refuses (an underflow, which is
-            // zero) keeps the table's value.
-            target = tables::readNumber(value);
-            if (target) {
-                std::string text(tables::trimmedCell(value));
-                std::replace(text.begin(), text.end(), ',', '.');
-                std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '+'; });
-                double exact = 0;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), exact);
-                if (error == std::errc{} && end == text.data() + text.size()) {
-                    target = exact;
-                }
-            }
+            target = tables::readNearestNumber(value);
             return target ? std::string() : name + ": не число " + tables::quotedCell(value);
         };
         std::string fault;

@@ -45,7 +45,7 @@ Checked<std::optional<double>> numberCell(std::string_view text) {
     if (cell.empty()) {
         return std::optional<double>();
     }
-    if (const std::optional<double> number = tables::readNumber(cell)) {
+    if (const std::optional<double> number = tables::readNearestNumber(cell)) {
         return number;
     }
     return Fault{.line = 0,

@@ -32,7 +32,7 @@ QLineEdit* numberField(const QString& text, QWidget* parent) {
 }
 
 std::optional<double> optionalNumberOf(const QLineEdit* field) {
-    if (const std::optional<double> value = tables::readNumber(field->text().toStdString())) {
+    if (const std::optional<double> value = tables::readNearestNumber(field->text().toStdString())) {
         return value;
     }
     // An emptied field gives nothing; a number on its way ("1e") is not a number.

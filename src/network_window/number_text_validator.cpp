@@ -8,7 +8,7 @@ namespace gasline::network {
 
 QValidator::State NumberTextValidator::validate(QString& input, int&) const {
     const std::string text = input.toStdString();
-    if (input.trimmed().isEmpty() || tables::readNumber(text)) {
+    if (input.trimmed().isEmpty() || tables::readNearestNumber(text)) {
         return Acceptable;
     }
     // A number text cut short: one more digit would make it one ("-", "1,", "2e-"); a number

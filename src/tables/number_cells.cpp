@@ -4,6 +4,7 @@
 #include "shared/fault.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace gasline::tables {
@@ -78,6 +79,22 @@ std::optional<double> readNumber(std::string_view cell) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<double> readNearestNumber(std::string_view cell) {
+    const std::optional<std::string> text = numberText(cell);
+    if (!text) {
+        return std::nullopt;
+    }
+    // from_chars takes no plus sign; the field's grammar does.
+    const std::string_view digits = text->starts_with('+') ? std::string_view(*text).substr(1) : *text;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc() && end == digits.data() + digits.size()) {
+        return value;
+    }
+    // Beyond a double's range: an underflow is zero and an overflow none, as the page has them.
+    return readNumber(cell);
 }
 
 char detectDecimalMark(char separator, const std::vector<bool>& numericColumns, const Record& first) {

@@ -27,6 +27,10 @@ std::string lineMessage(std::size_t line, std::string_view what);
 // field, so that a table and the page compute with the very same double. A number beyond
 // the range of a double is none.
 std::optional<double> readNumber(std::string_view cell);
+// The same cell read as the double nearest its decimal value, for the input no page computes
+// with (networks, their settings and tables): «0,73» is 0.73, which a project then writes back
+// as «0.73».
+std::optional<double> readNearestNumber(std::string_view cell);
 // Whether `cell` is written as a number, in range or not.
 bool isNumberText(std::string_view cell);
 

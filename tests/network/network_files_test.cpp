@@ -61,6 +61,20 @@ TEST(SectionTable, ReadsRussianHeadersWithSemicolonsAndDecimalCommas) {
     EXPECT_EQ(firstRow[3], "120,5"); // written back as given
 }
 
+TEST(SectionTable, ACellIsTheDoubleNearestItsDecimalsSoAProjectWritesItBackAsTyped) {
+    const auto read = readTable("section;from;to;length;load\n1;ГРП;А;0,73;4,1\n");
+    ASSERT_TRUE(std::holds_alternative<ReadTable>(read));
+    const NetworkSection& section = std::get<ReadTable>(read).sections.front();
+    EXPECT_EQ(section.length, 0.73);
+    EXPECT_EQ(section.load, 4.1);
+    Project project;
+    project.sections = std::get<ReadTable>(read).sections;
+    project.nodes = nodesOf(project.sections);
+    const std::string text = projectText(project);
+    EXPECT_NE(text.find("0.73"), std::string::npos);
+    EXPECT_EQ(text.find("0.7300000"), std::string::npos) << text;
+}
+
 TEST(SectionTable, NamesEveryBadRowByItsLine) {
     struct Case {
         std::string text;
