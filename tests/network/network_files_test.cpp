@@ -214,7 +214,7 @@ TEST(ProjectFile, ReadsBackWhatItWrote) {
 TEST(ProjectFile, RefusesWhatItCannotRead) {
     const std::string good = projectText(sampleProject());
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
+    newer.replace(newer.find("\"version\": 3"), 12, "\"version\": 4");
     std::string unknownPressure = good;
     unknownPressure.replace(unknownPressure.find("medium-high"), 11, "extreme");
     struct Case {
@@ -222,7 +222,7 @@ TEST(ProjectFile, RefusesWhatItCannotRead) {
         std::string fault;
     };
     const Case cases[] = {
-        {newer, "проект записан более новой версией программы (формат 3), эта версия читает формат до 2; "
+        {newer, "проект записан более новой версией программы (формат 4), эта версия читает формат до 3; "
                 "обновите программу"},
         {good.substr(0, good.rfind('}', good.find("\"nodes\"")) + 1), "файл обрывается"},
         {"{\"format\": \"something-else\", \"version\": 1}",
@@ -276,6 +276,13 @@ TEST(ProjectFile, AFigureThatIsNotANumberIsNeverWrittenAndTheFileIsKept) {
         {[](Project& p) { p.settings.allowableLoss = -INFINITY; }, "параметр allowable_loss не число"},
         {[](Project& p) { p.sections.back().rise = NAN; }, "rise не число"},
         {[](Project& p) { p.sections.front().allowance = INFINITY; }, "allowance не число"},
+        {[](Project& p) { p.settings.suppliedResidents = NAN; }, "параметр supplied_residents не число"},
+        {[](Project& p) {
+             p.consumers.resize(1);
+             p.consumers[0].node = "A";
+             p.consumers[0].flow = INFINITY;
+         },
+         "у потребителя в узле «A» flow не число"},
     };
     for (const auto& c : cases) {
         Project project = sampleProject();
