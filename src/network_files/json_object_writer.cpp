@@ -39,6 +39,10 @@ void JsonObjectWriter::number(std::string_view name, const std::optional<double>
     }
 }
 
+void JsonObjectWriter::boolean(std::string_view name, bool value) {
+    key(name) += value ? "true" : "false";
+}
+
 void JsonObjectWriter::close() {
     if (indent_) {
         out_ += '\n';

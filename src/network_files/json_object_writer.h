@@ -18,6 +18,7 @@ public:
     void number(std::string_view name, double value);
     // null when empty.
     void number(std::string_view name, const std::optional<double>& value);
+    void boolean(std::string_view name, bool value);
     void close();
 
 private:

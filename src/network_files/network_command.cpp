@@ -1,5 +1,6 @@
 #include "network_files/network_command.h"
 
+#include "network_files/consumer_table.h"
 #include "network_files/network_document.h"
 #include "network_files/network_output.h"
 #include "network_files/network_table.h"
@@ -15,6 +16,7 @@
 #include <charconv>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 
 namespace gasline::network {
 namespace {
@@ -27,6 +29,8 @@ constexpr std::string_view kHelp =
                    [--material M] [--allowance A] [--catalogue ФАЙЛ] [--source УЗЕЛ]
                    [--service-allowable-loss X] [--steel-condition new|service]
                    [--smallest-size [ЧАСТЬ:]МАТЕРИАЛ=РАЗМЕР|none]...
+                   [--consumers ФАЙЛ] [--simultaneity ФАЙЛ] [--hourly-maximum ФАЙЛ]
+                   [--simultaneity-on-distribution] [--supplied-residents N]
                    [--format csv|json] [--output ФАЙЛ] [--save ПРОЕКТ] [ВХОД|-]
 
 Расчет газовой сети-дерева от источника (ГРП) до каждого потребителя: расчетные расходы
@@ -86,6 +90,36 @@ constexpr std::string_view kHelp =
                      «gasline-cli catalogue»)
   --source УЗЕЛ      узел-источник; без параметра — единственный узел, который не
                      питается ни одним участком
+  --consumers ФАЙЛ   таблица потребителей CSV (читается как таблица участков), по строке
+                     на потребителя; столбцы:
+                       node, Узел        узел, где отбирается газ (обязателен)
+                       kind, Вид         dwellings (квартиры), hourly (часовой расход)
+                                         или annual (годовой расход) (обязателен)
+                       name, Название    название потребителя
+                       count, Количество квартиры: число квартир; annual: число жителей
+                                         (с нормой)
+                       set, Набор        квартиры: набор приборов — столбец таблицы
+                                         коэффициентов одновременности; annual:
+                                         households или вид из таблицы часового максимума
+                       flow, Расход      квартиры: номинальный расход набора одной
+                                         квартиры, нм3/ч (пусто — из таблицы); hourly:
+                                         расход потребителя, нм3/ч
+                       annual, Годовой расход
+                                         м3/год (пусто — количество × норма)
+                       norm, Норма       м3 на человека в год
+  --simultaneity ФАЙЛ
+                     таблица коэффициентов одновременности CSV (нужна квартирам):
+                     flats,<набор>,…; строки caption и nominal_flow необязательны
+  --hourly-maximum ФАЙЛ
+                     таблица коэффициентов часового максимума CSV (нужна годовым
+                     потребителям): kind,caption,residents,hours
+  --simultaneity-on-distribution
+                     распределительные участки тоже считаются по коэффициентам
+                     одновременности (без параметра — только вводы и внутренние)
+  --supplied-residents N
+                     число жителей, снабжаемых газом, для коэффициента часового
+                     максимума households (без параметра — сумма жителей годовых
+                     потребителей households)
   --format csv|json  формат результата (csv)
   --output ФАЙЛ      записать результат в файл целиком (при ошибке прежний остается)
   --save ПРОЕКТ      записать входные данные и параметры как файл проекта .gasline
@@ -93,7 +127,9 @@ constexpr std::string_view kHelp =
                      в каталог и друг в друга
   -h, --help         эта справка
 
-Параметры, заданные в командной строке, заменяют параметры проекта.
+Параметры, заданные в командной строке, заменяют параметры проекта; потребители и таблицы
+коэффициентов из файлов параметров заменяют потребителей и таблицы проекта и сохраняются
+в проект вместе с ним (--save). Программа не содержит своих таблиц коэффициентов.
 
 Выход: по строке на участок в порядке входа — столбцы входа, затем allowance_percent,
 design_length,
@@ -101,7 +137,10 @@ transit_flow, design_flow, chosen_size (принятый размер), internal
 velocity_limit, reynolds, regime, friction_factor, drop, head, specific_loss, end_pressure,
 end_loss, budget_used_percent, status, error. status: ok, «нет размера», «потери сверх
 допустимых» или «скорость сверх предельной» (скорость ограничена только у надземных и
-внутренних участков). JSON — объект {"settings", "sections", "ends"}.
+внутренних участков). JSON — объект {"settings", "sections", "ends", "consumers"}: у
+участков еще simultaneous (true — расчетный расход с квартирами по коэффициентам
+одновременности), у потребителей node, kind, name, hourly_flow (нм3/ч) и coefficient
+(одновременности или часового максимума).
 
 Код выхода: 0 — все концы в пределах допустимых потерь и все скорости в пределах;
 1 — рассчитано, но не все участки ok; 2 — вход не сеть-дерево, не читается, или ошибка
@@ -122,6 +161,11 @@ struct NetworkOptions {
     std::optional<SteelCondition> steelCondition;
     std::optional<std::vector<SmallestSize>> smallestSizes;
     std::string catalogue;
+    std::string consumers;
+    std::string simultaneity;
+    std::string hourlyMaximum;
+    bool simultaneityOnDistribution = false;
+    std::optional<double> suppliedResidents;
     tables::Format format = tables::Format::Csv;
     std::string output;
     std::string save;
@@ -191,6 +235,10 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
             options.help = true;
             continue;
         }
+        if (argument == "--simultaneity-on-distribution") {
+            options.simultaneityOnDistribution = true;
+            continue;
+        }
         const auto equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         std::string value;
@@ -236,8 +284,16 @@ std::variant<NetworkOptions, std::string> parseOptions(const std::vector<std::st
             options.material = value;
         } else if (name == "--source") {
             options.source = value;
+        } else if (name == "--supplied-residents") {
+            fault = number(options.suppliedResidents);
         } else if (name == "--catalogue") {
             options.catalogue = value;
+        } else if (name == "--consumers") {
+            options.consumers = value;
+        } else if (name == "--simultaneity") {
+            options.simultaneity = value;
+        } else if (name == "--hourly-maximum") {
+            options.hourlyMaximum = value;
         } else if (name == "--output") {
             options.output = value;
         } else if (name == "--save") {
@@ -283,6 +339,11 @@ void applyOptions(const NetworkOptions& options, NetworkSettings& settings) {
     if (options.smallestSizes) {
         settings.smallestSizes = options.smallestSizes;
     }
+    settings.simultaneityOnDistribution =
+        settings.simultaneityOnDistribution || options.simultaneityOnDistribution;
+    if (options.suppliedResidents) {
+        settings.suppliedResidents = options.suppliedResidents;
+    }
 }
 
 // Reads a text in memory as a stream, without the copy an istringstream makes.
@@ -304,7 +365,7 @@ public:
         if (std::optional<std::string> text = readInput(); !text || !readNetwork(*text)) {
             return tables::kUsageError;
         }
-        if (!readCatalogueOption()) {
+        if (!readCatalogueOption() || !readConsumersOption() || !readTableOptions()) {
             return tables::kUsageError;
         }
         applyOptions(options_, project_.settings);
@@ -365,8 +426,15 @@ private:
             fromStandardInput()
                 ? tables::CommandFile{"-", tables::kInputFile, environment_.standardInputFile, {}}
                 : tables::commandFile(options_.input, tables::kInputFile)};
-        if (!options_.catalogue.empty()) {
-            read.push_back(tables::commandFile(options_.catalogue, "файл каталога (--catalogue)"));
+        for (const auto& [path, what] :
+             {std::pair{&options_.catalogue, "файл каталога (--catalogue)"},
+              std::pair{&options_.consumers, "таблица потребителей (--consumers)"},
+              std::pair{&options_.simultaneity, "таблица коэффициентов одновременности (--simultaneity)"},
+              std::pair{&options_.hourlyMaximum,
+                        "таблица коэффициентов часового максимума (--hourly-maximum)"}}) {
+            if (!path->empty()) {
+                read.push_back(tables::commandFile(*path, what));
+            }
         }
         std::vector<tables::CommandFile> written;
         if (!options_.output.empty()) {
@@ -442,6 +510,47 @@ private:
         return true;
     }
 
+    // The consumers given on the command line are used in place of the project's.
+    bool readConsumersOption() {
+        if (options_.consumers.empty()) {
+            return true;
+        }
+        auto text = wholeText(boundedFileText(options_.consumers), "--consumers: " + options_.consumers);
+        if (!text) {
+            return false;
+        }
+        TextBuffer buffer(*text);
+        std::istream in(&buffer);
+        auto consumers = readConsumerTable(in);
+        if (!consumers.ok()) {
+            fail("--consumers: " + faultWithin(options_.consumers, consumers.faults()).text());
+            return false;
+        }
+        project_.consumers = std::move(consumers).value();
+        return true;
+    }
+
+    // The tables of coefficients given on the command line are used in place of the project's.
+    bool readTableOptions() {
+        using Read = Checked<OwnTable> (*)(const std::string&);
+        const std::tuple<std::string_view, const std::string*, Read, std::optional<OwnTable>*> tables[] = {
+            {"--simultaneity", &options_.simultaneity, &readOwnSimultaneityTable, &project_.simultaneity},
+            {"--hourly-maximum", &options_.hourlyMaximum, &readOwnHourlyMaximumTable,
+             &project_.hourlyMaximum}};
+        for (const auto& [option, path, read, table] : tables) {
+            if (path->empty()) {
+                continue;
+            }
+            auto own = read(*path);
+            if (!own.ok()) {
+                fail(std::string(option) + ": " + faultText(own.faults()));
+                return false;
+            }
+            *table = std::move(own).value();
+        }
+        return true;
+    }
+
     bool write(const NetworkResult& result, const Project& project) {
         std::optional<FileReplacement> outputFile;
         if (!options_.output.empty()) {
@@ -455,7 +564,7 @@ private:
             }
         }
         std::ostream& out = outputFile ? outputFile->stream() : environment_.standardOutput;
-        const OutputContext context{project.settings, document_.catalogueName("built-in")};
+        const OutputContext context{project.settings, document_.catalogueName("built-in"), project.consumers};
         writeNetwork(out, options_.format, input_, result, context);
         if (outputFile) {
             if (const std::error_code error = outputFile->commit()) {

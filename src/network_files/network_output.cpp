@@ -36,6 +36,24 @@ std::string settingsObject(const OutputContext& context, const NetworkResult& re
     return out;
 }
 
+// What each consumer draws, beside what names it.
+void writeConsumers(tables::RowWriter& writer, const NetworkResult& result,
+                    std::span<const Consumer> consumers) {
+    using tables::CellKind;
+    writer.begin({{"node", CellKind::Text},
+                  {"kind", CellKind::Text},
+                  {"name", CellKind::Text},
+                  {"hourly_flow", CellKind::Number},
+                  {"coefficient", CellKind::Number}});
+    for (std::size_t i = 0; i < std::min(consumers.size(), result.consumers.size()); ++i) {
+        const Consumer& consumer = consumers[i];
+        const ConsumerFlow& flow = result.consumers[i];
+        writer.row({consumer.node, std::string(nameOf(kConsumerKinds, consumer.kind).key), consumer.name,
+                    plainText(flow.hourlyFlow), plainText(flow.coefficient)});
+    }
+    writer.end();
+}
+
 } // namespace
 
 void writeNetwork(std::ostream& out, tables::Format format, const InputTable& input,
@@ -48,6 +66,12 @@ void writeNetwork(std::ostream& out, tables::Format format, const InputTable& in
     for (const ResultColumnRow& column : resultColumns()) {
         columns.push_back({std::string(column.key), column.kind});
     }
+    // Only JSON says whether a section takes dwellings by simultaneity: its members are named,
+    // while a CSV reader may count on the columns it has always had.
+    const bool json = format == tables::Format::Json;
+    if (json) {
+        columns.push_back({"simultaneous", tables::CellKind::Flag});
+    }
     const auto rows = [&](tables::RowWriter& writer) {
         writer.begin(columns);
         std::vector<std::string> cells;
@@ -57,11 +81,14 @@ void writeNetwork(std::ostream& out, tables::Format format, const InputTable& in
             for (const ResultColumnRow& column : resultColumns()) {
                 cells.push_back(resultCell(result.sections[i], context.settings, column.column));
             }
+            if (json) {
+                cells.emplace_back(result.sections[i].simultaneous ? "true" : "false");
+            }
             writer.row(cells);
         }
         writer.end();
     };
-    if (format == tables::Format::Csv) {
+    if (!json) {
         rows(*tables::makeCsvWriter(out, input.separator, input.decimalMark));
         return;
     }
@@ -83,6 +110,8 @@ void writeNetwork(std::ostream& out, tables::Format format, const InputTable& in
         ends->row(cells);
     }
     ends->end();
+    out << ",\n\"consumers\": ";
+    writeConsumers(*tables::makeJsonWriter(out), result, context.consumers);
     out << "}\n";
 }
 

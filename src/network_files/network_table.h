@@ -1,15 +1,13 @@
 #pragma once
 
-// A network as a table of sections, one row each: read as the table command reads its tables
-// (encodings, separators, decimal marks, quoted cells), the columns by their names or by
-// Russian words for them.
+// A network as a table of sections, one row each, read as column_table.h reads its tables.
 
 #include "network/network.h"
+#include "network_files/column_table.h"
 #include "shared/fault.h"
 #include "shared/rows_in_order.h"
 
 #include <array>
-#include <cstdint>
 #include <istream>
 #include <optional>
 #include <span>
@@ -35,25 +33,8 @@ enum class SectionColumn {
     Laying,
 };
 
-// One input column: how files and the window name it, and where a section keeps its value.
-struct SectionColumnRow {
-    SectionColumn column;
-    std::string_view key;                    // its name in files
-    std::array<std::string_view, 3> aliases; // Russian words for it, in lower case as headers are compared
-    std::string_view caption;                // in the window
-    bool required;                           // a table without it is no network
-    bool numeric;                            // numbers, whose decimal mark follows the table's
-    // Where the section keeps it: exactly one of them. An optional number is null while the
-    // section gives none; a column of words (a list, or a number or a named case) is read and
-    // written by its own functions.
-    std::string NetworkSection::*text;
-    double NetworkSection::*number;
-    std::optional<double> NetworkSection::*optionalNumber;
-    Checked<Done> (*readWords)(NetworkSection&, std::string_view);
-    std::string (*wordsOf)(const NetworkSection&);
-
-    constexpr bool isNumeric() const { return numeric; }
-};
+// One input column of a section table.
+using SectionColumnRow = ColumnRow<NetworkSection, SectionColumn>;
 
 // The words of the columns of words: the value's key or, in any case of letters, its Russian
 // caption or alias; the allowance also takes a number.
@@ -215,27 +196,6 @@ std::string sectionCell(const NetworkSection& section, SectionColumn column);
 // is a fault ("не число «11o0»", "число вне допустимого диапазона «1e309»"), the section
 // unchanged.
 Checked<Done> setSectionCell(NetworkSection& section, SectionColumn column, std::string_view text);
-
-// The table as the input gave it, to be written back beside the results.
-class InputTable {
-public:
-    std::vector<std::string> names; // header names as given
-    std::vector<bool> numeric;      // per column
-    char separator = ',';
-    char decimalMark = '.';
-
-    // Adds a section's row, one text per column.
-    void addRow(std::span<const std::string> cells);
-    std::size_t rows() const { return names.empty() ? 0 : ends_.size() / names.size(); }
-    // The cells of section `row` appended to `out`.
-    void appendRow(std::size_t row, std::vector<std::string>& out) const;
-
-private:
-    // Every cell of every row, one after another in one buffer: a large table costs its
-    // text, not a string object per cell.
-    std::string text_;
-    std::vector<std::uint32_t> ends_; // where each cell ends in `text_`
-};
 
 struct ReadTable {
     std::vector<NetworkSection> sections; // each with its line

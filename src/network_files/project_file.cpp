@@ -49,6 +49,38 @@ void appendSection(std::string& out, const NetworkSection& section) {
     object.close();
 }
 
+void appendConsumer(std::string& out, const Consumer& consumer) {
+    // One line per consumer, as sections are.
+    JsonObjectWriter object(out, std::nullopt);
+    object.text("node", consumer.node);
+    object.text("kind", nameOf(kConsumerKinds, consumer.kind).key);
+    object.text("name", consumer.name);
+    object.number("count", consumer.count);
+    object.text("set", consumer.set);
+    object.number("flow", consumer.flow);
+    object.number("annual", consumer.annual);
+    object.number("norm", consumer.norm);
+    object.close();
+}
+
+void appendOwnTable(std::string& out, const OwnTable& table) {
+    JsonObjectWriter object(out, "  ");
+    object.text("name", table.name);
+    object.text("csv", table.csv);
+    object.close();
+}
+
+// A list of objects, one a line, each written by `append`.
+template <class Item, class Append>
+void appendList(std::string& out, const std::vector<Item>& items, const Append& append) {
+    out += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += i == 0 ? "\n    " : ",\n    ";
+        append(out, items[i]);
+    }
+    out += items.empty() ? "]" : "\n  ]";
+}
+
 // The members of one kind of object that this version knows. Each may be given once: of
 // two "sections" a reader could only guess which the file means (they used to be joined).
 class KnownMembers {
@@ -72,18 +104,31 @@ private:
     std::uint32_t seen_ = 0;
 };
 
-constexpr std::array<std::string_view, 6> kTopMembers{"format",    "version", "settings",
-                                                      "catalogue", "nodes",   "sections"};
-constexpr std::array<std::string_view, 12> kSettingsMembers{
-    "pressure",        "allowable_loss", "source_pressure", "density", "viscosity",
-    "path_factor",     "material",       "allowance",       "source",  "service_allowable_loss",
-    "steel_condition", "smallest_sizes"};
+constexpr std::array<std::string_view, 9> kTopMembers{
+    "format",   "version",   "settings",           "catalogue",           "nodes",
+    "sections", "consumers", "simultaneity_table", "hourly_maximum_table"};
+constexpr std::array<std::string_view, 14> kSettingsMembers{"pressure",
+                                                            "allowable_loss",
+                                                            "source_pressure",
+                                                            "density",
+                                                            "viscosity",
+                                                            "path_factor",
+                                                            "material",
+                                                            "allowance",
+                                                            "source",
+                                                            "service_allowable_loss",
+                                                            "steel_condition",
+                                                            "smallest_sizes",
+                                                            "simultaneity_on_distribution",
+                                                            "supplied_residents"};
 constexpr std::array<std::string_view, 3> kSmallestSizeMembers{"material", "part", "size"};
-constexpr std::array<std::string_view, 2> kCatalogueMembers{"name", "csv"};
+constexpr std::array<std::string_view, 2> kOwnTableMembers{"name", "csv"};
 constexpr std::array<std::string_view, 1> kNodeMembers{"name"};
 constexpr std::array<std::string_view, 12> kSectionMembers{"section",   "from",      "to",       "length",
                                                            "load",      "path_load", "material", "size",
                                                            "allowance", "rise",      "part",     "laying"};
+constexpr std::array<std::string_view, 8> kConsumerMembers{"node", "kind", "name",   "count",
+                                                           "set",  "flow", "annual", "norm"};
 
 // A project holds the same network a table does, so its names are held to the table's
 // limit: no cell of a table can be longer than its line. A name of megabytes would
@@ -166,11 +211,17 @@ public:
             } else if (key == "settings") {
                 readSettings(project.settings);
             } else if (key == "catalogue") {
-                readCatalogue(project);
+                readCarriedTable(project.catalogue, "имя каталога");
             } else if (key == "nodes") {
                 readNodes(project.nodes);
             } else if (key == "sections") {
                 readSections(project.sections);
+            } else if (key == "consumers") {
+                readConsumers(project.consumers);
+            } else if (key == "simultaneity_table") {
+                readCarriedTable(project.simultaneity, "имя таблицы коэффициентов одновременности");
+            } else if (key == "hourly_maximum_table") {
+                readCarriedTable(project.hourlyMaximum, "имя таблицы коэффициентов часового максимума");
             } else {
                 json_.skipValue();
             }
@@ -185,6 +236,15 @@ public:
         // A project of the first format chose from every catalogue size, and keeps doing so.
         if (*version < 2 && !project.settings.smallestSizes) {
             project.settings.smallestSizes.emplace();
+        }
+        // Before the third format there were no consumers: what such a file has under their
+        // names is a note added by hand, passed over as any unknown member is.
+        if (*version < 3) {
+            project.consumers.clear();
+            project.simultaneity.reset();
+            project.hourlyMaximum.reset();
+            project.settings.simultaneityOnDistribution = false;
+            project.settings.suppliedResidents.reset();
         }
         addUnlistedNodes(project);
         return project;
@@ -352,33 +412,39 @@ private:
                 readWords(settings.steelCondition, kSteelConditions, "состояние стальных труб");
             } else if (key == "smallest_sizes") {
                 readSmallestSizes(settings.smallestSizes);
+            } else if (key == "simultaneity_on_distribution") {
+                json_.readBoolean(settings.simultaneityOnDistribution);
+            } else if (key == "supplied_residents") {
+                readOptional(settings.suppliedResidents);
             } else {
                 json_.skipValue();
             }
         }
     }
 
-    void readCatalogue(Project& project) {
+    // A table of one's own, or null for none; `what` names its name in messages.
+    void readCarriedTable(std::optional<OwnTable>& table, std::string_view what) {
         if (json_.peek() == JsonReader::Kind::Null) {
             json_.readNull();
+            table.reset();
             return;
         }
-        OwnCatalogue catalogue;
+        OwnTable own;
         std::string key;
         if (!json_.beginObject()) {
             return;
         }
-        KnownMembers members(kCatalogueMembers);
+        KnownMembers members(kOwnTableMembers);
         while (json_.nextMember(key) && once(members, key)) {
             if (key == "name") {
-                readName(catalogue.name, "имя каталога");
+                readName(own.name, what);
             } else if (key == "csv") {
-                json_.readString(catalogue.csv);
+                json_.readString(own.csv);
             } else {
                 json_.skipValue();
             }
         }
-        project.catalogue = std::move(catalogue);
+        table = std::move(own);
     }
 
     void readNodes(std::vector<std::string>& nodes) {
@@ -449,6 +515,44 @@ private:
         }
     }
 
+    void readConsumers(std::vector<Consumer>& consumers) {
+        std::string key;
+        if (!json_.beginArray()) {
+            return;
+        }
+        while (json_.nextItem()) {
+            Consumer consumer;
+            json_.peek(); // to the consumer itself, past the blanks before it
+            consumer.line = json_.line();
+            if (!json_.beginObject()) {
+                return;
+            }
+            KnownMembers members(kConsumerMembers);
+            while (json_.nextMember(key) && once(members, key)) {
+                if (key == "node") {
+                    readName(consumer.node, "узел потребителя");
+                } else if (key == "kind") {
+                    readWords(consumer.kind, kConsumerKinds, "вид потребителя");
+                } else if (key == "name") {
+                    readName(consumer.name, "название потребителя", Null::Empty);
+                } else if (key == "count") {
+                    json_.readNumber(consumer.count);
+                } else if (key == "set") {
+                    readName(consumer.set, "набор потребителя", Null::Empty);
+                } else if (key == "flow") {
+                    readOptional(consumer.flow);
+                } else if (key == "annual") {
+                    readOptional(consumer.annual);
+                } else if (key == "norm") {
+                    readOptional(consumer.norm);
+                } else {
+                    json_.skipValue();
+                }
+            }
+            consumers.push_back(std::move(consumer));
+        }
+    }
+
     JsonReader json_;
 };
 
@@ -494,20 +598,27 @@ bool sameProject(const Project& a, const Project& b) {
                x.size == y.size && sameOptional(x.allowance, y.allowance) && same(x.rise, y.rise) &&
                x.part == y.part && x.laying == y.laying && x.internalAllowance == y.internalAllowance;
     };
+    const auto sameConsumer = [&](const Consumer& x, const Consumer& y) {
+        return x.node == y.node && x.kind == y.kind && x.name == y.name && same(x.count, y.count) &&
+               x.set == y.set && sameOptional(x.flow, y.flow) && sameOptional(x.annual, y.annual) &&
+               sameOptional(x.norm, y.norm);
+    };
     const NetworkSettings& s = a.settings;
     const NetworkSettings& t = b.settings;
-    const bool sameCatalogue =
-        a.catalogue.has_value() == b.catalogue.has_value() &&
-        (!a.catalogue || (a.catalogue->name == b.catalogue->name && a.catalogue->csv == b.catalogue->csv));
     return s.pressureClass == t.pressureClass && sameOptional(s.allowableLoss, t.allowableLoss) &&
            sameOptional(s.sourcePressure, t.sourcePressure) && same(s.density, t.density) &&
            same(s.viscosity, t.viscosity) && same(s.pathFactor, t.pathFactor) && s.material == t.material &&
            same(s.allowance, t.allowance) && s.source == t.source &&
            sameOptional(s.serviceAllowableLoss, t.serviceAllowableLoss) &&
            s.steelCondition == t.steelCondition && sameSmallestSizes(s.smallestSizes, t.smallestSizes) &&
-           sameCatalogue && a.nodes == b.nodes &&
+           s.simultaneityOnDistribution == t.simultaneityOnDistribution &&
+           sameOptional(s.suppliedResidents, t.suppliedResidents) && a.catalogue == b.catalogue &&
+           a.nodes == b.nodes &&
            std::equal(a.sections.begin(), a.sections.end(), b.sections.begin(), b.sections.end(),
-                      sameSection);
+                      sameSection) &&
+           std::equal(a.consumers.begin(), a.consumers.end(), b.consumers.begin(), b.consumers.end(),
+                      sameConsumer) &&
+           a.simultaneity == b.simultaneity && a.hourlyMaximum == b.hourlyMaximum;
 }
 
 std::string projectText(const Project& project) {
@@ -545,13 +656,12 @@ std::string projectText(const Project& project) {
         }
         smallest += settings.smallestSizes->empty() ? "]" : "\n    ]";
     }
+    written.boolean("simultaneity_on_distribution", settings.simultaneityOnDistribution);
+    written.number("supplied_residents", settings.suppliedResidents);
     written.close();
 
     if (project.catalogue) {
-        JsonObjectWriter catalogue(file.key("catalogue"), "  ");
-        catalogue.text("name", project.catalogue->name);
-        catalogue.text("csv", project.catalogue->csv);
-        catalogue.close();
+        appendOwnTable(file.key("catalogue"), *project.catalogue);
     }
 
     std::string& nodes = file.key("nodes");
@@ -563,13 +673,17 @@ std::string projectText(const Project& project) {
     }
     nodes += project.nodes.empty() ? "]" : "\n  ]";
 
-    std::string& sections = file.key("sections");
-    sections += '[';
-    for (std::size_t i = 0; i < project.sections.size(); ++i) {
-        sections += i == 0 ? "\n    " : ",\n    ";
-        appendSection(sections, project.sections[i]);
+    appendList(file.key("sections"), project.sections, appendSection);
+    appendList(file.key("consumers"), project.consumers, appendConsumer);
+    for (const auto& [name, table] : {std::pair{"simultaneity_table", &project.simultaneity},
+                                      std::pair{"hourly_maximum_table", &project.hourlyMaximum}}) {
+        std::string& value = file.key(name);
+        if (*table) {
+            appendOwnTable(value, **table);
+        } else {
+            value += "null";
+        }
     }
-    sections += project.sections.empty() ? "]" : "\n  ]";
     file.close();
     out += '\n';
     return out;
@@ -612,7 +726,8 @@ Checked<Done> finiteFigures(const Project& project) {
         {"viscosity", s.viscosity},
         {"path_factor", s.pathFactor},
         {"allowance", s.allowance},
-        {"service_allowable_loss", s.serviceAllowableLoss}};
+        {"service_allowable_loss", s.serviceAllowableLoss},
+        {"supplied_residents", s.suppliedResidents}};
     for (const auto& [name, value] : settings) {
         if (!finite(value)) {
             return wholeInputFault("параметр " + std::string(name) + " не число");
@@ -628,6 +743,18 @@ Checked<Done> finiteFigures(const Project& project) {
         for (const auto& [name, value] : figures) {
             if (!finite(value)) {
                 return wholeInputFault("у участка «" + section.id + "» " + std::string(name) + " не число");
+            }
+        }
+    }
+    for (const Consumer& consumer : project.consumers) {
+        const std::pair<std::string_view, std::optional<double>> figures[] = {{"count", consumer.count},
+                                                                              {"flow", consumer.flow},
+                                                                              {"annual", consumer.annual},
+                                                                              {"norm", consumer.norm}};
+        for (const auto& [name, value] : figures) {
+            if (!finite(value)) {
+                return wholeInputFault("у потребителя в узле «" + consumer.node + "» " + std::string(name) +
+                                       " не число");
             }
         }
     }

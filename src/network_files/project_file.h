@@ -1,7 +1,8 @@
 #pragma once
 
-// Project files (.gasline): a network's settings, its sections, the names of its nodes and
-// a design office's own catalogue when it uses one, as JSON in UTF-8 with a format version
+// Project files (.gasline): a network's settings, its sections, the names of its nodes, the
+// consumers at them with the tables of coefficients they need, and a design office's own
+// catalogue when it uses one, as JSON in UTF-8 with a format version
 // (docs/project-file.md).
 
 #include "network/network.h"
@@ -15,7 +16,10 @@ namespace gasline::network {
 
 // 2: a section's part and laying, the code's allowances of internal pipes; the service
 // budget, the steel's condition and the smallest sizes in the settings.
-inline constexpr int kProjectFormatVersion = 2;
+// 3: the consumers at the nodes and the tables of coefficients their flows are worked out
+// by; whether distribution sections take dwellings by simultaneity, and the residents
+// supplied, in the settings.
+inline constexpr int kProjectFormatVersion = 3;
 inline constexpr std::string_view kProjectFormat = "gasline-project";
 
 // A design office's own table carried in the project: a catalogue, or a table of coefficients.
@@ -40,7 +44,8 @@ struct Project {
 // The nodes `sections` name, in the order they first name them.
 std::vector<std::string> nodesOf(const std::vector<NetworkSection>& sections);
 
-// Whether two projects hold the same network: settings, catalogue, nodes and sections alike,
+// Whether two projects hold the same network: settings, catalogue, nodes, sections, consumers
+// and tables alike,
 // every figure to the bit (where a section stands in its file is no part of it).
 bool sameProject(const Project& a, const Project& b);
 

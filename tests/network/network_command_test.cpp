@@ -99,7 +99,8 @@ TEST(NetworkCommand, WritesTheInputColumnsThenTheResultsPerSection) {
 }
 
 // A result column is one row of its table: the CSV header and every JSON section carry each
-// row's key after the input's columns, in the table's order, and nothing else.
+// row's key after the input's columns, in the table's order, and nothing else but, last in
+// JSON, whether the section takes flats by simultaneity.
 TEST(NetworkCommand, EveryResultColumnIsWrittenInTheOrderOfItsTable) {
     std::vector<std::string> expected{"section", "from", "to", "length", "load", "path_load"};
     for (const ResultColumnRow& column : resultColumns()) {
@@ -114,6 +115,7 @@ TEST(NetworkCommand, EveryResultColumnIsWrittenInTheOrderOfItsTable) {
     }
     EXPECT_EQ(header, expected);
 
+    expected.emplace_back("simultaneous");
     const ToolRun json = run({"--format=json", "--source", "ГРП"}, kYard);
     ASSERT_EQ(json.status, 0) << json.errors;
     const std::size_t first = json.output.find("{\"section\": \"1\"");
@@ -319,6 +321,85 @@ TEST(NetworkCommand, HelpAndManPageNameEveryResultColumn) {
         EXPECT_NE(help.output.find(column.key), std::string::npos);
         EXPECT_NE(man.find(column.key), std::string::npos);
     }
+}
+
+// A street with a service inlet to a house of 10 flats, their appliance set and its table.
+struct Dwellings {
+    std::filesystem::path consumers = temporaryPath("consumers.csv");
+    std::filesystem::path simultaneity = temporaryPath("simultaneity.csv");
+    const std::string sections = "section,from,to,length,part\n"
+                                 "1,ГРП,A,50,\n"
+                                 "2,A,дом,10,service\n";
+
+    Dwellings() {
+        std::ofstream(consumers, std::ios::binary)
+            << "Узел;Вид;Количество;Набор;Расход\nдом;квартиры;10;plate;1,2\n";
+        std::ofstream(simultaneity, std::ios::binary) << "flats,plate\n1,1\n5,0.5\n10,0.254\n20,0.235\n";
+    }
+    ~Dwellings() {
+        std::filesystem::remove(consumers);
+        std::filesystem::remove(simultaneity);
+    }
+};
+
+// The figure of `key` in the JSON row that begins with `row`.
+double jsonFigure(const std::string& output, const std::string& row, const std::string& key) {
+    const std::size_t at = output.find(row);
+    const std::size_t value = output.find("\"" + key + "\": \"", at);
+    if (at == std::string::npos || value == std::string::npos || value > output.find('\n', at)) {
+        ADD_FAILURE() << "no " << key << " in " << row;
+        return 0;
+    }
+    return std::stod(output.substr(value + key.size() + 5));
+}
+
+// The service inlet carries its 10 flats at the table's coefficient for 10: 0.254 × 1.2 × 10;
+// saved, the project carries the consumers and the table and computes the same.
+TEST(NetworkCommand, FlatsAreCountedByTheCoefficientOfSimultaneity) {
+    const Dwellings d;
+    const std::filesystem::path project = temporaryPath("flats.gasline");
+    const ToolRun result = run({"--format=json", "--consumers", d.consumers.string(), "--simultaneity",
+                                d.simultaneity.string(), "--save", project.string()},
+                               d.sections);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_NEAR(jsonFigure(result.output, "{\"section\": \"2\"", "design_flow"), 0.254 * 1.2 * 10, 1e-9);
+    EXPECT_NE(result.output.find("\"simultaneous\": true}"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("\"simultaneous\": false}"), std::string::npos) << result.output;
+    EXPECT_NEAR(jsonFigure(result.output, "{\"node\": \"дом\", \"kind\": \"dwellings\"", "coefficient"),
+                0.254, 1e-12);
+
+    const ToolRun fromProject = run({"--format=json", project.string()});
+    EXPECT_EQ(fromProject.status, 0) << fromProject.errors;
+    EXPECT_EQ(fromProject.output.substr(fromProject.output.find("\"ends\"")),
+              result.output.substr(result.output.find("\"ends\"")));
+    std::filesystem::remove(project);
+}
+
+// Flats with no table to count them by, a table that is not there and a consumers' table with
+// a bad row are refused, naming what is missing or the file and its line.
+TEST(NetworkCommand, RefusesConsumersWithoutTheirTable) {
+    const Dwellings d;
+    const std::string missing = temporaryPath("missing.csv").string();
+    const std::filesystem::path bad = temporaryPath("bad.csv");
+    std::ofstream(bad, std::ios::binary) << "node,kind\nдом,shop\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--consumers", d.consumers.string()}, "нет таблицы коэффициентов одновременности"},
+        {{"--consumers", d.consumers.string(), "--simultaneity", missing},
+         "--simultaneity: " + missing + ": "},
+        {{"--consumers", bad.string(), "--simultaneity", d.simultaneity.string()},
+         "--consumers: " + bad.string() + ": строка 2: в столбце kind не знаю «shop»"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun refused = run(c.arguments, d.sections);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.errors.find(c.error), std::string::npos) << refused.errors;
+        EXPECT_EQ(refused.output, "");
+    }
+    std::filesystem::remove(bad);
 }
 
 } // namespace

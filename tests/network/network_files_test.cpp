@@ -1,4 +1,5 @@
 // Networks in files: section tables, project files and the JSON they are written in.
+#include "network_files/consumer_table.h"
 #include "network_files/json_reader.h"
 #include "network_files/network_table.h"
 #include "network_files/project_file.h"
@@ -227,7 +228,7 @@ TEST(ProjectFile, ReadsBackWhatItWrote) {
 TEST(ProjectFile, RefusesWhatItCannotRead) {
     const std::string good = projectText(sampleProject());
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 2"), 12, "\"version\": 3");
+    newer.replace(newer.find("\"version\": 3"), 12, "\"version\": 4");
     std::string unknownPressure = good;
     unknownPressure.replace(unknownPressure.find("medium-high"), 11, "extreme");
     struct Case {
@@ -235,7 +236,7 @@ TEST(ProjectFile, RefusesWhatItCannotRead) {
         std::string fault;
     };
     const Case cases[] = {
-        {newer, "проект записан более новой версией программы (формат 3), эта версия читает формат до 2; "
+        {newer, "проект записан более новой версией программы (формат 4), эта версия читает формат до 3; "
                 "обновите программу"},
         {good.substr(0, good.rfind('}', good.find("\"nodes\"")) + 1), "файл обрывается"},
         {"{\"format\": \"something-else\", \"version\": 1}",
@@ -289,6 +290,13 @@ TEST(ProjectFile, AFigureThatIsNotANumberIsNeverWrittenAndTheFileIsKept) {
         {[](Project& p) { p.settings.allowableLoss = -INFINITY; }, "параметр allowable_loss не число"},
         {[](Project& p) { p.sections.back().rise = NAN; }, "rise не число"},
         {[](Project& p) { p.sections.front().allowance = INFINITY; }, "allowance не число"},
+        {[](Project& p) { p.settings.suppliedResidents = NAN; }, "параметр supplied_residents не число"},
+        {[](Project& p) {
+             p.consumers.resize(1);
+             p.consumers[0].node = "A";
+             p.consumers[0].flow = INFINITY;
+         },
+         "у потребителя в узле «A» flow не число"},
     };
     for (const auto& c : cases) {
         Project project = sampleProject();
@@ -351,6 +359,59 @@ TEST(SectionTable, ReadsPartsLayingsAndAllowancesInWords) {
               "строка 2: в столбце laying не знаю «в воздухе»; ожидается underground, aboveground, indoor\n"
               "строка 3: в столбце allowance не число и не надбавка по СП «стоя»; ожидается число (%) или "
               "to-riser, riser, flat");
+}
+
+// A consumers' table as an office keeps it: Russian headers, semicolons, decimal commas, a
+// quoted name, kinds in Russian words in any case; written back, it reads the same.
+TEST(ConsumerTable, ReadsRussianHeadersAndDecimalCommas) {
+    std::istringstream table("Узел;Вид;Название;Количество;Набор приборов;Расход;Годовой расход;Норма\n"
+                             "Б;Квартиры;\"дом 5; корпус 2\";10;stove4;1,2;;\n"
+                             "Б;часовой расход;котельная;;;25,5;;\n"
+                             "А;ANNUAL;баня;;bathhouse;;54000;\n"
+                             "В;годовой;;300;households;;;120,5\n");
+    const auto read = readConsumerTable(table);
+    ASSERT_TRUE(read.ok()) << faultText(read.faults());
+    const std::vector<Consumer>& c = read.value();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].node, "Б");
+    EXPECT_EQ(c[0].kind, ConsumerKind::Dwellings);
+    EXPECT_EQ(c[0].name, "дом 5; корпус 2");
+    EXPECT_EQ(c[0].count, 10);
+    EXPECT_EQ(c[0].set, "stove4");
+    EXPECT_EQ(c[0].flow, 1.2);
+    EXPECT_EQ(c[1].kind, ConsumerKind::Hourly);
+    EXPECT_EQ(c[1].flow, 25.5);
+    EXPECT_EQ(c[2].kind, ConsumerKind::Annual);
+    EXPECT_EQ(c[2].annual, 54000);
+    EXPECT_FALSE(c[2].norm.has_value());
+    EXPECT_EQ(c[3].count, 300);
+    EXPECT_EQ(c[3].norm, 120.5);
+    EXPECT_EQ(c[3].line, 5u);
+
+    std::istringstream written(consumersCsv(c));
+    const auto back = readConsumerTable(written);
+    ASSERT_TRUE(back.ok()) << faultText(back.faults());
+    Project original;
+    original.consumers = c;
+    Project reread;
+    reread.consumers = back.value();
+    EXPECT_TRUE(sameProject(reread, original)) << consumersCsv(c);
+}
+
+// A kind nobody knows and a count that is no number are faults of their lines and columns;
+// a table without a kind column is no consumers' table.
+TEST(ConsumerTable, RefusesBadCellsWithTheirLineAndColumn) {
+    std::istringstream bad("node,kind,count,flow\n"
+                           "A,shop,1,\n"
+                           "B,dwellings,десять,\n"
+                           "C,hourly,,5\n");
+    const auto refused = readConsumerTable(bad);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(faultText(refused.faults()),
+              "строка 2: в столбце kind не знаю «shop»; ожидается dwellings, hourly, annual\n"
+              "строка 3: в столбце count не число «десять»");
+    std::istringstream noKind("узел,количество\nA,1\n");
+    EXPECT_EQ(faultText(readConsumerTable(noKind).faults()), "строка 1: нет столбца kind");
 }
 
 } // namespace

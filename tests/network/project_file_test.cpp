@@ -39,7 +39,7 @@ TEST(ProjectFileHostile, RefusesWithAMessageThatSaysWhatIsWrong) {
     const std::string utf16 =
         "файл в кодировке UTF-16, а проект читается только в UTF-8; сохраните его в UTF-8";
     const std::string twice = "поле «sections» указано дважды";
-    const std::string versionRule = ": ожидается целое число от 1 до 2";
+    const std::string versionRule = ": ожидается целое число от 1 до 3";
     struct Case {
         std::string text;
         std::string fault; // the whole message
@@ -133,6 +133,20 @@ TEST(ProjectFileHostile, NamesAreHeldToTheTablesCellLimit) {
          [](Project& p, const std::string& n) {
              p.catalogue = OwnCatalogue{n, ""};
          }},
+        {"имя таблицы коэффициентов одновременности",
+         [](Project& p, const std::string& n) {
+             p.simultaneity = OwnTable{n, ""};
+         }},
+        {"узел потребителя",
+         [](Project& p, const std::string& n) {
+             p.consumers.resize(1);
+             p.consumers[0].node = n;
+         }},
+        {"набор потребителя",
+         [](Project& p, const std::string& n) {
+             p.consumers.resize(1);
+             p.consumers[0].set = n;
+         }},
     };
     for (const NameCase& c : cases) {
         for (const std::size_t length : {std::size_t{65536}, std::size_t{65537}}) {
@@ -164,6 +178,82 @@ TEST(ProjectFileHostile, NamesAreHeldToTheTablesCellLimit) {
     // quoted whole as an unknown material.
     EXPECT_EQ(faultOf(smallProject("\"material\": \"" + std::string(65537, 'x') + "\"")),
               "строка 3: материал в настройках длиннее 65536 байт (предел ячейки таблицы)");
+}
+
+// A project with a consumer of every kind, both tables of coefficients and the settings they
+// bring.
+Project consumerProject() {
+    Project project = sectionProject();
+    project.settings.simultaneityOnDistribution = true;
+    project.settings.suppliedResidents = 2500;
+    const auto consumer = [](std::string node, ConsumerKind kind, std::string name, double count,
+                             std::string set) {
+        Consumer c;
+        c.node = std::move(node);
+        c.kind = kind;
+        c.name = std::move(name);
+        c.count = count;
+        c.set = std::move(set);
+        return c;
+    };
+    project.consumers = {consumer("B", ConsumerKind::Dwellings, "дом 5", 10, "stove4"),
+                         consumer("B", ConsumerKind::Hourly, "котельная", 0, ""),
+                         consumer("B", ConsumerKind::Annual, "", 300, "households"),
+                         consumer("A", ConsumerKind::Annual, "баня", 0, "bathhouse")};
+    project.consumers[0].flow = 1.2;
+    project.consumers[1].flow = 25;
+    project.consumers[2].norm = 120;
+    project.consumers[3].annual = 54000;
+    project.simultaneity = OwnTable{"simultaneity.csv", "flats,stove4\n1,1\n10,0.254\n"};
+    project.hourlyMaximum = OwnTable{"hourly.csv", "kind,residents,hours\nhouseholds,1000,1800\n"};
+    return project;
+}
+
+// Consumers and tables come back as they were written, and each of their figures counts in
+// whether two projects are the same.
+TEST(ProjectFileConsumers, ReadBackWhatWasWritten) {
+    const Project project = consumerProject();
+    const std::string text = projectText(project);
+    const auto read = readProject(text);
+    ASSERT_TRUE(read.ok()) << faultText(read.faults());
+    EXPECT_TRUE(sameProject(read.value(), project)) << text;
+    EXPECT_NE(text.find("\"version\": 3,"), std::string::npos) << text;
+    EXPECT_GT(read.value().consumers[1].line, read.value().consumers[0].line);
+
+    const std::function<void(Project&)> changes[] = {
+        [](Project& p) { p.consumers[0].count = 11; },
+        [](Project& p) { p.consumers[1].flow.reset(); },
+        [](Project& p) { p.consumers[2].kind = ConsumerKind::Hourly; },
+        [](Project& p) { p.consumers[3].annual = 54001; },
+        [](Project& p) { p.consumers.pop_back(); },
+        [](Project& p) { p.simultaneity->csv += "20,0.235\n"; },
+        [](Project& p) { p.hourlyMaximum.reset(); },
+        [](Project& p) { p.settings.simultaneityOnDistribution = false; },
+        [](Project& p) { p.settings.suppliedResidents.reset(); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        Project changed = read.value();
+        changes[i](changed);
+        EXPECT_FALSE(sameProject(changed, project)) << "change " << i;
+    }
+}
+
+// A file of the second format had no consumers: whatever it holds under their names, it reads
+// as it always did.
+TEST(ProjectFileConsumers, AnOlderFormatReadsWithoutConsumers) {
+    std::string text = projectText(consumerProject());
+    text.replace(text.find("\"version\": 3"), 12, "\"version\": 2");
+    const auto read = readProject(text);
+    ASSERT_TRUE(read.ok()) << faultText(read.faults());
+    EXPECT_TRUE(read.value().consumers.empty());
+    EXPECT_TRUE(sameProject(read.value(), sectionProject()));
+}
+
+TEST(ProjectFileConsumers, AnUnknownKindIsRefusedWithItsLine) {
+    std::string text = smallProject("", "\"section\": \"1\", \"from\": \"A\", \"to\": \"B\", \"length\": 10",
+                                    "\"version\": 3");
+    text.insert(text.rfind('}'), ",\n\"consumers\": [\n{\"node\": \"B\", \"kind\": \"shop\"}\n]");
+    EXPECT_EQ(faultOf(text), "строка 9: вид потребителя «shop»: ожидается dwellings, hourly, annual");
 }
 
 // Sends every project-like input to the project reader, so that it is told what is wrong.
