@@ -20,7 +20,8 @@ notes::NotePdfOutcome saveNetworkNote(const std::string& utf8Path, const Network
          .compose = [&content](notes::NoteDocument& note) { composeNetworkNote(note, content); },
          .orientation = QPageLayout::Landscape,
          .pictures = std::move(pictures),
-         .rowCount = 2 * content.result.sections.size() + content.result.ends.size()},
+         .rowCount =
+             2 * content.result.sections.size() + content.result.ends.size() + content.consumers.size()},
         pathFromUtf8(utf8Path), progress);
     if (!outcome.saved && !outcome.cancelled) {
         outcome.failure = "Не удалось сохранить расчетную записку сети в файл «" + utf8Path +

@@ -23,6 +23,10 @@ struct NetworkNoteContent {
     std::string catalogueName; // "встроенный", or the user's catalogue file as the user knows it
     std::vector<network::NetworkSection> sections;
     network::NetworkResult result;
+    // The consumers at the nodes and the tables their flows were worked out by; none: the
+    // loads were given at the nodes.
+    std::vector<network::Consumer> consumers;
+    network::LoadTables loadTables;
     // The scheme and the longitudinal profile as drawn; a null image leaves its part out.
     QImage scheme;
     QImage profile;
@@ -32,8 +36,8 @@ struct NetworkNoteContent {
 inline constexpr std::string_view kNetworkNoteFileName = "Расчетная записка сети.pdf";
 
 // The note as a document: the settings and the catalogue, the sections with every result in
-// two tables, the scheme, the profile, the ends and their margins, the first section worked
-// through the code's formulas, and the signatures.
+// two tables, the consumers with the design flows they give, the scheme, the profile, the ends and their
+// margins, the first section worked through the code's formulas, and the signatures.
 void composeNetworkNote(notes::NoteDocument& note, const NetworkNoteContent& content);
 // The same as one HTML text.
 QString networkNoteHtml(const NetworkNoteContent& content);

@@ -4,6 +4,7 @@
 #include "network_files/network_output.h"
 #include "network_files/result_columns.h"
 #include "network_note/network_note.h"
+#include "network_note/network_note_consumers.h"
 #include "network_note/network_note_pictures.h"
 #include "notes/note_document.h"
 #include "notes/note_formulas.h"
@@ -184,6 +185,7 @@ void inputs(notes::NoteDocument& note, Headings& headings, const NetworkNoteCont
         });
     note.table({"Величина", "Значение"}, rows);
     note.fields({{"Источник:", c.result.source}, {"Каталог труб:", c.catalogueName}});
+    note.line(loadsOrigin(c));
     note.line("Расчетный расход участка Qр = Qтр + k·Qпут; расчетная длина l = L·(1 + a/100); "
               "размеры труб выбраны из каталога от источника к концам сети: наименьший из допустимых, при "
               "котором потери на метр не выходят за отведенные участку, а скорость газа в надземных и "
@@ -245,9 +247,8 @@ void rules(notes::NoteDocument& note, Headings& headings, const NetworkSettings&
     note.list(items);
 }
 
-void sectionTables(notes::NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
+void sectionInputs(notes::NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
     const NetworkSettings& s = c.settings;
-    const bool low = isLow(s);
     const std::string flow = ", нм" + notes::sup("3") + "/ч";
     const std::size_t count = std::min(c.sections.size(), c.result.sections.size());
     headings.next("Участки сети и выбранные трубы");
@@ -285,8 +286,14 @@ void sectionTables(notes::NoteDocument& note, Headings& headings, const NetworkN
          Figure, Figure},
         kTablePoints);
     note.line(marksLegend());
+}
 
+void sectionFigures(notes::NoteDocument& note, Headings& headings, const NetworkNoteContent& c) {
+    const NetworkSettings& s = c.settings;
+    const bool low = isLow(s);
+    const std::size_t count = std::min(c.sections.size(), c.result.sections.size());
     headings.next("Гидравлический расчет участков");
+    using enum notes::NoteCell;
     using enum network::ResultColumn;
     const std::string squared = notes::sup("2");
     const struct {
@@ -486,7 +493,10 @@ void composeNetworkNote(notes::NoteDocument& note, const NetworkNoteContent& c) 
                  {"Дата:", notes::noteDate(c.date)}});
     inputs(note, headings, c);
     rules(note, headings, c.settings);
-    sectionTables(note, headings, c);
+    sectionInputs(note, headings, c);
+    composeConsumers(
+        note, [&headings](const std::string& text) { headings.next(text); }, c);
+    sectionFigures(note, headings, c);
     picture(note, headings, "Расчетная схема", kSchemePicture, c.scheme);
     picture(note, headings, "Продольный профиль", kProfilePicture, c.profile);
     ends(note, headings, c);

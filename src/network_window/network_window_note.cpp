@@ -71,6 +71,8 @@ void NetworkWindow::writeNote() {
         .catalogueName = document_.catalogueName("встроенный"),
         .sections = shown.sections,
         .result = *document_.result(),
+        .consumers = shown.consumers,
+        .loadTables = document_.loadTables(),
         .scheme = scheme_->renderImage(kNotePictureSize),
         .profile = profile_->renderImage(kNotePictureSize),
     };

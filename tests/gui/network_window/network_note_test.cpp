@@ -28,7 +28,9 @@ namespace fs = std::filesystem;
 using network::NetworkSection;
 using network::NetworkSettings;
 
-NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSettings settings = {}) {
+NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSettings settings = {},
+                            std::vector<network::Consumer> consumers = {},
+                            network::LoadTables loadTables = {}) {
     NetworkNoteContent content;
     content.object = "Газоснабжение пос. Заречный";
     content.performer = "Иванов И. И.";
@@ -37,7 +39,10 @@ NetworkNoteContent computed(std::vector<NetworkSection> sections, NetworkSetting
     content.settings = settings;
     content.catalogueName = "встроенный";
     content.sections = std::move(sections);
-    auto outcome = network::computeNetwork(content.sections, content.settings, tables::builtInCatalogue());
+    content.consumers = std::move(consumers);
+    content.loadTables = std::move(loadTables);
+    auto outcome = network::computeNetwork(content.sections, content.settings, tables::builtInCatalogue(),
+                                           {.consumers = content.consumers, .tables = &content.loadTables});
     if (!outcome.ok()) {
         ADD_FAILURE() << outcome.faults().front().message;
     } else {
@@ -389,6 +394,103 @@ TEST_F(NetworkNoteTest, ALowPressureNoteShowsThePartsTheirBudgetsTheLayingsAndTh
          QStringLiteral("Использовано допустимых потерь распределительных газопроводов (120 даПа): ") +
              percent(result.sections[0].budgetUsedPercent) + QStringLiteral(" %"),
          QStringLiteral("Участок подземный: скорость газа не ограничивается")}));
+}
+
+// A street pipe and a house's inlet: twelve flats with gas stoves and a boiler room at the
+// house, a school by its yearly consumption at the street. The office's table has no row for
+// twelve flats: K(12) = 0.254 + (12 − 10)/(20 − 10)·(0.235 − 0.254) = 0.2502.
+NetworkNoteContent consumersNetwork(NetworkSettings settings) {
+    NetworkSection inlet = sectionOf("2", "А", "Б", 10, 0);
+    inlet.part = network::SectionPart::Service;
+    inlet.laying = network::Laying::Aboveground;
+    network::LoadTables tables;
+    tables.simultaneity = {.name = "коэффициенты бюро.csv",
+                           .sets = {{.key = "stove", .caption = "плита газовая", .nominalFlow = 1.2}},
+                           .flats = {1, 10, 20},
+                           .coefficients = {1, 0.254, 0.235}};
+    tables.hourlyMaximum.establishments = {{.key = "school", .caption = "школа", .hoursInYear = 2000}};
+    const auto consumer = [](std::size_t line, std::string node, network::ConsumerKind kind,
+                             std::string name) {
+        network::Consumer at;
+        at.line = line;
+        at.node = std::move(node);
+        at.kind = kind;
+        at.name = std::move(name);
+        return at;
+    };
+    using enum network::ConsumerKind;
+    network::Consumer flats = consumer(1, "Б", Dwellings, "дом 5");
+    flats.count = 12;
+    flats.set = "stove";
+    network::Consumer boilers = consumer(2, "Б", Hourly, "котельная");
+    boilers.flow = 1.5;
+    network::Consumer school = consumer(3, "А", Annual, "школа №2");
+    school.set = "school";
+    school.annual = 4200;
+    return computed({sectionOf("1", "ГРП", "А", 100, 0), inlet}, settings, {flats, boilers, school},
+                    std::move(tables));
+}
+
+TEST_F(NetworkNoteTest, ConsumersAreListedAndTheSimultaneousDesignFlowsWorkedThroughWithTheirNumbers) {
+    // Each consumer with what it draws: 0.2502·1.2·12 = 3.60288 for the flats, 4200/2000 = 2.1
+    // for the school. The inlet takes the flats by simultaneity and the boiler room in full:
+    // 0.2502·14.4 + 1.5 = 5.10288; the street pipe too where the settings say so, the school
+    // with the boiler room in its other flows: 0.2502·14.4 + 3.6 = 7.20288.
+    const struct {
+        bool onDistribution;
+        std::vector<const char*> sums;
+    } cases[] = {
+        {false, {"Участок «2»: K(12) = 0,2502, Σ q·n = 14,4"}},
+        {true,
+         {"Участок «1»: K(12) = 0,2502, Σ q·n = 14,4", "Qр = 0,2502·14,4 + 3,6 = 7,20288",
+          "Участок «2»: K(12) = 0,2502, Σ q·n = 14,4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onDistribution);
+        NetworkSettings settings;
+        settings.simultaneityOnDistribution = c.onDistribution;
+        const NetworkNoteContent content = consumersNetwork(settings);
+        ASSERT_EQ(content.result.consumers.size(), 3u);
+        const QString html = networkNoteHtml(content);
+        EXPECT_TRUE(html.contains(QStringLiteral("Qр = 0,2502·14,4 + 1,5 = 5,10288"))) << html.toStdString();
+        EXPECT_EQ(html.contains(QStringLiteral("Участок «1»: K(12)")), c.onDistribution);
+        ASSERT_EQ(save(content), "");
+        SKIP_WITHOUT_PDF_READER();
+        const QString text = pdfText(note());
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Нагрузки по потребителям (СП 42-101-2003, расчетные часовые "
+                                         "расходы по коэффициентам одновременности и часового "
+                                         "максимума)")))
+            << text.toStdString();
+        std::vector<QString> pieces{QStringLiteral("Б квартиры дом 5 12 плита газовая 1,2 0,2502 3,60288"),
+                                    QStringLiteral("Б часовой расход котельная 1,5"),
+                                    QStringLiteral("А годовой расход школа №2 школа 4200 1/2000 2,1"),
+                                    QStringLiteral("Расчетные расходы по коэффициентам одновременности")};
+        for (const char* sum : c.sums) {
+            pieces.push_back(QString::fromUtf8(sum));
+        }
+        pieces.push_back(
+            QStringLiteral("из таблицы «коэффициенты бюро.csv»: между ее строками — по линейной "
+                           "интерполяции, за последней строкой — равными значению последней строки"));
+        pieces.push_back(QStringLiteral("Kmax = 1/m"));
+        pieces.push_back(QStringLiteral("Гидравлический расчет участков"));
+        EXPECT_TRUE(inOrder(text, QStringLiteral("Участки сети и выбранные трубы"), pieces));
+        EXPECT_EQ(text.contains(QStringLiteral("и распределительных газопроводов: Qр = Σ K(N)·Σ q·n + Qпр")),
+                  c.onDistribution);
+        EXPECT_EQ(
+            text.contains(QStringLiteral("Распределительные газопроводы получают квартиры каждого узла")),
+            !c.onDistribution);
+    }
+}
+
+TEST_F(NetworkNoteTest, ANetworkWithoutConsumersSaysItsLoadsAreGivenAtTheNodes) {
+    const NetworkNoteContent content = smallNetwork();
+    const QString html = networkNoteHtml(content);
+    EXPECT_TRUE(html.contains(QStringLiteral("Нагрузки заданы в узлах.")));
+    for (const QString& absent : {QStringLiteral("Потребители"), QStringLiteral("по потребителям"),
+                                  QStringLiteral("коэффициентам одновременности")}) {
+        EXPECT_FALSE(html.contains(absent)) << absent.toStdString();
+    }
 }
 
 TEST_F(NetworkNoteTest, StatesWhetherTheSteelIsNewOrInServiceWithItsRoughness) {
