@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -58,6 +59,8 @@ private:
     NumericEdit* allowance_;
     QComboBox* steelCondition_;
     CatalogueList* catalogue_;
+    QCheckBox* simultaneityOnDistribution_;
+    NumericEdit* suppliedResidents_;
 };
 
 } // namespace gasline::network
