@@ -9,14 +9,23 @@ class QTableView;
 
 namespace gasline::network {
 
-class SectionsTableModel;
+class EditableRowsModel;
 
-// The table of sections with what edits it: buttons and keys to add, insert and delete rows,
+// What the buttons of a table's rows say: each table names its own rows.
+struct RowCaptions {
+    QString add;    // a row at the end
+    QString insert; // a row before the current one
+    QString remove; // the selected rows
+};
+
+// A table of the window with what edits it: buttons and keys to add, insert and delete rows,
 // and the clipboard as tab-separated text (a spreadsheet's block) in and out.
-class SectionsEditor : public QWidget {
+class RowsEditor : public QWidget {
     Q_OBJECT
 public:
-    SectionsEditor(SectionsTableModel& model, MessageBoxes& boxes, QWidget* parent = nullptr);
+    // `caption` names the table for assistive tools.
+    RowsEditor(EditableRowsModel& model, const QString& caption, const RowCaptions& rows, MessageBoxes& boxes,
+               QWidget* parent = nullptr);
 
     QTableView* view() const { return view_; }
     // For the window's menu, in the order they are listed.
@@ -31,10 +40,9 @@ public:
     void selectRow(int row);
 
 private:
-    QAction* editAction(const QString& caption, const QList<QKeySequence>& keys,
-                        void (SectionsEditor::*act)());
+    QAction* editAction(const QString& caption, const QList<QKeySequence>& keys, void (RowsEditor::*act)());
 
-    SectionsTableModel& model_;
+    EditableRowsModel& model_;
     MessageBoxes& boxes_;
     QTableView* view_;
     QList<QAction*> actions_;

@@ -14,22 +14,31 @@ public:
     State validate(QString& input, int& position) const override;
 };
 
-// A number as above or one of `words` (in any case of letters), and text on its way to either:
-// the allowance takes a percentage or one of its named cases.
-class NumberOrWordValidator : public CellNumberValidator {
+// One of `words` (in any case of letters), and text on its way to one: a consumer's kind by
+// its key or its caption.
+class CellWordValidator : public QValidator {
     Q_OBJECT
 public:
-    NumberOrWordValidator(QStringList words, QObject* parent);
+    CellWordValidator(QStringList words, QObject* parent);
     State validate(QString& input, int& position) const override;
 
 private:
     QStringList words_;
 };
 
-// Editors of the sections table: number cells refuse what is not a number as it is typed; a
-// column of words offers its words in a list, which the allowance also lets one type a
-// number into.
-class SectionCellDelegate : public QStyledItemDelegate {
+// A number as above or one of the words, and text on its way to either: the allowance takes a
+// percentage or one of its named cases.
+class NumberOrWordValidator : public CellWordValidator {
+    Q_OBJECT
+public:
+    using CellWordValidator::CellWordValidator;
+    State validate(QString& input, int& position) const override;
+};
+
+// Editors of the window's tables, as the cells' model says (EditableRowsModel's roles): number
+// cells refuse what is not a number as it is typed; a column of words offers its words in a
+// list, into which the words, or a number, may be typed where the column takes them.
+class TableCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
