@@ -109,7 +109,7 @@ inline constexpr std::array<ConsumerColumnRow, 8> kConsumerColumns{{
     {.column = ConsumerColumn::Norm,
      .key = "norm",
      .aliases = {"норма", "норма расхода", ""},
-     .caption = "Норма, м³ на человека в год",
+     .caption = "Норма, м³/год на жителя",
      .required = false,
      .numeric = true,
      .text = nullptr,

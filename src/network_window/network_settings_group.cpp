@@ -6,6 +6,7 @@
 #include "network_window/number_text_validator.h"
 #include "tables/number_cells.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -120,10 +121,15 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     catalogue_ = new CatalogueList(this);
     catalogue_->addChoice(QStringLiteral("встроенный"), kBuiltIn);
     addRow(QStringLiteral("Каталог труб"), catalogue_);
+    simultaneityOnDistribution_ = new QCheckBox(
+        QStringLiteral("Квартиры в распределительных газопроводах по коэффициентам одновременности"), this);
+    form->addRow(named(simultaneityOnDistribution_, simultaneityOnDistribution_->text()));
+    suppliedResidents_ = numberField(QString(), this);
+    addRow(QStringLiteral("Жителей, снабжаемых газом"), suppliedResidents_);
     pressureClassShown();
 
     for (QLineEdit* field : {density_, viscosity_, allowableLoss_, sourcePressure_, pathFactor_,
-                             serviceAllowableLoss_, allowance_}) {
+                             serviceAllowableLoss_, allowance_, suppliedResidents_}) {
         connect(field, &QLineEdit::textChanged, this, &NetworkSettingsGroup::changed);
     }
     connect(pressureClass_, &QComboBox::currentIndexChanged, this, [this] {
@@ -133,6 +139,7 @@ NetworkSettingsGroup::NetworkSettingsGroup(QWidget* parent)
     connect(material_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::changed);
     connect(steelCondition_, &QComboBox::currentIndexChanged, this, &NetworkSettingsGroup::changed);
     connect(catalogue_, &CatalogueList::choiceChanged, this, &NetworkSettingsGroup::changed);
+    connect(simultaneityOnDistribution_, &QCheckBox::toggled, this, &NetworkSettingsGroup::changed);
     connect(catalogue_, &CatalogueList::ownWanted, this, &NetworkSettingsGroup::ownCatalogueWanted);
 }
 
@@ -164,6 +171,8 @@ NetworkSettings NetworkSettingsGroup::settings() const {
         kSteelConditions[static_cast<std::size_t>(std::max(0, steelCondition_->currentIndex()))].value;
     s.material = material_->currentData().toString().toStdString();
     s.allowance = numberOf(allowance_);
+    s.simultaneityOnDistribution = simultaneityOnDistribution_->isChecked();
+    s.suppliedResidents = optionalNumberOf(suppliedResidents_);
     return s;
 }
 
@@ -172,9 +181,10 @@ std::optional<QString> NetworkSettingsGroup::fieldWithoutNumber() const {
         const std::optional<double> value = optionalNumberOf(field);
         return optional ? value && !std::isfinite(*value) : !value || !std::isfinite(*value);
     };
-    const std::pair<const QLineEdit*, bool> fields[] = {
-        {density_, false},    {viscosity_, false},           {allowableLoss_, true}, {sourcePressure_, true},
-        {pathFactor_, false}, {serviceAllowableLoss_, true}, {allowance_, false}};
+    const std::pair<const QLineEdit*, bool> fields[] = {{density_, false},      {viscosity_, false},
+                                                        {allowableLoss_, true}, {sourcePressure_, true},
+                                                        {pathFactor_, false},   {serviceAllowableLoss_, true},
+                                                        {allowance_, false},    {suppliedResidents_, true}};
     for (const auto& [field, optional] : fields) {
         if (field->isEnabled() && noNumber(field, optional)) {
             return field->accessibleName();
@@ -184,9 +194,18 @@ std::optional<QString> NetworkSettingsGroup::fieldWithoutNumber() const {
 }
 
 void NetworkSettingsGroup::setSettings(const NetworkSettings& settings) {
-    const QList<QWidget*> controls{
-        pressureClass_,        density_,  viscosity_, allowableLoss_, sourcePressure_, pathFactor_,
-        serviceAllowableLoss_, material_, allowance_, steelCondition_};
+    const QList<QWidget*> controls{pressureClass_,
+                                   density_,
+                                   viscosity_,
+                                   allowableLoss_,
+                                   sourcePressure_,
+                                   pathFactor_,
+                                   serviceAllowableLoss_,
+                                   material_,
+                                   allowance_,
+                                   steelCondition_,
+                                   simultaneityOnDistribution_,
+                                   suppliedResidents_};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* control : controls) {
         blockers.push_back(std::make_unique<QSignalBlocker>(control));
@@ -204,6 +223,8 @@ void NetworkSettingsGroup::setSettings(const NetworkSettings& settings) {
     material_->setCurrentIndex(material_->findData(QString::fromStdString(settings.material)));
     allowance_->setText(textOf(settings.allowance));
     steelCondition_->setCurrentIndex(indexOf(settings.steelCondition));
+    simultaneityOnDistribution_->setChecked(settings.simultaneityOnDistribution);
+    suppliedResidents_->setText(textOf(settings.suppliedResidents));
     pressureClassShown();
 }
 

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,8 @@ private:
     QLineEdit* allowance_;
     QComboBox* steelCondition_;
     CatalogueList* catalogue_;
+    QCheckBox* simultaneityOnDistribution_;
+    QLineEdit* suppliedResidents_;
 };
 
 } // namespace gasline::network

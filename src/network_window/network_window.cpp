@@ -5,20 +5,24 @@
 #include "elements/window_size.h"
 #include "network_views/network_profile_view.h"
 #include "network_views/network_scheme_view.h"
+#include "network_window/consumers_table_model.h"
 #include "network_window/network_results_panel.h"
 #include "network_window/network_settings_group.h"
-#include "network_window/sections_editor.h"
+#include "network_window/rows_editor.h"
 #include "network_window/sections_table_model.h"
 #include "shared/utf8_path.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace gasline::network {
@@ -30,30 +34,39 @@ constexpr const char* kSizeKey = "network/size";
 
 NetworkWindow::NetworkWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), recent_(services.preferences),
-      model_(new SectionsTableModel(this)) {
+      undoStack_(new QUndoStack(this)), model_(new SectionsTableModel(*undoStack_, this)),
+      consumers_(new ConsumersTableModel(*undoStack_, this)) {
     buildViews();
     buildMenu();
     restoreWindowSize(*this, services_.preferences, kSizeKey, kDefaultSize);
     document_.adoptShownSettings(settingsShown());
     showTitle();
 
-    connect(model_, &SectionsTableModel::sectionsEdited, this, &NetworkWindow::inputEdited);
-    connect(&model_->undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+    connect(model_, &SectionsTableModel::rowsEdited, this, &NetworkWindow::inputEdited);
+    connect(consumers_, &ConsumersTableModel::rowsEdited, this, &NetworkWindow::consumersEdited);
+    connect(consumers_, &ConsumersTableModel::nodeShown, this, &NetworkWindow::showConsumersTitle);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
         document_.setSectionsAsSaved(clean);
         showTitle();
     });
     connect(settings_, &NetworkSettingsGroup::changed, this, &NetworkWindow::settingsEdited);
     connect(settings_, &NetworkSettingsGroup::ownCatalogueWanted, this, &NetworkWindow::readOwnCatalogue);
-    connect(results_, &NetworkResultsPanel::rowChosen, editor_, &SectionsEditor::selectRow);
+    connect(results_, &NetworkResultsPanel::rowChosen, editor_, &RowsEditor::selectRow);
     connect(calculateButton_, &QPushButton::clicked, this, &NetworkWindow::calculate);
     connect(noteButton_, &QPushButton::clicked, this, &NetworkWindow::writeNote);
-    // A section chosen in the scheme is the table's row, and back.
-    connect(scheme_, &NetworkSchemeView::sectionClicked, editor_, &SectionsEditor::selectRow);
+    // A section chosen in the scheme is the table's row, and back; the consumers shown are
+    // those of its end.
+    connect(scheme_, &NetworkSchemeView::sectionClicked, editor_, &RowsEditor::selectRow);
     connect(editor_->view()->selectionModel(), &QItemSelectionModel::currentRowChanged, scheme_,
             [this](const QModelIndex& current) {
-                scheme_->selectSection(current.isValid() ? current.row() : -1);
+                const int row = current.isValid() ? current.row() : -1;
+                scheme_->selectSection(row);
+                showConsumersOfRow(row);
             });
     showPictures();
+    showConsumerFlows(nullptr);
+    showConsumersTitle();
+    showLoadTables();
 }
 
 NetworkWindow::~NetworkWindow() = default;
@@ -73,10 +86,18 @@ void NetworkWindow::buildViews() {
     views_->addTab(profile_, QStringLiteral("Профиль"));
     top->setStretchFactor(1, 1);
 
-    editor_ = new SectionsEditor(*model_, services_.boxes, content);
+    editor_ = new RowsEditor(*model_, QStringLiteral("Участки сети"),
+                             {QStringLiteral("Добавить строку"), QStringLiteral("Вставить строку"),
+                              QStringLiteral("Удалить строки")},
+                             services_.boxes, content);
+    auto* inputs = new QSplitter(Qt::Horizontal, content);
+    inputs->addWidget(editor_);
+    inputs->addWidget(buildConsumersGroup(inputs));
+    inputs->setStretchFactor(0, 3);
+    inputs->setStretchFactor(1, 2);
     auto* split = new QSplitter(Qt::Vertical, content);
     split->addWidget(top);
-    split->addWidget(editor_);
+    split->addWidget(inputs);
     split->setStretchFactor(1, 1);
     column->addWidget(split, 1);
 
@@ -120,6 +141,23 @@ QWidget* NetworkWindow::buildSchemeTab() {
     return tab;
 }
 
+QWidget* NetworkWindow::buildConsumersGroup(QWidget* parent) {
+    consumersGroup_ = new QGroupBox(parent);
+    auto* column = new QVBoxLayout(consumersGroup_);
+    consumersEditor_ =
+        new RowsEditor(*consumers_, QStringLiteral("Потребители в узле"),
+                       {QStringLiteral("Добавить потребителя"), QStringLiteral("Вставить потребителя"),
+                        QStringLiteral("Удалить потребителей")},
+                       services_.boxes, consumersGroup_);
+    column->addWidget(consumersEditor_, 1);
+    const QString tables = QStringLiteral("Таблицы коэффициентов");
+    loadTables_ = new QLabel(consumersGroup_);
+    loadTables_->setAccessibleName(tables);
+    loadTables_->setWordWrap(true);
+    column->addWidget(loadTables_);
+    return consumersGroup_;
+}
+
 void NetworkWindow::showPictures() {
     const NetworkResult* result = document_.result() ? &*document_.result() : nullptr;
     scheme_->setNetwork(model_->sections(), result);
@@ -151,13 +189,30 @@ void NetworkWindow::buildMenu() {
     item(file, QStringLiteral("Закрыть"), QKeySequence::Close, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
-    QAction* undo = model_->undoStack().createUndoAction(this, QStringLiteral("Отменить"));
+    QAction* undo = undoStack_->createUndoAction(this, QStringLiteral("Отменить"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = model_->undoStack().createRedoAction(this, QStringLiteral("Повторить"));
+    QAction* redo = undoStack_->createRedoAction(this, QStringLiteral("Повторить"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addActions({undo, redo});
     edit->addSeparator();
     edit->addActions(editor_->editActions());
+
+    QMenu* loads = menuBar()->addMenu(QStringLiteral("Нагрузки"));
+    item(loads, QStringLiteral("Таблица коэффициентов одновременности…"), {}, [this] {
+        readLoadTable("Таблица коэффициентов одновременности", readOwnSimultaneityTable,
+                      &NetworkDocument::setSimultaneityTable);
+    });
+    item(loads, QStringLiteral("Таблица коэффициентов часового максимума…"), {}, [this] {
+        readLoadTable("Таблица коэффициентов часового максимума", readOwnHourlyMaximumTable,
+                      &NetworkDocument::setHourlyMaximumTable);
+    });
+    loads->addSeparator();
+    removeSimultaneity_ =
+        item(loads, QStringLiteral("Убрать таблицу коэффициентов одновременности"), {},
+             [this] { loadTableChanged(&NetworkDocument::setSimultaneityTable, std::nullopt); });
+    removeHourlyMaximum_ =
+        item(loads, QStringLiteral("Убрать таблицу коэффициентов часового максимума"), {},
+             [this] { loadTableChanged(&NetworkDocument::setHourlyMaximumTable, std::nullopt); });
 }
 
 void NetworkWindow::resizeEvent(QResizeEvent* event) {
@@ -177,8 +232,42 @@ void NetworkWindow::inputEdited() {
     // Faults name the rows of the table, whatever lines the sections came from.
     document_.numberSectionsInOrder();
     // Undone back to the file: the table's history knows, and says so again when it changes.
-    document_.setSectionsAsSaved(model_->undoStack().isClean());
+    document_.setSectionsAsSaved(undoStack_->isClean());
+    // The row chosen may end at another node now.
+    const QModelIndex current = editor_->view()->currentIndex();
+    showConsumersOfRow(current.isValid() ? current.row() : -1);
     showResultGone();
+}
+
+void NetworkWindow::consumersEdited() {
+    document_.setConsumers(consumers_->consumers());
+    showResultGone();
+}
+
+void NetworkWindow::showConsumersOfRow(int row) {
+    const std::vector<NetworkSection>& sections = model_->sections();
+    consumers_->showNode(row >= 0 && row < static_cast<int>(sections.size())
+                             ? sections[static_cast<std::size_t>(row)].to
+                             : std::string());
+}
+
+void NetworkWindow::showConsumerFlows(const NetworkResult* result) {
+    if (result != nullptr) {
+        consumers_->showResults(*result);
+    } else {
+        consumers_->clearResults();
+    }
+    // The hourly flows are a calculation's: their column is there only with them.
+    consumersEditor_->view()->setColumnHidden(consumers_->columnCount() - 1, result == nullptr);
+}
+
+void NetworkWindow::showConsumersTitle() {
+    const std::string& node = consumers_->node();
+    consumersGroup_->setTitle(node.empty() ? QStringLiteral("Потребители в узле (выберите участок)")
+                                           : QStringLiteral("Потребители в узле «%1»").arg(toQString(node)));
+    consumersGroup_->setAccessibleName(consumersGroup_->title());
+    // A consumer is at a node: with none chosen there is nowhere to add one.
+    consumersEditor_->setEnabled(!node.empty());
 }
 
 void NetworkWindow::settingsEdited() {
@@ -189,8 +278,9 @@ void NetworkWindow::settingsEdited() {
 }
 
 void NetworkWindow::showResultGone() {
-    // The table shows the result it is given: it lets go of it before it goes.
+    // The tables show the result they are given: they let go of it before it goes.
     model_->clearResults();
+    showConsumerFlows(nullptr);
     results_->markOutOfDate();
     showPictures();
     showTitle();
@@ -206,6 +296,7 @@ NetworkSettings NetworkWindow::settingsShown() const {
 
 void NetworkWindow::calculate() {
     model_->clearResults();
+    showConsumerFlows(nullptr);
     if (const Checked<Done> computed = document_.calculate(); !computed.ok()) {
         results_->showErrors(computed.faults());
         showPictures();
@@ -213,6 +304,7 @@ void NetworkWindow::calculate() {
     }
     const Project& shown = document_.project();
     model_->showResults(*document_.result(), shown.settings);
+    showConsumerFlows(&*document_.result());
     results_->showResult(shown.sections, *document_.result(), shown.settings);
     showPictures();
 }
@@ -226,6 +318,11 @@ void NetworkWindow::showDocument() {
     document_.numberSectionsInOrder();
     model_->setPressureClass(project.settings.pressureClass);
     model_->resetSections(project.sections);
+    consumers_->resetConsumers(project.consumers);
+    showConsumerFlows(nullptr);
+    showConsumersOfRow(editor_->view()->currentIndex().isValid() ? editor_->view()->currentIndex().row()
+                                                                 : -1);
+    showLoadTables();
     results_->clear();
     // The files saved were the previous project's: the line must not lead to them from this one.
     savedFile_->clear();

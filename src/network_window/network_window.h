@@ -9,9 +9,13 @@
 #include <optional>
 #include <string>
 
+class QAction;
+class QGroupBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
+class QUndoStack;
 
 namespace gasline {
 class NetworkProfileView;
@@ -21,14 +25,16 @@ class SavedFileNotice;
 
 namespace gasline::network {
 
+class ConsumersTableModel;
 class NetworkResultsPanel;
 class NetworkSettingsGroup;
-class SectionsEditor;
+class RowsEditor;
 class SectionsTableModel;
 
-// A whole gas network: its sections in an editable table, its settings, the results of its
-// calculation beside them, and the project file it lives in. The results shown are always
-// those of the sections and settings on screen: every edit takes them away.
+// A whole gas network: its sections in an editable table, the consumers of the node chosen in
+// another, its settings, the results of its calculation beside them, and the project file it
+// lives in. The results shown are always those of the inputs on screen: every edit takes them
+// away.
 class NetworkWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,9 +50,12 @@ public:
     void calculate();
 
     bool isModified() const { return document_.isModified(); }
-    // The result on screen, if any: always of the sections and settings shown.
+    // The result on screen, if any: always of the inputs shown.
     const std::optional<NetworkResult>& result() const { return document_.result(); }
     SectionsTableModel& sectionsModel() { return *model_; }
+    ConsumersTableModel& consumersModel() { return *consumers_; }
+    // The project as it stands, with what the window has given it.
+    const Project& project() const { return document_.project(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,11 +65,18 @@ private:
     void buildMenu();
     void buildViews();
     QWidget* buildSchemeTab();
+    QWidget* buildConsumersGroup(QWidget* parent);
     // The scheme and the profile of what the table holds, with the result when there is one.
     void showPictures();
     void showTitle();
     void inputEdited();
     void settingsEdited();
+    void consumersEdited();
+    // The consumers of the end node of the sections' row `row` (none for no row).
+    void showConsumersOfRow(int row);
+    void showConsumersTitle();
+    // The consumers' hourly flows of `result`, or none.
+    void showConsumerFlows(const NetworkResult* result);
     // The result no longer stands for what is shown: its figures go from the screen.
     void showResultGone();
     // The settings as the fields show them, with the project's source node (no field shows it).
@@ -84,14 +100,31 @@ private:
     void importTable();
     void exportResults();
     void readOwnCatalogue();
+    // A table of coefficients the consumers' flows are worked out by, read from a file chosen
+    // by `read` and given to the project by `set`; what is wrong with the file is shown.
+    void readLoadTable(const std::string& title, Checked<OwnTable> (*read)(const std::string&),
+                       void (NetworkDocument::*set)(std::optional<OwnTable>));
+    // The project's table given by `set` becomes `table` (none: taken away).
+    void loadTableChanged(void (NetworkDocument::*set)(std::optional<OwnTable>),
+                          std::optional<OwnTable> table);
+    // Names the tables the project has.
+    void showLoadTables();
     void saveSchemePicture();
     void writeNote();
     std::string folderOf(const char* key) const;
 
     Services& services_;
     RecentProjects recent_;
+    // One history of the sections' and the consumers' edits, undone in the order made.
+    QUndoStack* undoStack_;
     SectionsTableModel* model_;
-    SectionsEditor* editor_ = nullptr;
+    RowsEditor* editor_ = nullptr;
+    ConsumersTableModel* consumers_;
+    RowsEditor* consumersEditor_ = nullptr;
+    QGroupBox* consumersGroup_ = nullptr;
+    QLabel* loadTables_ = nullptr;
+    QAction* removeSimultaneity_ = nullptr;
+    QAction* removeHourlyMaximum_ = nullptr;
     NetworkSettingsGroup* settings_ = nullptr;
     NetworkResultsPanel* results_ = nullptr;
     // The results, the scheme and the profile of the network.

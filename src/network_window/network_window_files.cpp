@@ -176,7 +176,7 @@ void NetworkWindow::importTable() {
                              "Импорт таблицы участков");
         return;
     }
-    model_->replaceAllSections(std::move(read.value().sections), QStringLiteral("Импорт таблицы"));
+    model_->replaceAllRows(std::move(read.value().sections), QStringLiteral("Импорт таблицы"));
 }
 
 void NetworkWindow::exportResults() {

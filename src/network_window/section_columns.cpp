@@ -1,5 +1,7 @@
 #include "network_window/section_columns.h"
 
+#include "network_window/value_words.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -22,25 +24,6 @@ const std::vector<ResultColumn>& shownResultColumns() {
         return columns;
     }();
     return shown;
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename Value, std::size_t N>
-QStringList captionsOf(const ValueName<Value> (&names)[N], bool everyWord = false) {
-    QStringList words;
-    for (const ValueName<Value>& name : names) {
-        words << fromView(name.caption);
-        if (everyWord) {
-            words << fromView(name.key);
-            if (!name.alias.empty()) {
-                words << fromView(name.alias);
-            }
-        }
-    }
-    return words;
 }
 
 // The words of a column of words: the captions its list offers, or with `everyWord` also

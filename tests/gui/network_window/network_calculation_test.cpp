@@ -147,22 +147,18 @@ TEST_F(NetworkCalculationTest, MediumPressureNeedsTheSourcePressureWhichOnlyItAs
 TEST_F(NetworkCalculationTest, SettingsTakeADecimalCommaAndRefuseAFigureOutsideItsRange) {
     typeSmallNetwork();
     const QString densityRange = QStringLiteral("плотность газа должна быть от 0.5 до 3 кг/м³");
-    // The very double the text with a decimal point gives, as the sections table reads it.
-    const auto withPoint = [](const char* text) { return tables::readNumber(text).value_or(NAN); };
     const struct {
         int pressureClass;
         std::vector<std::pair<QString, QString>> typed;
         std::function<bool(const network::NetworkSettings&)> read;
         QString refusal; // empty: the network is computed
     } cases[] = {
-        {0, {{kDensity, "0,68"}}, [&](const auto& s) { return s.density == withPoint("0.68"); }, {}},
+        {0, {{kDensity, "0,68"}}, [](const auto& s) { return s.density == 0.68; }, {}},
         {0, {{kDensity, "68"}}, [](const auto& s) { return s.density == 68; }, densityRange},
         {0, {{kDensity, "1e"}}, [](const auto& s) { return std::isnan(s.density); }, densityRange},
         {1,
          {{kDensity, "0.73"}, {kAllowableLoss, "0,05"}, {kSourcePressure, "0,4"}},
-         [&](const auto& s) {
-             return s.allowableLoss == withPoint("0.05") && s.sourcePressure == withPoint("0.4");
-         },
+         [](const auto& s) { return s.allowableLoss == 0.05 && s.sourcePressure == 0.4; },
          {}},
     };
     auto* group = control<network::NetworkSettingsGroup>(QStringLiteral("Параметры сети"));

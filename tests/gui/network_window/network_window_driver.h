@@ -72,14 +72,15 @@ protected:
 
     // Types `text` into a cell key by key, as a spreadsheet user does: the first key opens the
     // cell's editor, Return puts the text into the table.
-    void typeCell(int row, int column, const QString& text) {
-        QTableView* view = table();
+    void typeCell(int row, int column, const QString& text) { typeInto(table(), row, column, text); }
+    void typeInto(QTableView* view, int row, int column, const QString& text) {
+        const QModelIndex index = view->model()->index(row, column);
         view->setFocus();
-        view->setCurrentIndex(model().index(row, column));
+        view->setCurrentIndex(index);
         QWidget* target = view;
         for (const QChar ch : text) {
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            if (QWidget* editor = view->indexWidget(model().index(row, column))) {
+            if (QWidget* editor = view->indexWidget(index)) {
                 target = editor;
             }
         }
@@ -89,16 +90,16 @@ protected:
     }
     // Picks `caption` in a list cell as the engineer does from the keyboard: F2 opens the cell's
     // list, named as its column is, the arrow keys go to the word and Return makes it the cell's.
-    void chooseCell(int row, int column, const QString& caption) {
-        QTableView* view = table();
+    void chooseCell(int row, int column, const QString& caption) { chooseIn(table(), row, column, caption); }
+    void chooseIn(QTableView* view, int row, int column, const QString& caption) {
         view->setFocus();
-        const QModelIndex index = model().index(row, column);
+        const QModelIndex index = view->model()->index(row, column);
         view->setCurrentIndex(index);
         QTest::keyClick(view, Qt::Key_F2);
         auto* list = qobject_cast<QComboBox*>(view->indexWidget(index));
         ASSERT_NE(list, nullptr) << "no list in column " << column;
         EXPECT_EQ(list->accessibleName(),
-                  model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+                  view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         const int wanted = list->findText(caption);
         ASSERT_GE(wanted, 0) << caption.toStdString();
         for (int step = 0; step < list->count() && list->currentIndex() != wanted; ++step) {

@@ -1,8 +1,8 @@
-#include "network_window/sections_editor.h"
+#include "network_window/rows_editor.h"
 
 #include "elements/text.h"
-#include "network_window/section_cell_delegate.h"
-#include "network_window/sections_table_model.h"
+#include "network_window/rows_table_model.h"
+#include "network_window/table_cell_delegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,12 +36,12 @@ QList<QStringList> cellsOfBlock(QString text) {
 
 } // namespace
 
-SectionsEditor::SectionsEditor(SectionsTableModel& model, MessageBoxes& boxes, QWidget* parent)
+RowsEditor::RowsEditor(EditableRowsModel& model, const QString& caption, const RowCaptions& rows,
+                       MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent), model_(model), boxes_(boxes), view_(new QTableView(this)) {
-    const QString caption = QStringLiteral("Участки сети");
     view_->setAccessibleName(caption);
     view_->setModel(&model_);
-    view_->setItemDelegate(new SectionCellDelegate(view_));
+    view_->setItemDelegate(new TableCellDelegate(view_));
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
@@ -56,15 +56,13 @@ SectionsEditor::SectionsEditor(SectionsTableModel& model, MessageBoxes& boxes, Q
         connect(pressed, &QPushButton::clicked, action, &QAction::trigger);
         buttons->addWidget(pressed);
     };
-    button(editAction(QStringLiteral("Добавить строку"), {}, &SectionsEditor::addRow));
-    button(editAction(QStringLiteral("Вставить строку"), {QKeySequence(Qt::Key_Insert)},
-                      &SectionsEditor::insertRow));
-    button(editAction(QStringLiteral("Удалить строки"), {QKeySequence(Qt::Key_Delete)},
-                      &SectionsEditor::removeSelectedRows));
+    button(editAction(rows.add, {}, &RowsEditor::addRow));
+    button(editAction(rows.insert, {QKeySequence(Qt::Key_Insert)}, &RowsEditor::insertRow));
+    button(editAction(rows.remove, {QKeySequence(Qt::Key_Delete)}, &RowsEditor::removeSelectedRows));
     editAction(QStringLiteral("Копировать"), QKeySequence::keyBindings(QKeySequence::Copy),
-               &SectionsEditor::copySelection);
+               &RowsEditor::copySelection);
     editAction(QStringLiteral("Вставить из буфера обмена"), QKeySequence::keyBindings(QKeySequence::Paste),
-               &SectionsEditor::paste);
+               &RowsEditor::paste);
     buttons->addStretch(1);
 
     auto* column = new QVBoxLayout(this);
@@ -73,8 +71,8 @@ SectionsEditor::SectionsEditor(SectionsTableModel& model, MessageBoxes& boxes, Q
     column->addWidget(view_, 1);
 }
 
-QAction* SectionsEditor::editAction(const QString& caption, const QList<QKeySequence>& keys,
-                                    void (SectionsEditor::*act)()) {
+QAction* RowsEditor::editAction(const QString& caption, const QList<QKeySequence>& keys,
+                                void (RowsEditor::*act)()) {
     auto* action = new QAction(caption, view_);
     action->setShortcuts(keys);
     // The keys act on the table only: Delete in a field of the settings deletes a letter.
@@ -89,18 +87,18 @@ QAction* SectionsEditor::editAction(const QString& caption, const QList<QKeySequ
     return action;
 }
 
-void SectionsEditor::addRow() {
-    model_.insertSections(model_.rowCount(), 1);
+void RowsEditor::addRow() {
+    model_.insertBlankRows(model_.rowCount(), 1);
     selectRow(model_.rowCount() - 1);
 }
 
-void SectionsEditor::insertRow() {
+void RowsEditor::insertRow() {
     const int row = view_->currentIndex().isValid() ? view_->currentIndex().row() : 0;
-    model_.insertSections(row, 1);
+    model_.insertBlankRows(row, 1);
     selectRow(row);
 }
 
-void SectionsEditor::removeSelectedRows() {
+void RowsEditor::removeSelectedRows() {
     QList<int> rows;
     for (const QModelIndex& index : view_->selectionModel()->selectedIndexes()) {
         rows << index.row();
@@ -108,10 +106,10 @@ void SectionsEditor::removeSelectedRows() {
     if (rows.isEmpty() && view_->currentIndex().isValid()) {
         rows << view_->currentIndex().row();
     }
-    model_.removeSections(rows);
+    model_.removeRowList(rows);
 }
 
-void SectionsEditor::copySelection() {
+void RowsEditor::copySelection() {
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         return;
@@ -135,7 +133,7 @@ void SectionsEditor::copySelection() {
     QApplication::clipboard()->setText(text);
 }
 
-void SectionsEditor::paste() {
+void RowsEditor::paste() {
     const QList<QStringList> block = cellsOfBlock(QApplication::clipboard()->text());
     const QModelIndex at = view_->currentIndex();
     const int row = at.isValid() ? at.row() : model_.rowCount();
@@ -149,7 +147,7 @@ void SectionsEditor::paste() {
     }
 }
 
-void SectionsEditor::selectRow(int row) {
+void RowsEditor::selectRow(int row) {
     if (row < 0 || row >= model_.rowCount()) {
         return;
     }

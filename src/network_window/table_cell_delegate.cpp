@@ -1,6 +1,6 @@
-#include "network_window/section_cell_delegate.h"
+#include "network_window/table_cell_delegate.h"
 
-#include "network_window/section_columns.h"
+#include "network_window/rows_table_model.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -27,13 +27,10 @@ private:
 
 } // namespace
 
-NumberOrWordValidator::NumberOrWordValidator(QStringList words, QObject* parent)
-    : NumberTextValidator(parent), words_(std::move(words)) {}
+CellWordValidator::CellWordValidator(QStringList words, QObject* parent)
+    : QValidator(parent), words_(std::move(words)) {}
 
-QValidator::State NumberOrWordValidator::validate(QString& input, int& position) const {
-    if (const State number = NumberTextValidator::validate(input, position); number != Invalid) {
-        return number;
-    }
+QValidator::State CellWordValidator::validate(QString& input, int&) const {
     const QString typed = input.trimmed();
     State found = Invalid;
     for (const QString& word : words_) {
@@ -47,25 +44,37 @@ QValidator::State NumberOrWordValidator::validate(QString& input, int& position)
     return found;
 }
 
-QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const {
-    const std::optional<SectionColumn> input = inputColumnAt(index.column());
-    const QStringList choices = input ? cellChoices(*input) : QStringList();
+QValidator::State NumberOrWordValidator::validate(QString& input, int& position) const {
+    if (const State number = NumberTextValidator().validate(input, position); number != Invalid) {
+        return number;
+    }
+    return CellWordValidator::validate(input, position);
+}
+
+QWidget* TableCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    const QStringList choices = index.data(EditableRowsModel::ChoicesRole).toStringList();
+    const bool numeric = index.data(EditableRowsModel::NumericRole).toBool();
     if (!choices.isEmpty()) {
         auto* list = new CellList(parent);
         const QString caption = index.model()->headerData(index.column(), Qt::Horizontal).toString();
         list->setAccessibleName(caption);
-        list->setEditable(!isChoiceOnly(*input));
+        const QStringList words = index.data(EditableRowsModel::TypedWordsRole).toStringList();
+        list->setEditable(!words.isEmpty());
         if (list->isEditable()) {
-            // An allowance of the section's own is a number, none is the settings' one.
-            list->addItem(QString());
-            list->setValidator(new NumberOrWordValidator(cellWords(*input), list));
+            if (numeric) {
+                // An allowance of the section's own is a number, none is the settings' one.
+                list->addItem(QString());
+                list->setValidator(new NumberOrWordValidator(words, list));
+            } else {
+                list->setValidator(new CellWordValidator(words, list));
+            }
             list->setInsertPolicy(QComboBox::NoInsert);
         }
         list->addItems(choices);
         // A word picked from the dropped-down list is the cell's at once; one gone to with the
         // arrow keys is the cell's on Return, as a typed one is.
-        auto* self = const_cast<SectionCellDelegate*>(this);
+        auto* self = const_cast<TableCellDelegate*>(this);
         connect(list, &QComboBox::activated, self, [self, list] {
             if (list->takeDroppedDownPick()) {
                 emit self->commitData(list);
@@ -75,13 +84,13 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         return list;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr && isNumericInput(index.column())) {
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line != nullptr && numeric) {
         line->setValidator(new NumberTextValidator(line));
     }
     return editor;
 }
 
-void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+void TableCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     QStyledItemDelegate::setEditorData(editor, index);
     // What is typed replaces the cell, as in a number cell, rather than running on after it.
     if (auto* list = qobject_cast<QComboBox*>(editor); list != nullptr && list->lineEdit() != nullptr) {
