@@ -55,17 +55,25 @@ bool isName(std::string_view cell, std::initializer_list<std::string_view> names
     return std::find(names.begin(), names.end(), wanted) != names.end();
 }
 
-} // namespace
-
-Checked<SimultaneityTable> readSimultaneityTable(std::istream& in, std::string name) {
-    tables::CsvReader reader(in);
-    Record record;
+// The header record into `record`, or the fault of the table as a whole why there is none.
+std::optional<Fault> readHeader(tables::CsvReader& reader, Record& record) {
     if (!reader.next(record)) {
         return wholeFault(reader.failed() ? "не удалось прочитать таблицу"
                                           : "в таблице нет строки заголовка");
     }
     if (!record.problem.empty()) {
         return wholeFault("заголовок: " + record.problem);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Checked<SimultaneityTable> readSimultaneityTable(std::istream& in, std::string name) {
+    tables::CsvReader reader(in);
+    Record record;
+    if (std::optional<Fault> fault = readHeader(reader, record)) {
+        return *fault;
     }
     SimultaneityTable table;
     table.name = std::move(name);
@@ -170,12 +178,8 @@ Checked<SimultaneityTable> readSimultaneityTable(std::istream& in, std::string n
 Checked<HourlyMaximumTable> readHourlyMaximumTable(std::istream& in) {
     tables::CsvReader reader(in);
     Record record;
-    if (!reader.next(record)) {
-        return wholeFault(reader.failed() ? "не удалось прочитать таблицу"
-                                          : "в таблице нет строки заголовка");
-    }
-    if (!record.problem.empty()) {
-        return wholeFault("заголовок: " + record.problem);
+    if (std::optional<Fault> fault = readHeader(reader, record)) {
+        return *fault;
     }
     enum Column { Kind, Caption, Residents, Hours };
     constexpr std::array<std::string_view, 4> kNames{"kind", "caption", "residents", "hours"};
