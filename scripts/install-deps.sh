@@ -10,6 +10,9 @@ packages=(
     libgtest-dev libbenchmark-dev libmuparser-dev
     fonts-dejavu-core fonts-liberation
     poppler-utils
+    # The results read over AT-SPI as a screen reader reads them: an X server, a private
+    # session bus with the accessibility bus on it, and a client in Python.
+    xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 packages+=("$@")
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test:
-#   1. the whole program with its core and GUI tests (GUI tests on Qt's offscreen platform),
+#   1. the whole program with its core and GUI tests (GUI tests on Qt's offscreen platform,
+#      and the results read over AT-SPI under Xvfb and a private session bus),
 #      and its Debian package, unpacked and run (scripts/test-package.sh);
 #   2. the GUI-free core again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the whole program for Windows: Qt built for Windows from Debian's sources (cached),

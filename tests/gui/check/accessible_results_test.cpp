@@ -1,5 +1,5 @@
 // The check window's results as assistive tools and outside drivers read them: each is found
-// by its caption, the accessible name, and gives the figure it shows as its value.
+// by its caption, the accessible name, and gives the figure it shows as its value and its text.
 #include "check_window_driver.h"
 #include "elements/figure_label.h"
 #include "elements/saved_file_notice.h"
@@ -25,7 +25,14 @@ Accessible accessibleOf(QWidget* widget) {
     // cannot be typed over.
     EXPECT_NE(face->role(), QAccessible::StaticText);
     EXPECT_TRUE(face->state().readOnly);
-    return {face->text(QAccessible::Name), face->text(QAccessible::Value)};
+    const QString value = face->text(QAccessible::Value);
+    // Linux screen readers (AT-SPI) read the text, not the value.
+    const QAccessibleTextInterface* text = face->textInterface();
+    EXPECT_NE(text, nullptr);
+    if (text != nullptr) {
+        EXPECT_EQ(text->text(0, text->characterCount()), value);
+    }
+    return {face->text(QAccessible::Name), value};
 }
 
 class AccessibleResultsTest : public CheckWindowTest {

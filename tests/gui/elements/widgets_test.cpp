@@ -1,13 +1,16 @@
+#include "elements/figure_label.h"
 #include "elements/flat_button.h"
 #include "elements/gradient_progress_bar.h"
 #include "elements/lookup_list.h"
 #include "elements/text.h"
 #include "elements/text_resource.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace gasline {
 namespace {
@@ -38,6 +41,31 @@ struct ButtonLook {
 ButtonLook lookOf(FlatButton& button) {
     const QImage image = button.grab().toImage();
     return {image.pixel(0, image.height() / 2), image.pixel(4, 4)};
+}
+
+// Linux screen readers read a field's text interface: the figure is its text, and what the
+// engineer selected of it to copy is its selection.
+TEST(FigureLabel, ItsTextIsTheFigureAndItsSelectionWhatIsSelectedOfIt) {
+    FigureLabel label(QStringLiteral("Падение давления ΔP, Па"));
+    label.setText(QStringLiteral("53.31"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(face, nullptr);
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 5);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("53.31"));
+    EXPECT_EQ(text->text(3, 5), QStringLiteral("31"));
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(label.selectedText(), QStringLiteral("3."));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+    EXPECT_EQ(text->cursorPosition(), 3);
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
 }
 
 TEST(FlatButton, BlueFrameWhenIdleRaisedWhenHoveredSunkenWhenPressed) {
