@@ -327,6 +327,9 @@ Checked<NetworkResult> computeNetwork(std::span<const NetworkSection> sections,
     Checked<NodeConsumers> consumers = NodeConsumers::of(
         loads.consumers, tree, loads.tables != nullptr ? *loads.tables : kNoTables, settings);
     if (!consumers.ok()) {
+        if (!loads.source.empty()) {
+            return faultWithin(loads.source, consumers.faults());
+        }
         return consumers.faults();
     }
     return calculate(prepared.sections, settings, std::move(tree), consumers.value(), loads.tables);

@@ -95,6 +95,9 @@ struct NetworkResult {
 struct ConsumerLoads {
     std::span<const Consumer> consumers;
     const LoadTables* tables = nullptr; // required with consumers
+    // The file the consumers were read from, when it is not the sections' own: their faults
+    // are then named within it, as their lines are its.
+    std::string_view source = {};
 };
 
 // The settings a network cannot be computed without, checked before the sections: a

@@ -372,6 +372,7 @@ public:
         // A project is saved with the nodes its sections name, and only those.
         project_.nodes = nodesOf(project_.sections);
         document_.reset(std::move(project_));
+        document_.setConsumersSource(consumersSource_);
         if (const Checked<Done> computed = document_.calculate(); !computed.ok()) {
             for (const Fault& fault : computed.faults()) {
                 fail(fault.text());
@@ -527,6 +528,7 @@ private:
             return false;
         }
         project_.consumers = std::move(consumers).value();
+        consumersSource_ = options_.consumers;
         return true;
     }
 
@@ -580,7 +582,8 @@ private:
 
     const NetworkOptions& options_;
     tables::CommandEnvironment& environment_;
-    Project project_; // as read, until the document takes it
+    Project project_;             // as read, until the document takes it
+    std::string consumersSource_; // the --consumers file, when one was given
     InputTable input_;
     NetworkDocument document_;
 };

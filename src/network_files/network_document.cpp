@@ -10,6 +10,7 @@ void NetworkDocument::reset(Project project) {
     sectionsAsSaved_ = true;
     result_.reset();
     catalogue_.reset();
+    consumersSource_.clear();
 }
 
 Checked<Done> NetworkDocument::open(const std::string& utf8Path) {
@@ -107,8 +108,9 @@ Checked<Done> NetworkDocument::calculate() {
     }
     catalogue_ = std::move(catalogue).value();
     loadTables_ = std::move(tables).value();
-    auto computed = computeNetwork(project_.sections, project_.settings, *catalogue_,
-                                   {.consumers = project_.consumers, .tables = &loadTables_});
+    auto computed =
+        computeNetwork(project_.sections, project_.settings, *catalogue_,
+                       {.consumers = project_.consumers, .tables = &loadTables_, .source = consumersSource_});
     if (!computed.ok()) {
         return computed.faults();
     }

@@ -40,6 +40,9 @@ public:
     void setSettings(const NetworkSettings& settings);
     void setSections(std::vector<NetworkSection> sections);
     void setConsumers(std::vector<Consumer> consumers);
+    // The file the consumers came from when it is not the project's (a consumers' table given
+    // beside it), for the faults a calculation finds in them; empty: the project's.
+    void setConsumersSource(std::string source) { consumersSource_ = std::move(source); }
     // The project's own tables of coefficients (empty: none).
     void setSimultaneityTable(std::optional<OwnTable> table);
     void setHourlyMaximumTable(std::optional<OwnTable> table);
@@ -80,6 +83,7 @@ private:
     std::optional<Catalogue> catalogue_; // what result_ was sized from: its rows are the result's pipes
     std::optional<NetworkResult> result_;
     LoadTables loadTables_; // what result_'s consumers were worked out by
+    std::string consumersSource_;
 };
 
 } // namespace gasline::network

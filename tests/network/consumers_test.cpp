@@ -84,7 +84,8 @@ TEST(ConsumersTest, ABlockOfFlatsIsWorkedByTheFlatsBeyondEachSection) {
     const LoadTables loadTables = tables();
     const std::vector<Consumer> consumers{dwellings("К1", 5), dwellings("К2", 7),
                                           dwellings("В", 1, "boiler", 2.5)};
-    const NetworkResult result = computedNetwork(sections, {}, smallCatalogue(), {consumers, &loadTables});
+    const NetworkResult result =
+        computedNetwork(sections, {}, smallCatalogue(), {.consumers = consumers, .tables = &loadTables});
     ASSERT_EQ(result.sections.size(), 4u);
     const double k12 = 0.254 + 2.0 / 5 * (0.24 - 0.254);
     EXPECT_NEAR(result.sections[1].designFlow, k12 * 1.2 * 12 + 0.85 * 2.5, 1e-12);
@@ -122,15 +123,16 @@ TEST(ConsumersTest, AVillageStreetTakesItsHousesByTheStreetOrBySimultaneity) {
     }
     const LoadTables loadTables = tables();
     const double house = 1.2 + 0.85 * 2.5;
-    const NetworkResult byStreet = computedNetwork(sections, {}, smallCatalogue(), {consumers, &loadTables});
+    const NetworkResult byStreet =
+        computedNetwork(sections, {}, smallCatalogue(), {.consumers = consumers, .tables = &loadTables});
     EXPECT_NEAR(byStreet.sections[2].designFlow, house, 1e-12);
     EXPECT_NEAR(byStreet.sections[1].designFlow, 2 * house, 1e-12);
     EXPECT_NEAR(byStreet.sections[0].designFlow, 3 * house, 1e-12);
 
     NetworkSettings settings;
     settings.simultaneityOnDistribution = true;
-    const NetworkResult bySimultaneity =
-        computedNetwork(sections, settings, smallCatalogue(), {consumers, &loadTables});
+    const NetworkResult bySimultaneity = computedNetwork(sections, settings, smallCatalogue(),
+                                                         {.consumers = consumers, .tables = &loadTables});
     const double k2 = 1 + 1.0 / 9 * (0.254 - 1);
     const double k3 = 1 + 2.0 / 9 * (0.254 - 1);
     EXPECT_NEAR(bySimultaneity.sections[1].designFlow, k2 * 1.2 * 2 + 0.85 * 2.5 * 2, 1e-12);
@@ -171,7 +173,8 @@ TEST(ConsumersTest, AnnualConsumptionIsTakenAtItsHourlyMaximumAndHourlyInFull) {
          .norm = {}},
     };
     const LoadTables loadTables = tables();
-    const NetworkResult result = computedNetwork(sections, {}, smallCatalogue(), {consumers, &loadTables});
+    const NetworkResult result =
+        computedNetwork(sections, {}, smallCatalogue(), {.consumers = consumers, .tables = &loadTables});
     ASSERT_EQ(result.consumers.size(), 3u);
     EXPECT_NEAR(result.consumers[0].hourlyFlow, 300000.0 / 2050, 1e-9);
     EXPECT_NEAR(result.consumers[1].hourlyFlow, 100, 1e-9);
@@ -181,8 +184,8 @@ TEST(ConsumersTest, AnnualConsumptionIsTakenAtItsHourlyMaximumAndHourlyInFull) {
     // The residents supplied, when the settings give them, choose the households' row.
     NetworkSettings settings;
     settings.suppliedResidents = 1000;
-    const NetworkResult given =
-        computedNetwork(sections, settings, smallCatalogue(), {consumers, &loadTables});
+    const NetworkResult given = computedNetwork(sections, settings, smallCatalogue(),
+                                                {.consumers = consumers, .tables = &loadTables});
     EXPECT_NEAR(given.consumers[0].hourlyFlow, 300000.0 / 1800, 1e-9);
 }
 
@@ -211,7 +214,8 @@ TEST(ConsumersTest, ConsumersTheTablesDoNotKnowAreRefusedWithTheirLines) {
     };
     for (const Case& c : cases) {
         const std::vector<Consumer> consumers{c.consumer};
-        const auto outcome = computeNetwork(sections, {}, smallCatalogue(), {consumers, c.tables});
+        const auto outcome =
+            computeNetwork(sections, {}, smallCatalogue(), {.consumers = consumers, .tables = c.tables});
         ASSERT_FALSE(outcome.ok()) << c.message;
         EXPECT_NE(outcome.faults().front().message.find(c.message), std::string::npos)
             << outcome.faults().front().message;

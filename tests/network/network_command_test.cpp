@@ -382,12 +382,17 @@ TEST(NetworkCommand, RefusesConsumersWithoutTheirTable) {
     const std::string missing = temporaryPath("missing.csv").string();
     const std::filesystem::path bad = temporaryPath("bad.csv");
     std::ofstream(bad, std::ios::binary) << "node,kind\nдом,shop\n";
+    const std::filesystem::path elsewhere = temporaryPath("elsewhere.csv");
+    std::ofstream(elsewhere, std::ios::binary) << "node,kind,flow\nнет такого,hourly,5\n";
     struct Case {
         std::vector<std::string> arguments;
         std::string error;
     };
     const Case cases[] = {
-        {{"--consumers", d.consumers.string()}, "нет таблицы коэффициентов одновременности"},
+        // The consumers' faults are named within their own file, at its lines.
+        {{"--consumers", d.consumers.string()}, d.consumers.string() + ": строка 2: потребитель в узле"},
+        {{"--consumers", elsewhere.string()},
+         elsewhere.string() + ": строка 2: потребитель в узле «нет такого»: в сети нет такого узла"},
         {{"--consumers", d.consumers.string(), "--simultaneity", missing},
          "--simultaneity: " + missing + ": "},
         {{"--consumers", bad.string(), "--simultaneity", d.simultaneity.string()},
@@ -400,6 +405,7 @@ TEST(NetworkCommand, RefusesConsumersWithoutTheirTable) {
         EXPECT_EQ(refused.output, "");
     }
     std::filesystem::remove(bad);
+    std::filesystem::remove(elsewhere);
 }
 
 } // namespace
