@@ -90,7 +90,7 @@ protected:
     }
     // The simultaneity table of `text`, chosen from the menu through the file dialog.
     void loadSimultaneity(const char* text, const char* name = "коэффициенты.csv") {
-        std::ofstream(path(name), std::ios::binary) << text;
+        std::ofstream(pathFromUtf8(path(name)), std::ios::binary) << text;
         fakes.fileDialogs.openAnswer = path(name);
         menuItem(QStringLiteral("Нагрузки"), QStringLiteral("Таблица коэффициентов одновременности…"))
             ->trigger();
