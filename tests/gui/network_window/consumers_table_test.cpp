@@ -6,6 +6,7 @@
 #include "network_window/consumer_columns.h"
 #include "network_window/consumers_table_model.h"
 #include "network_window_driver.h"
+#include "shared/utf8_path.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
